@@ -1,0 +1,68 @@
+// what every window of the program shares: its menu handlers and its one implicit instance
+#include "app/appwindow.h"
+
+#include "app/app.h"
+#include "app/menubars.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+
+AppWindow::AppWindow(App &app) : QMainWindow(nullptr), m_app(app)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+AppWindow::~AppWindow()
+{
+    m_app.forgetWindow(this);
+}
+
+void AppWindow::AddMenuHandler(const QString &name, MenuHandler handler)
+{
+    m_handlers.insert(name, std::move(handler));
+}
+
+bool AppWindow::runMenuHandler(const QString &name)
+{
+    const auto found = m_handlers.constFind(name);
+    return found != m_handlers.constEnd() && (*found)();
+}
+
+void AppWindow::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void AppWindow::attachMenuBar(const MenuBarModel &bar)
+{
+    auto *menuBar = new QMenuBar(this);
+#ifndef Q_OS_MACOS
+    // The program's menus belong in the window, also where the desktop offers a global bar.
+    menuBar->setNativeMenuBar(false);
+#endif
+    bar.attachTo(menuBar);
+    setMenuBar(menuBar);
+}
+
+void AppWindow::setContentSize(int width, int height)
+{
+    if (!centralWidget())
+        setCentralWidget(new QWidget(this));
+    centralWidget()->setFixedSize(width, height);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void AppWindow::closeEvent(QCloseEvent *event)
+{
+    if (!Event_Close()) {
+        event->ignore();
+        return;
+    }
+    // Gone at once for the program: the next access makes a new window, even before this
+    // one is deleted.
+    m_app.forgetWindow(this);
+    event->accept();
+}

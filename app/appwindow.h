@@ -1,0 +1,50 @@
+// what every window of the program shares: its menu handlers and its one implicit instance
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <functional>
+
+class App;
+class MenuBarModel;
+
+class AppWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    using MenuHandler = std::function<bool()>;
+
+    explicit AppWindow(App &app);
+    ~AppWindow() override;
+
+    App &app() const { return m_app; }
+
+    void AddMenuHandler(const QString &name, MenuHandler handler);
+    bool hasMenuHandler(const QString &name) const { return m_handlers.contains(name); }
+    // Runs the handler registered for name; false when there is none or it let the
+    // command go on.
+    bool runMenuHandler(const QString &name);
+
+    // Brings the window to the front.
+    void Show();
+
+    // Runs once the window is shown for the first time: the controls' open handlers, then
+    // the window's own.
+    virtual void Event_Open() {}
+
+    // The menu bar the window shows, or none.
+    void attachMenuBar(const MenuBarModel &bar);
+
+    // Fixes the content area (below the menu bar, where the platform puts one in the window)
+    // to width x height points and makes the window not resizable.
+    void setContentSize(int width, int height);
+
+protected:
+    // The close box or close(): false keeps the window open.
+    virtual bool Event_Close() { return true; }
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    App &m_app;
+    QHash<QString, MenuHandler> m_handlers;
+};

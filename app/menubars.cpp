@@ -1,0 +1,151 @@
+// the three menu bars: their menus and items, built in code and shared by name
+#include "app/menubars.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+const BatchSizeItem BatchSizeItems[6] = {
+    {"BatchSizeBingoSheet", "1 Bingo Sheet", 1},
+    {"BatchSizeBingoSheets", "5 Bingo Sheets", 5},
+    {"BatchSizeBingoSheetsA", "10 Bingo Sheets", 10},
+    {"BatchSizeBingoSheetsB", "20 Bingo Sheets", 20},
+    {"BatchSizeBingoSheetsC", "40 Bingo Sheets", 40},
+    {"BatchSizeBingoSheetsD", "60 Bingo Sheets", 60},
+};
+
+MenuBarModel::~MenuBarModel() = default;
+
+QAction *MenuBarModel::item(const QString &name) const
+{
+    for (const auto &menu : m_menus) {
+        if (menu->objectName() == name)
+            return menu->menuAction();
+        for (QAction *action : menu->actions())
+            if (action->objectName() == name)
+                return action;
+    }
+    return nullptr;
+}
+
+QMenu *MenuBarModel::menu(const QString &name) const
+{
+    for (const auto &menu : m_menus)
+        if (menu->objectName() == name)
+            return menu.get();
+    return nullptr;
+}
+
+QVector<QAction *> MenuBarModel::items() const
+{
+    QVector<QAction *> all;
+    for (const auto &menu : m_menus)
+        all += menu->actions();
+    return all;
+}
+
+void MenuBarModel::attachTo(QMenuBar *bar) const
+{
+    for (const auto &menu : m_menus)
+        bar->addMenu(menu.get());
+}
+
+QMenu *MenuBarModel::addMenu(const QString &name, const QString &caption)
+{
+    auto menu = std::make_unique<QMenu>(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    m_menus.push_back(std::move(menu));
+    return m_menus.back().get();
+}
+
+QAction *MenuBarModel::addItem(QMenu *menu, const QString &name, const QString &caption,
+                               const QString &shortcut)
+{
+    auto *action = new QAction(caption, menu);
+    action->setObjectName(name);
+    // Keep the platform from moving items by their captions; the about and quit items
+    // are given their roles where they are made.
+    action->setMenuRole(QAction::NoRole);
+    if (!shortcut.isEmpty()) {
+        QString portable = shortcut;
+        portable.replace(QLatin1String("Cmd"), QLatin1String("Ctrl"));
+        action->setShortcut(QKeySequence(portable, QKeySequence::PortableText));
+    }
+    menu->addAction(action);
+    connect(action, &QAction::triggered, this, [this, name, action] { emit chosen(name, action); });
+    return action;
+}
+
+void MenuBarModel::addSeparator(QMenu *menu, const QString &name)
+{
+    QAction *separator = menu->addSeparator();
+    separator->setObjectName(name);
+}
+
+void MenuBarModel::addEditMenu(const QString &firstSeparator, const QString &secondSeparator)
+{
+    QMenu *edit = addMenu(QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
+    addItem(edit, QStringLiteral("EditUndo"), QStringLiteral("&Undo"), QStringLiteral("Cmd+Z"));
+    addSeparator(edit, firstSeparator);
+    addItem(edit, QStringLiteral("EditCut"), QStringLiteral("Cu&t"), QStringLiteral("Cmd+X"));
+    addItem(edit, QStringLiteral("EditCopy"), QStringLiteral("&Copy"), QStringLiteral("Cmd+C"));
+    addItem(edit, QStringLiteral("EditPaste"), QStringLiteral("&Paste"), QStringLiteral("Cmd+V"));
+    addItem(edit, QStringLiteral("EditClear"), QStringLiteral("&Delete"));
+    addSeparator(edit, secondSeparator);
+    addItem(edit, QStringLiteral("EditSelectAll"), QStringLiteral("Select &All"),
+            QStringLiteral("Cmd+A"));
+}
+
+void MenuBarModel::addBatchSizeMenu(bool checkable)
+{
+    QMenu *batch = addMenu(QStringLiteral("BatchSizeMenu"), QStringLiteral("Batch Size"));
+    for (const BatchSizeItem &entry : BatchSizeItems) {
+        QAction *action = addItem(batch, QLatin1String(entry.name), QLatin1String(entry.caption));
+        action->setCheckable(checkable);
+    }
+}
+
+MenuBar1::MenuBar1()
+{
+    QMenu *file = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
+    addItem(file, QStringLiteral("FilePrintHelp"), QStringLiteral("Print Help"),
+            QStringLiteral("Cmd+P"));
+    addItem(file, QStringLiteral("FilePrintBingoCardBatch"), QStringLiteral("Print Bingo Card Batch"),
+            QStringLiteral("Cmd+Shift+P"));
+    addEditMenu(QStringLiteral("UntitledMenu1"), QStringLiteral("UntitledMenu0"));
+    addBatchSizeMenu(true);
+    QMenu *update = addMenu(QStringLiteral("CheckforUpdateMenu"), QStringLiteral("Check for Update"));
+    addItem(update, QStringLiteral("CheckforUpdateCheckNow"), QStringLiteral("Check Now"));
+    QMenu *help = addMenu(QStringLiteral("HelpMenu"), QStringLiteral("Help "));
+    addItem(help, QStringLiteral("HelpShow"), QStringLiteral("Show Help"));
+    addItem(help, QStringLiteral("HelpAbout"), QStringLiteral("About..."))
+        ->setMenuRole(QAction::AboutRole);
+}
+
+MenuBar2::MenuBar2()
+{
+    QMenu *file = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
+    addItem(file, QStringLiteral("FilePrintBingoCardBatch"), QStringLiteral("Print Bingo Card Batch"),
+            QStringLiteral("Cmd+Shift+P"));
+    addEditMenu(QStringLiteral("UntitledMenu1"), QStringLiteral("UntitledMenu0"));
+    // Nobody marks these: the check marks live on the main menu bar's items.
+    addBatchSizeMenu(false);
+    QMenu *screenshot = addMenu(QStringLiteral("PrintNumbersMenu"), QStringLiteral("Make Screenshot"));
+    addItem(screenshot, QStringLiteral("PrintNumbersPrintNow"), QStringLiteral("Do It Now"));
+    QMenu *help = addMenu(QStringLiteral("HelpMenu"), QStringLiteral("Help "));
+    addItem(help, QStringLiteral("HelpShow"), QStringLiteral("Show Help"));
+    addItem(help, QStringLiteral("HelpAbout"), QStringLiteral("About..."))
+        ->setMenuRole(QAction::AboutRole);
+}
+
+MenuBar3::MenuBar3()
+{
+    QMenu *file = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
+    addItem(file, QStringLiteral("FilePrintHelp"), QStringLiteral("Print Help"),
+            QStringLiteral("Cmd+P"));
+    addItem(file, QStringLiteral("FileQuit"), QStringLiteral("&Quit"), QStringLiteral("Cmd+Q"))
+        ->setMenuRole(QAction::QuitRole);
+    addEditMenu(QStringLiteral("EditSeparator1"), QStringLiteral("EditSeparator2"));
+}

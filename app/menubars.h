@@ -1,0 +1,75 @@
+// the three menu bars: their menus and items, built in code and shared by name
+#pragma once
+
+#include <QMenu>
+#include <QObject>
+#include <QString>
+#include <QVector>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QMenuBar;
+
+// A set of menus whose items are found by name. The same items may be shown in several
+// QMenuBars at once (the application's default bar and the main window's), so a check mark
+// set through one shows in all.
+class MenuBarModel : public QObject
+{
+    Q_OBJECT
+public:
+    ~MenuBarModel() override;
+
+    QAction *item(const QString &name) const;
+    QMenu *menu(const QString &name) const;
+    QVector<QAction *> items() const;
+    void attachTo(QMenuBar *bar) const;
+
+signals:
+    // An item (not a separator) was chosen, by click or shortcut.
+    void chosen(const QString &name, QAction *item);
+
+protected:
+    QMenu *addMenu(const QString &name, const QString &caption);
+    // shortcut in "Cmd+Shift+P" notation; "Cmd" is the platform's command key.
+    QAction *addItem(QMenu *menu, const QString &name, const QString &caption,
+                     const QString &shortcut = {});
+    void addSeparator(QMenu *menu, const QString &name);
+    void addEditMenu(const QString &firstSeparator, const QString &secondSeparator);
+    void addBatchSizeMenu(bool checkable);
+
+private:
+    std::vector<std::unique_ptr<QMenu>> m_menus;
+};
+
+// The application's default menu bar, and the main window's.
+class MenuBar1 : public MenuBarModel
+{
+    Q_OBJECT
+public:
+    MenuBar1();
+};
+
+// The numbers page's menu bar.
+class MenuBar2 : public MenuBarModel
+{
+    Q_OBJECT
+public:
+    MenuBar2();
+};
+
+// The help window's menu bar.
+class MenuBar3 : public MenuBarModel
+{
+    Q_OBJECT
+public:
+    MenuBar3();
+};
+
+// The six batch sizes the Batch Size menu offers, by item name.
+struct BatchSizeItem {
+    const char *name;
+    const char *caption;
+    int value;
+};
+extern const BatchSizeItem BatchSizeItems[6];

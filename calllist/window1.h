@@ -1,0 +1,46 @@
+// the main window: the class size, "Prepare List", the support page; closing it ends the run
+#pragma once
+
+#include "app/appwindow.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class UpDownArrows;
+
+class Window1 : public AppWindow
+{
+    Q_OBJECT
+public:
+    explicit Window1(App &app);
+
+    void UD_Up(UpDownArrows *arrows);
+    void UD_Down(UpDownArrows *arrows);
+    void UD_Open(UpDownArrows *arrows);
+    void MakeList_Action(QPushButton *button);
+    void Support_Action(QPushButton *button);
+    void AddMenuHandlers();
+    void Event_Open() override;
+    bool FilePrintHelp_Action();
+    void GetNewNumbers();
+
+    UpDownArrows *UD() const { return m_UD; }
+    QLineEdit *MaxNo() const { return m_MaxNo; }
+    QLabel *StaticText1() const { return m_StaticText1; }
+    QPushButton *MakeList() const { return m_MakeList; }
+    QLabel *StaticText2() const { return m_StaticText2; }
+    QPushButton *Support() const { return m_Support; }
+
+protected:
+    bool Event_Close() override;
+
+private:
+    void showClassSize();
+
+    UpDownArrows *m_UD;
+    QLineEdit *m_MaxNo;
+    QLabel *m_StaticText1;
+    QPushButton *m_MakeList;
+    QLabel *m_StaticText2;
+    QPushButton *m_Support;
+};

@@ -1,0 +1,6 @@
+// the batch of bingo card sheets: the print job
+#pragma once
+
+class App;
+
+void printBingoCardBatch(App &app);

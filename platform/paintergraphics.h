@@ -1,0 +1,37 @@
+// the drawing surface over a QPainter: canvas, picture or printer
+#pragma once
+
+#include "platform/graphics.h"
+
+#include <QFont>
+#include <QStringList>
+
+class QPainter;
+class QPrinter;
+
+class PainterGraphics : public Graphics
+{
+public:
+    // printer may be null; NextPage then does nothing.
+    explicit PainterGraphics(QPainter *painter, QPrinter *printer = nullptr);
+
+    void DrawString(const QString &text, double x, double y, double wrap = 0) override;
+    void DrawRect(double x, double y, double width, double height) override;
+    void NextPage() override;
+
+    // The font the surface draws with now: sized in surface units, so that a 16-point font
+    // is 16 units high whatever the device's resolution.
+    QFont currentFont() const;
+    // How DrawString splits text at the given wrap width, for the current font.
+    QStringList wrapLines(const QString &text, double wrap) const;
+
+    static QFont fontFor(const QString &family, double size, bool bold);
+
+protected:
+    QPainter *painter() const { return m_painter; }
+
+private:
+    void applyState();
+    QPainter *m_painter;
+    QPrinter *m_printer;
+};

@@ -1,0 +1,29 @@
+// a print job: the printer, its painter and the surface over them; ending it prints
+#include "platform/printergraphics.h"
+
+PrinterGraphics::PrinterGraphics(std::unique_ptr<QPrinter> printer)
+    : PainterGraphics(&m_painterObject, printer.get()), m_printer(std::move(printer))
+{
+    m_started = m_painterObject.begin(m_printer.get());
+    if (m_started) {
+        // A printer may not offer 72 dpi; scale so that one unit is still one point.
+        const double unitsPerPoint = m_printer->resolution() / 72.0;
+        if (!qFuzzyCompare(unitsPerPoint, 1.0))
+            m_painterObject.scale(unitsPerPoint, unitsPerPoint);
+        m_painterObject.setRenderHint(QPainter::Antialiasing, false);
+    }
+}
+
+PrinterGraphics::~PrinterGraphics()
+{
+    if (m_painterObject.isActive())
+        m_painterObject.end();
+}
+
+void PrinterGraphics::prepare(QPrinter &printer, const QString &documentName)
+{
+    printer.setResolution(72);
+    printer.setFullPage(false);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(documentName);
+}

@@ -1,0 +1,109 @@
+// the real services: Qt's print dialog, message boxes, desktop hand-off, folders and screen
+#include "platform/qtservices.h"
+
+#include "platform/printergraphics.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QUrl>
+
+std::unique_ptr<Graphics> QtPrinting::OpenPrinterDialog(const QString &documentName,
+                                                        QString *error)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    PrinterGraphics::prepare(*printer, documentName);
+    QPrintDialog dialog(printer.get());
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    // The dialog may have chosen another printer; ask again for points as units.
+    printer->setResolution(72);
+    auto job = std::make_unique<PrinterGraphics>(std::move(printer));
+    if (!job->started()) {
+        if (error)
+            *error = QObject::tr("The printer could not start the job.");
+        return nullptr;
+    }
+    return job;
+}
+
+void QtDialogs::MsgBox(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void QtDialogs::Beep()
+{
+    QApplication::beep();
+}
+
+Dialogs::Button QtDialogs::MessageDialog(const MessageDialogSpec &spec)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(spec.title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(spec.message);
+    box.setInformativeText(spec.explanation);
+    // setTextFormat reaches only the main label; the explanation may come from outside.
+    if (auto *informative = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
+    for (QLabel *label : box.findChildren<QLabel *>())
+        label->setOpenExternalLinks(false);
+    QPushButton *action = box.addButton(QMessageBox::Ok);
+    QPushButton *cancel = spec.cancelVisible ? box.addButton(QMessageBox::Cancel) : nullptr;
+    QPushButton *alternate = spec.alternateCaption.isEmpty()
+                                 ? nullptr
+                                 : box.addButton(spec.alternateCaption, QMessageBox::ActionRole);
+    box.setDefaultButton(action);
+    if (cancel)
+        box.setEscapeButton(cancel);
+    box.exec();
+    QAbstractButton *clicked = box.clickedButton();
+    if (alternate && clicked == alternate)
+        return AlternateActionButton;
+    if (clicked == action)
+        return ActionButton;
+    return CancelButton;
+}
+
+void QtBrowser::ShowURL(const QString &address)
+{
+    QDesktopServices::openUrl(QUrl(address));
+}
+
+void QtBrowser::Launch(const QString &path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QString QtFolders::Preferences() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+QString QtFolders::Desktop() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+bool QtScreen::hasMainScreen() const
+{
+    return QGuiApplication::primaryScreen() != nullptr;
+}
+
+double QtScreen::backingScaleFactor() const
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}

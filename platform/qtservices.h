@@ -1,0 +1,50 @@
+// the real services: Qt's print dialog, message boxes, desktop hand-off, folders and screen
+#pragma once
+
+#include "platform/services.h"
+
+class QtPrinting : public Printing
+{
+public:
+    std::unique_ptr<Graphics> OpenPrinterDialog(const QString &documentName,
+                                                QString *error = nullptr) override;
+};
+
+class QtDialogs : public Dialogs
+{
+public:
+    void MsgBox(const QString &text) override;
+    void Beep() override;
+    Button MessageDialog(const MessageDialogSpec &spec) override;
+};
+
+class QtBrowser : public Browser
+{
+public:
+    void ShowURL(const QString &address) override;
+    void Launch(const QString &path) override;
+};
+
+class QtFolders : public Folders
+{
+public:
+    QString Preferences() const override;
+    QString Desktop() const override;
+};
+
+class QtScreen : public Screen
+{
+public:
+    bool hasMainScreen() const override;
+    double backingScaleFactor() const override;
+};
+
+// All of the above, as one set that main() hands to the application.
+struct QtServices {
+    QtPrinting printing;
+    QtDialogs dialogs;
+    QtBrowser browser;
+    QtFolders folders;
+    QtScreen screen;
+    Services services() { return {&printing, &dialogs, &browser, &folders, &screen}; }
+};

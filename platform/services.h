@@ -1,0 +1,76 @@
+// the side effects the program has on the world, each behind a seam that tests replace
+#pragma once
+
+#include "platform/graphics.h"
+
+#include <QString>
+#include <memory>
+
+class QWidget;
+
+// The print dialog. Releasing the returned surface ends the job and prints it.
+class Printing
+{
+public:
+    virtual ~Printing() = default;
+    // documentName names the job (and the suggested file when printing to a file).
+    // Returns null when the user cancels, or when the printer cannot start; in the latter
+    // case *error (when given) says why.
+    virtual std::unique_ptr<Graphics> OpenPrinterDialog(const QString &documentName,
+                                                        QString *error = nullptr) = 0;
+};
+
+// What the three-button message dialog is to show.
+struct MessageDialogSpec {
+    QString title;
+    QString message;
+    QString explanation;
+    bool cancelVisible = true;
+    QString alternateCaption; // empty hides the alternate action button
+};
+
+class Dialogs
+{
+public:
+    enum Button { ActionButton, CancelButton, AlternateActionButton };
+    virtual ~Dialogs() = default;
+    virtual void MsgBox(const QString &text) = 0;
+    virtual void Beep() = 0;
+    virtual Button MessageDialog(const MessageDialogSpec &spec) = 0;
+};
+
+class Browser
+{
+public:
+    virtual ~Browser() = default;
+    // A web address or a "mailto:" address, handed to the default program; returns at once.
+    virtual void ShowURL(const QString &address) = 0;
+    // Opens a file in the application the system associates with it.
+    virtual void Launch(const QString &path) = 0;
+};
+
+class Folders
+{
+public:
+    virtual ~Folders() = default;
+    virtual QString Preferences() const = 0;
+    virtual QString Desktop() const = 0;
+};
+
+class Screen
+{
+public:
+    virtual ~Screen() = default;
+    virtual bool hasMainScreen() const = 0;
+    // Device pixels per point of the main screen.
+    virtual double backingScaleFactor() const = 0;
+};
+
+// The one set of seams the application holds. Not owning: the caller keeps them alive.
+struct Services {
+    Printing *printing = nullptr;
+    Dialogs *dialogs = nullptr;
+    Browser *browser = nullptr;
+    Folders *folders = nullptr;
+    Screen *screen = nullptr;
+};

@@ -1,0 +1,9 @@
+target_sources(vantrell_core PRIVATE
+    platform/graphics.h
+    platform/paintergraphics.h platform/paintergraphics.cpp
+    platform/printergraphics.h platform/printergraphics.cpp
+    platform/services.h
+    platform/qtservices.h platform/qtservices.cpp
+    platform/shuffle.h
+    platform/updownarrows.h platform/updownarrows.cpp
+)

@@ -1,0 +1,11 @@
+// one name and value read from the settings file
+#pragma once
+
+#include <QString>
+
+class directiveClass
+{
+public:
+    QString name; // lower case
+    QString text; // everything after the first space, exactly as written
+};

@@ -1,0 +1,40 @@
+// what every test program starts with: a home of its own, and headless Qt
+#include "testenv.h"
+
+#include "app/module1.h"
+#include "settings/prefmodule.h"
+
+#include <QDir>
+#include <QFile>
+
+TestHome::TestHome()
+{
+    const QString root = m_dir.path();
+    const auto make = [&root](const char *name) {
+        const QString path = QDir(root).filePath(QLatin1String(name));
+        QDir().mkpath(path);
+        return path.toLocal8Bit();
+    };
+    qputenv("HOME", root.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", make(".config"));
+    qputenv("XDG_DATA_HOME", make(".local/share"));
+    qputenv("XDG_CACHE_HOME", make(".cache"));
+    const QByteArray runtime = make("runtime");
+    QFile::setPermissions(QString::fromLocal8Bit(runtime),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+void resetProgramState()
+{
+    prefModule::ClassSize = 0;
+    prefModule::BatchSize = 0;
+    prefModule::gDirectives.clear();
+    prefModule::gDirectives.emplace_back();
+    Module1::NoArray.clear();
+    Module1::N = 0;
+    Module1::MainScreen = nullptr;
+    Module1::ScaleFactor = 0;
+}
