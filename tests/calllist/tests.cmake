@@ -1,0 +1,1 @@
+vantrell_test(calllist window1)
