@@ -48,7 +48,8 @@ bool extractDirectives(const std::optional<QString> &file)
     if (!file)
         return false;
     QFile input(*file);
-    if (!input.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Read raw: text mode would drop the carriage returns that end lines in CR-only files.
+    if (!input.open(QIODevice::ReadOnly))
         return false;
     const QString content = QString::fromUtf8(input.readAll());
     input.close();
