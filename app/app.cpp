@@ -47,9 +47,10 @@ App::App(const Services &services, QObject *parent)
 
 App::~App()
 {
-    // Windows still open when the run ends go with it.
-    const auto windows = m_windows;
-    for (const QPointer<AppWindow> &window : windows)
+    // Windows still open, or closed but not yet deleted, go with the application: they hold
+    // a reference to it.
+    const auto made = m_made;
+    for (const QPointer<AppWindow> &window : made)
         delete window.data();
 }
 
@@ -258,6 +259,8 @@ void App::BingoPrint()
 void App::registerWindow(const QByteArray &className, AppWindow *window)
 {
     m_windows.insert(className, window);
+    m_made.removeAll(nullptr);
+    m_made << window;
 }
 
 AppWindow *App::openWindow(const QByteArray &className) const

@@ -89,7 +89,8 @@ private:
     std::unique_ptr<MenuBar3> m_menuBar3;
     std::unique_ptr<QMenuBar> m_defaultMenuBar;
     QHash<QString, std::function<bool()>> m_handlers;
-    QHash<QByteArray, QPointer<AppWindow>> m_windows;
+    QHash<QByteArray, QPointer<AppWindow>> m_windows; // the open ones
+    QList<QPointer<AppWindow>> m_made;                 // every one made, closed or not
 };
 
 template <class W> W *App::openInstance() const

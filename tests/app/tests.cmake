@@ -1,0 +1,2 @@
+vantrell_test(app app)
+vantrell_test(app menubars)

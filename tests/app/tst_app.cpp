@@ -1,0 +1,304 @@
+// the application: start-up, shut-down, the batch-size commands, routing and implicit windows
+#include "app/app.h"
+
+#include "app/menubars.h"
+#include "app/module1.h"
+#include "calllist/window1.h"
+#include "settings/prefmodule.h"
+#include "support/fakes.h"
+#include "support/testenv.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+// The names of the main menu bar's checked batch-size items.
+QStringList checkedBatchItems(App &app)
+{
+    QStringList checked;
+    for (const BatchSizeItem &entry : BatchSizeItems)
+        if (app.menuBar1().item(entry.name)->isChecked())
+            checked << entry.name;
+    return checked;
+}
+
+// A window whose handler for one item name records its calls and answers as told.
+class ProbeWindow : public AppWindow
+{
+    Q_OBJECT
+public:
+    explicit ProbeWindow(App &app) : AppWindow(app) {}
+    void handle(const QString &name, bool result)
+    {
+        AddMenuHandler(name, [this, result] {
+            ++calls;
+            return result;
+        });
+    }
+    void Event_Open() override { ++opens; }
+    int calls = 0;
+    int opens = 0;
+};
+
+// A harness: fakes, an application over them, and a quit that only counts.
+struct Harness {
+    FakeServices fakes;
+    App app{fakes.services()};
+    int quits = 0;
+    Harness() { app.setQuitAction([this] { ++quits; }); }
+    QString settingsPath() const { return prefModule::settingsFilePath(fakes.folders); }
+};
+
+} // namespace
+
+class TestApp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { resetProgramState(); }
+
+    void firstStart();
+    void loadedBatchSizeMarks_data();
+    void loadedBatchSizeMarks();
+    void scaleFactor_data();
+    void scaleFactor();
+    void closingMainWindowSavesAndQuits();
+    void failedSaveStillQuits();
+    void batchSizeCommand_data();
+    void batchSizeCommand();
+    void numbersPageChoiceMovesMainMark();
+    void routing_data();
+    void routing();
+    void chosenItemReachesItsWindow();
+    void implicitInstances();
+    void editItemsServeFocusedText();
+};
+
+void TestApp::firstStart()
+{
+    Harness h;
+    QVERIFY(!QFile::exists(h.settingsPath()));
+    h.app.start();
+    auto *main = h.app.openInstance<Window1>();
+    QVERIFY(main);
+    QVERIFY(main->isVisible());
+    QCOMPARE(main->MaxNo()->text(), QStringLiteral("42"));
+    QCOMPARE(prefModule::BatchSize, 1);
+    QCOMPARE(checkedBatchItems(h.app), QStringList{"BatchSizeBingoSheet"});
+}
+
+void TestApp::loadedBatchSizeMarks_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("shownClassSize");
+    QTest::addColumn<QStringList>("checked");
+    QTest::newRow("20 marks its item") << QByteArray("#ClassSize 30\n#BatchSize 20\n") << "30"
+                                       << QStringList{"BatchSizeBingoSheetsB"};
+    QTest::newRow("7 marks nothing") << QByteArray("#ClassSize 30\n#BatchSize 7\n") << "30"
+                                     << QStringList();
+    QTest::newRow("120 shown unclamped") << QByteArray("#ClassSize 120\n#BatchSize 60\n") << "120"
+                                         << QStringList{"BatchSizeBingoSheetsD"};
+}
+
+void TestApp::loadedBatchSizeMarks()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, shownClassSize);
+    QFETCH(QStringList, checked);
+    Harness h;
+    writeFile(h.settingsPath(), settings);
+    h.app.start();
+    QCOMPARE(h.app.openInstance<Window1>()->MaxNo()->text(), shownClassSize);
+    QCOMPARE(checkedBatchItems(h.app), checked);
+}
+
+void TestApp::scaleFactor_data()
+{
+    QTest::addColumn<bool>("screen");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("standard") << true << 1.0 << 1;
+    QTest::newRow("high density") << true << 2.0 << 2;
+    QTest::newRow("fraction rounds up") << true << 1.5 << 2;
+    QTest::newRow("fraction rounds down") << true << 1.25 << 1;
+    QTest::newRow("no screen") << false << 2.0 << 1;
+}
+
+void TestApp::scaleFactor()
+{
+    QFETCH(bool, screen);
+    QFETCH(double, factor);
+    QFETCH(int, expected);
+    Harness h;
+    h.fakes.screen.present = screen;
+    h.fakes.screen.factor = factor;
+    h.app.Event_Open();
+    QCOMPARE(Module1::ScaleFactor, expected);
+    QCOMPARE(Module1::MainScreen != nullptr, screen);
+    // The settings load runs whatever the screen.
+    QCOMPARE(prefModule::ClassSize, 42);
+}
+
+void TestApp::closingMainWindowSavesAndQuits()
+{
+    Harness h;
+    h.app.start();
+    auto *main = h.app.openInstance<Window1>();
+    main->UD_Down(main->UD());
+    QVERIFY(h.app.route("BatchSizeBingoSheetsA", main));
+
+    QVERIFY(main->close());
+    QCOMPARE(h.quits, 1);
+    QCOMPARE(readFile(h.settingsPath()), QByteArray("#ClassSize 41\n#BatchSize 10\n"));
+    QVERIFY(!h.app.openInstance<Window1>());
+
+    // The application's close writes the same again.
+    h.app.Event_Close();
+    QCOMPARE(readFile(h.settingsPath()), QByteArray("#ClassSize 41\n#BatchSize 10\n"));
+}
+
+void TestApp::failedSaveStillQuits()
+{
+    Harness h;
+    h.app.start();
+    QVERIFY(QDir().mkpath(h.settingsPath())); // a folder where the file belongs
+    QVERIFY(h.app.openInstance<Window1>()->close());
+    QCOMPARE(h.quits, 1);
+    QVERIFY(QFileInfo(h.settingsPath()).isDir());
+}
+
+void TestApp::batchSizeCommand_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("value");
+    for (const BatchSizeItem &entry : BatchSizeItems)
+        QTest::newRow(entry.caption) << QString(entry.name) << entry.value;
+}
+
+void TestApp::batchSizeCommand()
+{
+    QFETCH(QString, item);
+    QFETCH(int, value);
+    Harness h;
+    h.app.start();
+    h.app.menuBar1().item(item)->trigger();
+    QCOMPARE(prefModule::BatchSize, value);
+    QCOMPARE(checkedBatchItems(h.app), QStringList{item});
+    // Choosing the marked item again keeps its mark.
+    h.app.menuBar1().item(item)->trigger();
+    QCOMPARE(checkedBatchItems(h.app), QStringList{item});
+}
+
+void TestApp::numbersPageChoiceMovesMainMark()
+{
+    Harness h;
+    h.app.start();
+    h.app.menuBar2().item("BatchSizeBingoSheetsC")->trigger();
+    QCOMPARE(prefModule::BatchSize, 40);
+    QCOMPARE(checkedBatchItems(h.app), QStringList{"BatchSizeBingoSheetsC"});
+    QVERIFY(!h.app.menuBar2().item("BatchSizeBingoSheetsC")->isChecked());
+}
+
+void TestApp::routing_data()
+{
+    QTest::addColumn<bool>("windowHandles");
+    QTest::addColumn<bool>("windowResult");
+    QTest::addColumn<int>("windowCalls");
+    QTest::addColumn<int>("batchSize"); // the application's handler sets 10
+    QTest::newRow("window handler returns true: stops there") << true << true << 1 << 1;
+    QTest::newRow("window handler returns false: goes on") << true << false << 1 << 10;
+    QTest::newRow("no window handler: application's") << false << false << 0 << 10;
+}
+
+void TestApp::routing()
+{
+    QFETCH(bool, windowHandles);
+    QFETCH(bool, windowResult);
+    QFETCH(int, windowCalls);
+    QFETCH(int, batchSize);
+    Harness h;
+    h.app.Event_Open();
+    ProbeWindow window(h.app);
+    if (windowHandles)
+        window.handle("BatchSizeBingoSheetsA", windowResult);
+    QVERIFY(h.app.route("BatchSizeBingoSheetsA", &window));
+    QCOMPARE(window.calls, windowCalls);
+    QCOMPARE(prefModule::BatchSize, batchSize);
+    // A name nobody handles does nothing.
+    QVERIFY(!h.app.route("NoSuchItem", &window));
+}
+
+void TestApp::chosenItemReachesItsWindow()
+{
+    Harness h;
+    h.app.Event_Open();
+    ProbeWindow window(h.app);
+    window.attachMenuBar(h.app.menuBar2());
+    window.handle("PrintNumbersPrintNow", true);
+    h.app.menuBar2().item("PrintNumbersPrintNow")->trigger();
+    QCOMPARE(window.calls, 1);
+}
+
+void TestApp::implicitInstances()
+{
+    Harness h;
+    auto *first = h.app.instance<ProbeWindow>();
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->opens, 1);
+    QCOMPARE(h.app.instance<ProbeWindow>(), first);
+    QCOMPARE(first->opens, 1);
+
+    QSignalSpy destroyed(first, &QObject::destroyed);
+    QVERIFY(first->close());
+    // Closed is gone, before the window is even deleted.
+    QVERIFY(!h.app.openInstance<ProbeWindow>());
+    QTRY_COMPARE(destroyed.count(), 1);
+    auto *second = h.app.instance<ProbeWindow>();
+    QCOMPARE(second->opens, 1);
+    QVERIFY(h.app.openInstance<ProbeWindow>() == second);
+}
+
+void TestApp::editItemsServeFocusedText()
+{
+    Harness h;
+    auto *window = h.app.instance<ProbeWindow>();
+    auto *field = new QLineEdit(QStringLiteral("bingo"), window);
+    window->setCentralWidget(field);
+    window->activateWindow();
+    field->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+
+    QVERIFY(h.app.route("EditSelectAll", window));
+    QCOMPARE(field->selectedText(), QStringLiteral("bingo"));
+    QVERIFY(h.app.route("EditCut", window));
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("bingo"));
+    QVERIFY(h.app.route("EditPaste", window));
+    QVERIFY(h.app.route("EditPaste", window));
+    QCOMPARE(field->text(), QStringLiteral("bingobingo"));
+    QVERIFY(h.app.route("EditUndo", window));
+    QCOMPARE(field->text(), QStringLiteral("bingo"));
+}
+
+VANTRELL_TEST_MAIN(TestApp)
+#include "tst_app.moc"
