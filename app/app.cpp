@@ -33,16 +33,24 @@ App::App(const Services &services, QObject *parent)
     menuBar1();
 #endif
 
-    m_handlers.insert(QStringLiteral("CheckforUpdateCheckNow"), [this] { return CheckforUpdateCheckNow_Action(); });
+    m_handlers.insert(QStringLiteral("CheckforUpdateCheckNow"),
+                      [this] { return CheckforUpdateCheckNow_Action(); });
     m_handlers.insert(QStringLiteral("HelpShow"), [this] { return HelpShow_Action(); });
     m_handlers.insert(QStringLiteral("HelpAbout"), [this] { return HelpAbout_Action(); });
-    m_handlers.insert(QStringLiteral("BatchSizeBingoSheetsA"), [this] { return BatchSizeBingoSheetsA_Action(); });
-    m_handlers.insert(QStringLiteral("BatchSizeBingoSheet"), [this] { return BatchSizeBingoSheet_Action(); });
-    m_handlers.insert(QStringLiteral("BatchSizeBingoSheets"), [this] { return BatchSizeBingoSheets_Action(); });
-    m_handlers.insert(QStringLiteral("BatchSizeBingoSheetsB"), [this] { return BatchSizeBingoSheetsB_Action(); });
-    m_handlers.insert(QStringLiteral("BatchSizeBingoSheetsC"), [this] { return BatchSizeBingoSheetsC_Action(); });
-    m_handlers.insert(QStringLiteral("BatchSizeBingoSheetsD"), [this] { return BatchSizeBingoSheetsD_Action(); });
-    m_handlers.insert(QStringLiteral("FilePrintBingoCardBatch"), [this] { return FilePrintBingoCardBatch_Action(); });
+    m_handlers.insert(QStringLiteral("BatchSizeBingoSheetsA"),
+                      [this] { return BatchSizeBingoSheetsA_Action(); });
+    m_handlers.insert(QStringLiteral("BatchSizeBingoSheet"),
+                      [this] { return BatchSizeBingoSheet_Action(); });
+    m_handlers.insert(QStringLiteral("BatchSizeBingoSheets"),
+                      [this] { return BatchSizeBingoSheets_Action(); });
+    m_handlers.insert(QStringLiteral("BatchSizeBingoSheetsB"),
+                      [this] { return BatchSizeBingoSheetsB_Action(); });
+    m_handlers.insert(QStringLiteral("BatchSizeBingoSheetsC"),
+                      [this] { return BatchSizeBingoSheetsC_Action(); });
+    m_handlers.insert(QStringLiteral("BatchSizeBingoSheetsD"),
+                      [this] { return BatchSizeBingoSheetsD_Action(); });
+    m_handlers.insert(QStringLiteral("FilePrintBingoCardBatch"),
+                      [this] { return FilePrintBingoCardBatch_Action(); });
 }
 
 App::~App()
@@ -227,12 +235,30 @@ bool App::setBatchSize(int value)
     return true;
 }
 
-bool App::BatchSizeBingoSheet_Action() { return setBatchSize(1); }
-bool App::BatchSizeBingoSheets_Action() { return setBatchSize(5); }
-bool App::BatchSizeBingoSheetsA_Action() { return setBatchSize(10); }
-bool App::BatchSizeBingoSheetsB_Action() { return setBatchSize(20); }
-bool App::BatchSizeBingoSheetsC_Action() { return setBatchSize(40); }
-bool App::BatchSizeBingoSheetsD_Action() { return setBatchSize(60); }
+bool App::BatchSizeBingoSheet_Action()
+{
+    return setBatchSize(1);
+}
+bool App::BatchSizeBingoSheets_Action()
+{
+    return setBatchSize(5);
+}
+bool App::BatchSizeBingoSheetsA_Action()
+{
+    return setBatchSize(10);
+}
+bool App::BatchSizeBingoSheetsB_Action()
+{
+    return setBatchSize(20);
+}
+bool App::BatchSizeBingoSheetsC_Action()
+{
+    return setBatchSize(40);
+}
+bool App::BatchSizeBingoSheetsD_Action()
+{
+    return setBatchSize(60);
+}
 
 void App::markBatchSize(int value)
 {

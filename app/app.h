@@ -90,7 +90,7 @@ private:
     std::unique_ptr<QMenuBar> m_defaultMenuBar;
     QHash<QString, std::function<bool()>> m_handlers;
     QHash<QByteArray, QPointer<AppWindow>> m_windows; // the open ones
-    QList<QPointer<AppWindow>> m_made;                 // every one made, closed or not
+    QList<QPointer<AppWindow>> m_made;                // every one made, closed or not
 };
 
 template <class W> W *App::openInstance() const

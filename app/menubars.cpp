@@ -112,11 +112,12 @@ MenuBar1::MenuBar1()
     QMenu *file = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
     addItem(file, QStringLiteral("FilePrintHelp"), QStringLiteral("Print Help"),
             QStringLiteral("Cmd+P"));
-    addItem(file, QStringLiteral("FilePrintBingoCardBatch"), QStringLiteral("Print Bingo Card Batch"),
-            QStringLiteral("Cmd+Shift+P"));
+    addItem(file, QStringLiteral("FilePrintBingoCardBatch"),
+            QStringLiteral("Print Bingo Card Batch"), QStringLiteral("Cmd+Shift+P"));
     addEditMenu(QStringLiteral("UntitledMenu1"), QStringLiteral("UntitledMenu0"));
     addBatchSizeMenu(true);
-    QMenu *update = addMenu(QStringLiteral("CheckforUpdateMenu"), QStringLiteral("Check for Update"));
+    QMenu *update =
+        addMenu(QStringLiteral("CheckforUpdateMenu"), QStringLiteral("Check for Update"));
     addItem(update, QStringLiteral("CheckforUpdateCheckNow"), QStringLiteral("Check Now"));
     QMenu *help = addMenu(QStringLiteral("HelpMenu"), QStringLiteral("Help "));
     addItem(help, QStringLiteral("HelpShow"), QStringLiteral("Show Help"));
@@ -127,12 +128,13 @@ MenuBar1::MenuBar1()
 MenuBar2::MenuBar2()
 {
     QMenu *file = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
-    addItem(file, QStringLiteral("FilePrintBingoCardBatch"), QStringLiteral("Print Bingo Card Batch"),
-            QStringLiteral("Cmd+Shift+P"));
+    addItem(file, QStringLiteral("FilePrintBingoCardBatch"),
+            QStringLiteral("Print Bingo Card Batch"), QStringLiteral("Cmd+Shift+P"));
     addEditMenu(QStringLiteral("UntitledMenu1"), QStringLiteral("UntitledMenu0"));
     // Nobody marks these: the check marks live on the main menu bar's items.
     addBatchSizeMenu(false);
-    QMenu *screenshot = addMenu(QStringLiteral("PrintNumbersMenu"), QStringLiteral("Make Screenshot"));
+    QMenu *screenshot =
+        addMenu(QStringLiteral("PrintNumbersMenu"), QStringLiteral("Make Screenshot"));
     addItem(screenshot, QStringLiteral("PrintNumbersPrintNow"), QStringLiteral("Do It Now"));
     QMenu *help = addMenu(QStringLiteral("HelpMenu"), QStringLiteral("Help "));
     addItem(help, QStringLiteral("HelpShow"), QStringLiteral("Show Help"));

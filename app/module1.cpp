@@ -1,7 +1,8 @@
 // the call list and what the program knows of the screen, shared by the windows
 #include "app/module1.h"
 
-namespace Module1 {
+namespace Module1
+{
 
 QVector<qint32> NoArray;
 qint32 N = 0;

@@ -6,11 +6,12 @@
 
 class Screen;
 
-namespace Module1 {
+namespace Module1
+{
 
-extern QVector<qint32> NoArray; // the call list
-extern qint32 N;                // the list build's counter
+extern QVector<qint32> NoArray;  // the call list
+extern qint32 N;                 // the list build's counter
 extern const Screen *MainScreen; // null when there is no screen
-extern qint32 ScaleFactor;      // device pixels per point, read once at start
+extern qint32 ScaleFactor;       // device pixels per point, read once at start
 
 } // namespace Module1

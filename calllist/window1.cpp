@@ -15,7 +15,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
-namespace {
+namespace
+{
 
 constexpr int LowestClassSize = 25;
 constexpr int HighestClassSize = 99;

@@ -14,8 +14,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-std::unique_ptr<Graphics> QtPrinting::OpenPrinterDialog(const QString &documentName,
-                                                        QString *error)
+std::unique_ptr<Graphics> QtPrinting::OpenPrinterDialog(const QString &documentName, QString *error)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     PrinterGraphics::prepare(*printer, documentName);

@@ -9,7 +9,8 @@
 #include <QStringView>
 #include <limits>
 
-namespace prefModule {
+namespace prefModule
+{
 
 qint32 ClassSize = 0;
 qint32 BatchSize = 0;
@@ -19,7 +20,8 @@ std::vector<std::unique_ptr<directiveClass>> gDirectives = [] {
     return list;
 }();
 
-namespace {
+namespace
+{
 
 // Splits at LF, CR or CR LF; a line end after the last line opens no further line.
 QStringList splitLines(const QString &content)

@@ -11,7 +11,8 @@
 
 class Folders;
 
-namespace prefModule {
+namespace prefModule
+{
 
 extern qint32 ClassSize;
 extern qint32 BatchSize;

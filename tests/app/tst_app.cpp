@@ -15,7 +15,8 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
-namespace {
+namespace
+{
 
 QByteArray readFile(const QString &path)
 {
@@ -64,7 +65,10 @@ struct Harness {
     FakeServices fakes;
     App app{fakes.services()};
     int quits = 0;
-    Harness() { app.setQuitAction([this] { ++quits; }); }
+    Harness()
+    {
+        app.setQuitAction([this] { ++quits; });
+    }
     QString settingsPath() const { return prefModule::settingsFilePath(fakes.folders); }
 };
 
@@ -113,8 +117,8 @@ void TestApp::loadedBatchSizeMarks_data()
     QTest::addColumn<QStringList>("checked");
     QTest::newRow("20 marks its item") << QByteArray("#ClassSize 30\n#BatchSize 20\n") << "30"
                                        << QStringList{"BatchSizeBingoSheetsB"};
-    QTest::newRow("7 marks nothing") << QByteArray("#ClassSize 30\n#BatchSize 7\n") << "30"
-                                     << QStringList();
+    QTest::newRow("7 marks nothing")
+        << QByteArray("#ClassSize 30\n#BatchSize 7\n") << "30" << QStringList();
     QTest::newRow("120 shown unclamped") << QByteArray("#ClassSize 120\n#BatchSize 60\n") << "120"
                                          << QStringList{"BatchSizeBingoSheetsD"};
 }

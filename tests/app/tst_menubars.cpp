@@ -6,7 +6,8 @@
 #include <QAction>
 #include <QKeySequence>
 
-namespace {
+namespace
+{
 
 // One line per item, in menu order: "Menu/Item|Caption|Shortcut", separators as "-".
 QStringList describe(const MenuBarModel &bar, const QStringList &menus)
@@ -75,9 +76,9 @@ void TestMenuBars::mainMenuBar()
         QStringList{"CheckforUpdateMenu|Check for Update",
                     "CheckforUpdateMenu/CheckforUpdateCheckNow|Check Now|"} +
         helpItems;
-    QCOMPARE(describe(bar, {"FileMenu", "EditMenu", "BatchSizeMenu", "CheckforUpdateMenu",
-                            "HelpMenu"}),
-             expected);
+    QCOMPARE(
+        describe(bar, {"FileMenu", "EditMenu", "BatchSizeMenu", "CheckforUpdateMenu", "HelpMenu"}),
+        expected);
 }
 
 void TestMenuBars::numbersPageMenuBar()
@@ -90,9 +91,9 @@ void TestMenuBars::numbersPageMenuBar()
         QStringList{"PrintNumbersMenu|Make Screenshot",
                     "PrintNumbersMenu/PrintNumbersPrintNow|Do It Now|"} +
         helpItems;
-    QCOMPARE(describe(bar, {"FileMenu", "EditMenu", "BatchSizeMenu", "PrintNumbersMenu",
-                            "HelpMenu"}),
-             expected);
+    QCOMPARE(
+        describe(bar, {"FileMenu", "EditMenu", "BatchSizeMenu", "PrintNumbersMenu", "HelpMenu"}),
+        expected);
 }
 
 void TestMenuBars::helpMenuBar()

@@ -7,7 +7,8 @@
 #include <QDir>
 #include <QFile>
 
-namespace {
+namespace
+{
 
 void writeFile(const QString &path, const QByteArray &content)
 {
@@ -28,8 +29,8 @@ QStringList readDirectives()
 {
     QStringList found;
     for (size_t i = 1; i < prefModule::gDirectives.size(); ++i)
-        found << QStringLiteral("[%1]=[%2]").arg(prefModule::gDirectives[i]->name,
-                                                 prefModule::gDirectives[i]->text);
+        found << QStringLiteral("[%1]=[%2]")
+                     .arg(prefModule::gDirectives[i]->name, prefModule::gDirectives[i]->text);
     return found;
 }
 
@@ -68,8 +69,8 @@ void TestPrefModule::directives_data()
         << QByteArray("#ClassSize 42\n") << QStringList{"[classsize]=[42]"};
     QTest::newRow("two spaces keep the second in the value")
         << QByteArray("#ClassSize  42\n") << QStringList{"[classsize]=[ 42]"};
-    QTest::newRow("trailing spaces stay") << QByteArray("#BatchSize 5  \n")
-                                          << QStringList{"[batchsize]=[5  ]"};
+    QTest::newRow("trailing spaces stay")
+        << QByteArray("#BatchSize 5  \n") << QStringList{"[batchsize]=[5  ]"};
     QTest::newRow("value keeps its spaces and case")
         << QByteArray("#Title Bingo Day Two\n") << QStringList{"[title]=[Bingo Day Two]"};
     QTest::newRow("no space: skipped, reading goes on")
@@ -86,18 +87,17 @@ void TestPrefModule::directives_data()
         << QByteArray(" #ClassSize 30\n#BatchSize 5\n") << QStringList();
     QTest::newRow("first line without marker")
         << QByteArray("ClassSize 42\n#BatchSize 5\n") << QStringList();
-    QTest::newRow("names in any letter case")
-        << QByteArray("#CLASSSIZE 1\n#classsize 2\n")
-        << QStringList{"[classsize]=[1]", "[classsize]=[2]"};
-    QTest::newRow("repeated names all kept")
-        << QByteArray("#ClassSize 30\n#ClassSize 31\n")
-        << QStringList{"[classsize]=[30]", "[classsize]=[31]"};
+    QTest::newRow("names in any letter case") << QByteArray("#CLASSSIZE 1\n#classsize 2\n")
+                                              << QStringList{"[classsize]=[1]", "[classsize]=[2]"};
+    QTest::newRow("repeated names all kept") << QByteArray("#ClassSize 30\n#ClassSize 31\n")
+                                             << QStringList{"[classsize]=[30]", "[classsize]=[31]"};
     QTest::newRow("CR line ends") << QByteArray("#ClassSize 30\r#BatchSize 5\r")
                                   << QStringList{"[classsize]=[30]", "[batchsize]=[5]"};
     QTest::newRow("CRLF line ends") << QByteArray("#ClassSize 30\r\n#BatchSize 5\r\n")
                                     << QStringList{"[classsize]=[30]", "[batchsize]=[5]"};
     QTest::newRow("no line end after the last line")
-        << QByteArray("#ClassSize 30\n#BatchSize 5") << QStringList{"[classsize]=[30]", "[batchsize]=[5]"};
+        << QByteArray("#ClassSize 30\n#BatchSize 5")
+        << QStringList{"[classsize]=[30]", "[batchsize]=[5]"};
 }
 
 void TestPrefModule::directives()
@@ -167,8 +167,8 @@ void TestPrefModule::load_data()
     QTest::newRow("as written") << QByteArray("#ClassSize 30\n#BatchSize 10\n") << 30 << 10;
     QTest::newRow("lower-case names") << QByteArray("#classsize 30\n#batchsize 10\n") << 30 << 10;
     QTest::newRow("upper-case names") << QByteArray("#CLASSSIZE 30\n#BATCHSIZE 10\n") << 30 << 10;
-    QTest::newRow("later value wins") << QByteArray("#ClassSize 30\n#ClassSize 31\n#BatchSize 5\n")
-                                      << 31 << 5;
+    QTest::newRow("later value wins")
+        << QByteArray("#ClassSize 30\n#ClassSize 31\n#BatchSize 5\n") << 31 << 5;
     QTest::newRow("trailing text") << QByteArray("#ClassSize 30abc\n#BatchSize 5\n") << 30 << 5;
     QTest::newRow("out of range taken as read")
         << QByteArray("#ClassSize 120\n#BatchSize 7\n") << 120 << 7;
@@ -230,7 +230,8 @@ void TestPrefModule::saveCreatesPreferencesFolder()
     prefModule::ClassSize = 50;
     prefModule::BatchSize = 5;
     QVERIFY(prefModule::savePrefs(folders));
-    QCOMPARE(readFile(prefModule::settingsFilePath(folders)), QByteArray("#ClassSize 50\n#BatchSize 5\n"));
+    QCOMPARE(readFile(prefModule::settingsFilePath(folders)),
+             QByteArray("#ClassSize 50\n#BatchSize 5\n"));
 }
 
 void TestPrefModule::failedSaveKeepsOldFile_data()

@@ -40,7 +40,8 @@ struct Recording {
 class RecordingGraphics : public Graphics
 {
 public:
-    explicit RecordingGraphics(std::shared_ptr<Recording> recording = std::make_shared<Recording>());
+    explicit RecordingGraphics(
+        std::shared_ptr<Recording> recording = std::make_shared<Recording>());
     ~RecordingGraphics() override;
 
     void DrawString(const QString &text, double x, double y, double wrap = 0) override;
@@ -63,7 +64,7 @@ public:
                                                 QString *error = nullptr) override;
 
     Mode mode = Record;
-    QString pdfPath;                                 // where Pdf mode writes
+    QString pdfPath;                                   // where Pdf mode writes
     QPageSize pageSize = QPageSize(QPageSize::Letter); // Pdf mode's paper
     int dialogsShown = 0;
     QString lastDocumentName;
@@ -80,7 +81,7 @@ public:
     QStringList messages;
     int beeps = 0;
     QVector<MessageDialogSpec> dialogs;
-    QList<Button> answers;              // taken in order; then defaultAnswer
+    QList<Button> answers; // taken in order; then defaultAnswer
     Button defaultAnswer = CancelButton;
     std::function<void(const QString &)> onMsgBox; // runs inside the "modal" box
 };

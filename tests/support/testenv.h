@@ -20,12 +20,12 @@ private:
 // Resets the shared program state that tests change: settings values, call list, directives.
 void resetProgramState();
 
-#define VANTRELL_TEST_MAIN(TestObject)                                                          \
-    int main(int argc, char *argv[])                                                            \
-    {                                                                                           \
-        TestHome home;                                                                          \
-        QApplication app(argc, argv);                                                           \
-        TestObject test;                                                                        \
-        QTEST_SET_MAIN_SOURCE_PATH                                                              \
-        return QTest::qExec(&test, argc, argv);                                                 \
+#define VANTRELL_TEST_MAIN(TestObject)                                                             \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        TestHome home;                                                                             \
+        QApplication app(argc, argv);                                                              \
+        TestObject test;                                                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -1,0 +1,188 @@
+// the drawing surface over a QPainter: wrapping, baselines, outlines, and real PDF pages
+#include "platform/paintergraphics.h"
+#include "platform/printergraphics.h"
+
+#include "support/testenv.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace
+{
+
+// The rows and columns of the image that hold any non-white pixel.
+QRect inkBounds(const QImage &image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+QImage whiteImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+} // namespace
+
+class TestPainterGraphics : public QObject
+{
+    Q_OBJECT
+private slots:
+    void wrapping_data();
+    void wrapping();
+    void textSitsOnItsBaseline();
+    void fontSizeIsInSurfaceUnits();
+    void rectangleCoversItsSize();
+    void pdfPagesAndPositions();
+};
+
+void TestPainterGraphics::wrapping_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("wrap");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("no wrap width: one line")
+        << "a long line of words that would never fit a narrow column" << 0.0 << 1;
+    QTest::newRow("fits: one line, spaces kept") << "Class of  42" << 150.0 << 1;
+    QTest::newRow("a word is never broken") << "Supercalifragilistic" << 10.0 << 1;
+    QTest::newRow("breaks between words")
+        << "one two three four five six seven eight" << 100.0 << 3;
+}
+
+void TestPainterGraphics::wrapping()
+{
+    QFETCH(QString, text);
+    QFETCH(double, wrap);
+    QFETCH(int, lines);
+    QImage image = whiteImage(10, 10);
+    QPainter painter(&image);
+    PainterGraphics g(&painter);
+    g.TextFont("Helvetica");
+    g.TextSize(16);
+    const QStringList split = g.wrapLines(text, wrap);
+    QCOMPARE(split.size(), lines);
+    QCOMPARE(split.join(' ').simplified(), text.simplified());
+    if (lines == 1)
+        QCOMPARE(split.first(), text);
+    const QFontMetricsF metrics(g.currentFont());
+    for (const QString &line : split)
+        if (wrap > 0 && line.contains(' '))
+            QVERIFY2(metrics.horizontalAdvance(line) <= wrap, qPrintable(line));
+}
+
+void TestPainterGraphics::textSitsOnItsBaseline()
+{
+    QImage image = whiteImage(200, 100);
+    {
+        QPainter painter(&image);
+        PainterGraphics g(&painter);
+        g.TextFont("Helvetica");
+        g.TextSize(30);
+        g.DrawString("HE", 20, 60);
+    }
+    const QRect ink = inkBounds(image);
+    QVERIFY(!ink.isNull());
+    // Capitals stand on the baseline: their lowest row is the one just above y 60.
+    QVERIFY2(qAbs(ink.bottom() - 59) <= 1, qPrintable(QString::number(ink.bottom())));
+    QVERIFY2(qAbs(ink.left() - 20) <= 3, qPrintable(QString::number(ink.left())));
+}
+
+void TestPainterGraphics::fontSizeIsInSurfaceUnits()
+{
+    QImage image = whiteImage(200, 100);
+    {
+        QPainter painter(&image);
+        PainterGraphics g(&painter);
+        g.TextFont("Helvetica");
+        g.TextSize(30);
+        g.DrawString("H", 20, 60);
+    }
+    // A capital of a 30-unit font is about 0.7 of its size high, whatever the device's dpi.
+    const int capHeight = inkBounds(image).height();
+    QVERIFY2(capHeight >= 18 && capHeight <= 24, qPrintable(QString::number(capHeight)));
+}
+
+void TestPainterGraphics::rectangleCoversItsSize()
+{
+    QImage image = whiteImage(100, 100);
+    {
+        QPainter painter(&image);
+        PainterGraphics g(&painter);
+        g.DrawRect(10, 20, 50, 30);
+    }
+    QCOMPARE(inkBounds(image), QRect(10, 20, 50, 30));
+    QCOMPARE(qGray(image.pixel(30, 35)), 255); // an outline, not filled
+}
+
+void TestPainterGraphics::pdfPagesAndPositions()
+{
+    if (QString(PDFTOTEXT_PATH).isEmpty() || QString(PDFINFO_PATH).isEmpty())
+        QSKIP("poppler-utils are not installed");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("pages.pdf");
+    QPointF origin;
+    {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        PrinterGraphics::prepare(*printer, "Two pages");
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        printer->setPageSize(QPageSize(QPageSize::Letter));
+        printer->setResolution(72);
+        origin = printer->pageLayout().paintRectPoints().topLeft();
+        PrinterGraphics job(std::move(printer));
+        QVERIFY(job.started());
+        job.TextFont("Helvetica");
+        job.TextSize(20);
+        job.DrawString("Alpha", 100, 200);
+        job.NextPage();
+        // The font carries over to the new page.
+        job.DrawString("Omega", 300, 400);
+    }
+
+    QProcess info;
+    info.start(PDFINFO_PATH, {pdf});
+    QVERIFY(info.waitForFinished());
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                .contains(QRegularExpression("Pages:\\s+2\\b")));
+
+    QProcess text;
+    text.start(PDFTOTEXT_PATH, {"-bbox", pdf, "-"});
+    QVERIFY(text.waitForFinished());
+    const QString html = QString::fromUtf8(text.readAllStandardOutput());
+    const QRegularExpression word("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                                  "yMax=\"([\\d.]+)\">(\\w+)</word>");
+    QHash<QString, QRectF> boxes;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        boxes.insert(m.captured(5),
+                     QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())));
+    }
+    QVERIFY2(boxes.contains("Alpha") && boxes.contains("Omega"), qPrintable(html));
+    const struct {
+        const char *word;
+        double x, y;
+    } expected[] = {{"Alpha", 100, 200}, {"Omega", 300, 400}};
+    for (const auto &e : expected) {
+        const QRectF box = boxes.value(e.word);
+        QVERIFY2(qAbs(box.left() - (origin.x() + e.x)) <= 1.0, e.word);
+        // The baseline lies inside the word's box, nearer its bottom (the descent below it).
+        const double baseline = origin.y() + e.y;
+        QVERIFY2(box.top() < baseline && box.bottom() > baseline && box.bottom() - baseline < 8,
+                 e.word);
+        // 20-point text: a box about 20 points high.
+        QVERIFY2(box.height() > 15 && box.height() < 30, e.word);
+    }
+}
+
+VANTRELL_TEST_MAIN(TestPainterGraphics)
+#include "tst_paintergraphics.moc"
