@@ -1,1 +1,2 @@
 vantrell_test(cards cardnumberpool)
+vantrell_test(cards cardsheet)
