@@ -1,6 +1,36 @@
 // the batch of bingo card sheets: the print job
 #pragma once
 
-class App;
+#include <QString>
 
+class App;
+class Graphics;
+
+// What a batch job came to.
+struct CardBatchOutcome {
+    enum Status {
+        Printed,
+        Cancelled,     // the print dialog was cancelled
+        Refused,       // the settings cannot make cards; the user was told, no dialog shown
+        PrinterFailed, // the printer would not start; the user was told
+    };
+    Status status = Cancelled;
+    int pages = 0;
+    int cards = 0;
+    int shuffles = 0; // of the job's card number pool, its making included
+};
+
+// The print job's name: the printer's document name, and so the suggested file name when
+// printing to a file.
+inline const QString BingoCardsDocumentName = QStringLiteral("Vantrell Bingo Cards");
+
+// Draws batchSize sheets for classSize onto g, a new page between sheets only, each card
+// taken from one fresh pool. classSize must be one CardNumberPool accepts.
+CardBatchOutcome printCardSheets(Graphics &g, int classSize, int batchSize,
+                                 const QString &makerWebAddress);
+
+// The whole command: checks the settings, shows the print dialog, prints, ends the job.
+CardBatchOutcome runBingoCardBatch(App &app);
+
+// The menu command's entry point.
 void printBingoCardBatch(App &app);

@@ -1,3 +1,5 @@
 target_sources(vantrell_core PRIVATE
     cards/bingoprint.h cards/bingoprint.cpp
+    cards/cardnumberpool.h cards/cardnumberpool.cpp
+    cards/cardsheet.h cards/cardsheet.cpp
 )

@@ -1,0 +1,108 @@
+// one sheet of four bingo cards, drawn at fixed positions in points onto any surface
+#include "cards/cardsheet.h"
+
+#include "platform/graphics.h"
+
+namespace
+{
+
+constexpr int Columns = 5;
+constexpr int Rows = 5;
+
+constexpr int SquareSide = 50;
+constexpr int SquarePitch = 52;
+constexpr int SquareLeft = 10;
+constexpr int SquareTop = 100;
+
+// Card origins of the squares, letters and credit lines, by card on the sheet.
+constexpr int CardDx[CardSheet::CardsPerSheet] = {0, 298, 0, 298};
+constexpr int CardDy[CardSheet::CardsPerSheet] = {0, 0, 348, 348};
+
+constexpr const char *Letters[Columns] = {"B", "I", "N", "G", "O"};
+constexpr int LetterX[Columns] = {28, 85, 130, 180, 233};
+constexpr int LetterBaseline = 90;
+// The letters of the right-hand cards are not simply moved by 298: each has its own place.
+constexpr int RightLetterX[Columns] = {323, 380, 426, 476, 529};
+
+constexpr int CreditX = 20;
+constexpr int CreditBaseline = 55;
+
+// The numbers have offsets of their own, one unit off those of the squares on purpose: the
+// printed cards have always looked this way.
+constexpr int OneDigitX[Columns] = {28, 80, 133, 184, 236};
+constexpr int TwoDigitX[Columns] = {18, 70, 123, 174, 226};
+constexpr int NumberBaseline[Rows] = {135, 187, 239, 291, 343};
+constexpr int OneDigitDx[CardSheet::CardsPerSheet] = {0, 298, 0, 298};
+constexpr int TwoDigitDx[CardSheet::CardsPerSheet] = {0, 299, 0, 299};
+constexpr int NumberDy[CardSheet::CardsPerSheet] = {0, 0, 347, 347};
+
+constexpr double HeadingSize = 16;
+constexpr double LetterSize = 30;
+constexpr double CreditSize = 10;
+constexpr double NumberSize = 30;
+
+constexpr double HeadingWrap = 150;
+constexpr double LetterWrap = 10;
+constexpr double CreditWrap = 300;
+constexpr double NumberWrap = 100;
+
+} // namespace
+
+CardSheet::CardSheet(int classSize, const QString &makerWebAddress)
+    : m_classSize(classSize), m_makerWebAddress(makerWebAddress)
+{
+}
+
+QString CardSheet::heading() const
+{
+    return QStringLiteral("Class of  ") + QString::number(m_classSize);
+}
+
+QString CardSheet::creditLine() const
+{
+    return QStringLiteral("Tovek  ") + m_makerWebAddress;
+}
+
+void CardSheet::draw(Graphics &g, const Cards &cards) const
+{
+    g.TextFont(QStringLiteral("Helvetica"));
+    g.Bold(false);
+
+    g.TextSize(HeadingSize);
+    g.DrawString(heading(), 20, 30, HeadingWrap);
+
+    for (int card = 0; card < CardsPerSheet; ++card)
+        for (int row = 0; row < Rows; ++row)
+            for (int column = 0; column < Columns; ++column)
+                g.DrawRect(SquareLeft + CardDx[card] + column * SquarePitch,
+                           SquareTop + CardDy[card] + row * SquarePitch, SquareSide, SquareSide);
+
+    g.TextSize(LetterSize);
+    for (int column = 0; column < Columns; ++column)
+        for (int card = 0; card < CardsPerSheet; ++card) {
+            const bool right = CardDx[card] != 0;
+            g.DrawString(QLatin1String(Letters[column]),
+                         right ? RightLetterX[column] : LetterX[column],
+                         LetterBaseline + CardDy[card], LetterWrap);
+        }
+
+    g.TextSize(CreditSize);
+    const QString credit = creditLine();
+    for (int card = 0; card < CardsPerSheet; ++card)
+        g.DrawString(credit, CreditX + CardDx[card], CreditBaseline + CardDy[card], CreditWrap);
+
+    g.TextSize(NumberSize);
+    for (int card = 0; card < CardsPerSheet; ++card) {
+        const QVector<qint32> &numbers = cards[card];
+        for (int cell = 0; cell < numbers.size() && cell < Rows * Columns; ++cell) {
+            const int row = cell / Columns;
+            const int column = cell % Columns;
+            const qint32 number = numbers[cell];
+            const bool oneDigit = number < 10;
+            const int x = oneDigit ? OneDigitX[column] + OneDigitDx[card]
+                                   : TwoDigitX[column] + TwoDigitDx[card];
+            g.DrawString(QString::number(number), x, NumberBaseline[row] + NumberDy[card],
+                         NumberWrap);
+        }
+    }
+}

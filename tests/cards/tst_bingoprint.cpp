@@ -1,0 +1,364 @@
+// the card batch print job: settings checks, print dialog, pages, release, menus, real PDF
+#include "support/fakes.h"
+#include "support/testenv.h"
+
+#include "app/app.h"
+#include "app/menubars.h"
+#include "cards/bingoprint.h"
+#include "platform/paintergraphics.h"
+#include "platform/printergraphics.h"
+#include "settings/prefmodule.h"
+
+#include <QAction>
+#include <QFontMetricsF>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace
+{
+
+// What one page of a sheet holds, in drawing order: kind, font size, count.
+struct Run {
+    DrawCall::Kind kind;
+    double size;
+    int count;
+};
+const Run SheetRuns[] = {{DrawCall::String, 16, 1},    // heading
+                         {DrawCall::Rect, 0, 100},     // squares
+                         {DrawCall::String, 30, 20},   // letters
+                         {DrawCall::String, 10, 4},    // credit lines
+                         {DrawCall::String, 30, 100}}; // numbers
+constexpr int NumbersOffset = 1 + 100 + 20 + 4;
+
+void verifySheet(const QVector<DrawCall> &page, int classSize)
+{
+    int i = 0;
+    for (const Run &run : SheetRuns)
+        for (int n = 0; n < run.count; ++n, ++i) {
+            QVERIFY2(i < page.size(), "the page ends early");
+            QCOMPARE(page[i].kind, DrawCall::Kind(run.kind));
+            if (run.kind == DrawCall::String)
+                QCOMPARE(page[i].size, run.size);
+        }
+    QCOMPARE(page.size(), i);
+    QCOMPARE(page.first().text, QStringLiteral("Class of  ") + QString::number(classSize));
+    QVERIFY(page[1 + 100 + 20].text.startsWith(QLatin1String("Tovek  ")));
+    for (int n = NumbersOffset; n < page.size(); ++n) {
+        bool isNumber = false;
+        const int number = page[n].text.toInt(&isNumber);
+        QVERIFY2(isNumber && number >= 1 && number <= classSize, qPrintable(page[n].text));
+    }
+}
+
+QStringList numbersOn(const QVector<DrawCall> &page)
+{
+    QStringList numbers;
+    for (int n = NumbersOffset; n < page.size(); ++n)
+        numbers << page[n].text;
+    return numbers;
+}
+
+QString run(const char *program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QString::fromLocal8Bit(program), arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+struct Word {
+    QRectF box;
+    QString text;
+};
+
+// pdftotext -bbox: each word's box in points from the page's top-left.
+QVector<QVector<Word>> wordsByPage(const QString &html)
+{
+    QVector<QVector<Word>> pages;
+    static const QRegularExpression tag(
+        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                       "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QLatin1String("<page"))) {
+            pages.append(QVector<Word>());
+            continue;
+        }
+        if (pages.isEmpty())
+            continue;
+        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+        pages.last().append({QRectF(topLeft, bottomRight), m.captured(5)});
+    }
+    return pages;
+}
+
+// Where the fake's PDF printer puts the drawing origin on the paper: its page margins,
+// read from a printer set up exactly as the fake sets up its own.
+QPointF printableOrigin(const QPageSize &pageSize)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    PrinterGraphics::prepare(printer, BingoCardsDocumentName);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(pageSize);
+    printer.setResolution(72);
+    return printer.pageLayout().paintRect(QPageLayout::Point).topLeft();
+}
+
+} // namespace
+
+class TestBingoPrint : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { resetProgramState(); }
+
+    void batchPrintsSheetsWithPagesBetweenOnly_data();
+    void batchPrintsSheetsWithPagesBetweenOnly();
+    void cardsChangeFromSheetToSheetAndJobToJob();
+    void cancelledDialogPrintsNothingSilently();
+    void printerThatFailsToStartIsReported();
+    void settingsThatCannotPrintAreRefusedBeforeTheDialog_data();
+    void settingsThatCannotPrintAreRefusedBeforeTheDialog();
+    void menuItemPrintsFromBothMenuBars_data();
+    void menuItemPrintsFromBothMenuBars();
+    void pdfHoldsSheetsWhereTheyWereDrawn_data();
+    void pdfHoldsSheetsWhereTheyWereDrawn();
+};
+
+void TestBingoPrint::batchPrintsSheetsWithPagesBetweenOnly_data()
+{
+    QTest::addColumn<int>("batchSize");
+    QTest::addColumn<int>("classSize");
+    QTest::newRow("one sheet") << 1 << 42;
+    QTest::newRow("batch size from a settings file, 7 sheets") << 7 << 25;
+    QTest::newRow("sixty sheets") << 60 << 99;
+}
+
+void TestBingoPrint::batchPrintsSheetsWithPagesBetweenOnly()
+{
+    QFETCH(int, batchSize);
+    QFETCH(int, classSize);
+    prefModule::ClassSize = classSize;
+    prefModule::BatchSize = batchSize;
+    FakeServices fakes;
+    App app(fakes.services());
+
+    const CardBatchOutcome outcome = runBingoCardBatch(app);
+
+    QCOMPARE(outcome.status, CardBatchOutcome::Printed);
+    QCOMPARE(outcome.pages, batchSize);
+    QCOMPARE(outcome.cards, 4 * batchSize);
+    QCOMPARE(outcome.shuffles, 1 + 4 * batchSize);
+    QCOMPARE(fakes.printing.dialogsShown, 1);
+    QCOMPARE(fakes.printing.lastDocumentName, QStringLiteral("Vantrell Bingo Cards"));
+    QVERIFY(fakes.dialogs.messages.isEmpty());
+    QCOMPARE(fakes.printing.recordings.size(), 1);
+    const Recording &job = *fakes.printing.recordings.first();
+    QVERIFY(job.released);
+    QCOMPARE(job.pages(), batchSize);
+    QCOMPARE(job.nextPages(), batchSize - 1);
+    QVERIFY(job.calls.last().kind != DrawCall::NextPage);
+    for (int page = 1; page <= batchSize && !QTest::currentTestFailed(); ++page)
+        verifySheet(job.onPage(page), classSize);
+}
+
+void TestBingoPrint::cardsChangeFromSheetToSheetAndJobToJob()
+{
+    prefModule::ClassSize = 99;
+    prefModule::BatchSize = 2;
+    FakeServices fakes;
+    App app(fakes.services());
+    runBingoCardBatch(app);
+    runBingoCardBatch(app);
+    QCOMPARE(fakes.printing.recordings.size(), 2);
+    const Recording &first = *fakes.printing.recordings[0];
+    const Recording &second = *fakes.printing.recordings[1];
+    const QStringList sheet1 = numbersOn(first.onPage(1));
+    QVERIFY(sheet1.mid(0, 25) != sheet1.mid(25, 25));
+    QVERIFY(sheet1 != numbersOn(first.onPage(2)));
+    QVERIFY(sheet1 != numbersOn(second.onPage(1)));
+}
+
+void TestBingoPrint::cancelledDialogPrintsNothingSilently()
+{
+    prefModule::ClassSize = 42;
+    prefModule::BatchSize = 5;
+    FakeServices fakes;
+    fakes.printing.mode = FakePrinting::Cancel;
+    App app(fakes.services());
+    QCOMPARE(runBingoCardBatch(app).status, CardBatchOutcome::Cancelled);
+    QCOMPARE(fakes.printing.dialogsShown, 1);
+    QVERIFY(fakes.printing.recordings.isEmpty());
+    QVERIFY(fakes.dialogs.messages.isEmpty());
+}
+
+void TestBingoPrint::printerThatFailsToStartIsReported()
+{
+    prefModule::ClassSize = 42;
+    prefModule::BatchSize = 5;
+    FakeServices fakes;
+    fakes.printing.mode = FakePrinting::FailToStart;
+    App app(fakes.services());
+    QCOMPARE(runBingoCardBatch(app).status, CardBatchOutcome::PrinterFailed);
+    QCOMPARE(fakes.dialogs.messages.size(), 1);
+    QVERIFY(fakes.dialogs.messages.first().contains(
+        QLatin1String("The printer could not start the job.")));
+    QVERIFY(fakes.dialogs.messages.first().contains(QLatin1String("bingo cards")));
+}
+
+void TestBingoPrint::settingsThatCannotPrintAreRefusedBeforeTheDialog_data()
+{
+    QTest::addColumn<int>("classSize");
+    QTest::addColumn<int>("batchSize");
+    QTest::addColumn<QString>("named"); // what the message must name
+    QTest::newRow("class too small for a card") << 24 << 1 << "from 25 to 99";
+    QTest::newRow("class with three-digit numbers") << 100 << 1 << "from 25 to 99";
+    QTest::newRow("class size zero") << 0 << 5 << "from 25 to 99";
+    QTest::newRow("negative class size") << -7 << 5 << "from 25 to 99";
+    QTest::newRow("batch size zero") << 42 << 0 << "at least 1 sheet";
+    QTest::newRow("negative batch size") << 42 << -3 << "at least 1 sheet";
+}
+
+void TestBingoPrint::settingsThatCannotPrintAreRefusedBeforeTheDialog()
+{
+    QFETCH(int, classSize);
+    QFETCH(int, batchSize);
+    QFETCH(QString, named);
+    prefModule::ClassSize = classSize;
+    prefModule::BatchSize = batchSize;
+    FakeServices fakes;
+    App app(fakes.services());
+    QCOMPARE(runBingoCardBatch(app).status, CardBatchOutcome::Refused);
+    QCOMPARE(fakes.printing.dialogsShown, 0);
+    QVERIFY(fakes.printing.recordings.isEmpty());
+    QCOMPARE(fakes.dialogs.messages.size(), 1);
+    QVERIFY2(fakes.dialogs.messages.first().contains(named),
+             qPrintable(fakes.dialogs.messages.first()));
+    // Nothing of the settings is changed by a refused job.
+    QCOMPARE(prefModule::ClassSize, classSize);
+    QCOMPARE(prefModule::BatchSize, batchSize);
+}
+
+void TestBingoPrint::menuItemPrintsFromBothMenuBars_data()
+{
+    QTest::addColumn<int>("bar");
+    QTest::newRow("main window's menu bar") << 1;
+    QTest::newRow("numbers page's menu bar") << 2;
+}
+
+void TestBingoPrint::menuItemPrintsFromBothMenuBars()
+{
+    QFETCH(int, bar);
+    prefModule::ClassSize = 42;
+    prefModule::BatchSize = 1;
+    FakeServices fakes;
+    App app(fakes.services());
+    MenuBarModel &menus = bar == 1 ? static_cast<MenuBarModel &>(app.menuBar1())
+                                   : static_cast<MenuBarModel &>(app.menuBar2());
+    QAction *item = menus.item(QStringLiteral("FilePrintBingoCardBatch"));
+    QVERIFY(item);
+    QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    item->trigger();
+    QCOMPARE(fakes.printing.dialogsShown, 1);
+    QCOMPARE(fakes.printing.recordings.size(), 1);
+    QCOMPARE(fakes.printing.recordings.first()->pages(), 1);
+    QVERIFY(app.FilePrintBingoCardBatch_Action());
+    QCOMPARE(fakes.printing.dialogsShown, 2);
+}
+
+void TestBingoPrint::pdfHoldsSheetsWhereTheyWereDrawn_data()
+{
+    QTest::addColumn<QPageSize>("paper");
+    QTest::addColumn<QString>("paperName"); // as pdfinfo names it
+    QTest::newRow("US Letter") << QPageSize(QPageSize::Letter) << "612 x 792 pts (letter)";
+    QTest::newRow("A4") << QPageSize(QPageSize::A4) << "595 x 842 pts (A4)";
+}
+
+void TestBingoPrint::pdfHoldsSheetsWhereTheyWereDrawn()
+{
+    QFETCH(QPageSize, paper);
+    QFETCH(QString, paperName);
+    if (QByteArray(PDFTOTEXT_PATH).isEmpty() || QByteArray(PDFINFO_PATH).isEmpty())
+        QSKIP("poppler-utils are not installed");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+    prefModule::ClassSize = 42;
+    prefModule::BatchSize = 2;
+    FakeServices fakes;
+    fakes.printing.mode = FakePrinting::Pdf;
+    fakes.printing.pdfPath = pdf;
+    fakes.printing.pageSize = paper;
+    App app(fakes.services());
+    QCOMPARE(runBingoCardBatch(app).status, CardBatchOutcome::Printed);
+
+    const QString info = run(PDFINFO_PATH, {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(paperName), qPrintable(info));
+
+    const QVector<QVector<Word>> pages =
+        wordsByPage(run(PDFTOTEXT_PATH, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    QCOMPARE(pages.size(), 2);
+
+    const QPointF origin = printableOrigin(paper);
+    // pdftotext's box runs from the font's ascent to its descent around the baseline.
+    const double descent =
+        QFontMetricsF(PainterGraphics::fontFor(QStringLiteral("Helvetica"), 30, false)).descent();
+    const double headingDescent =
+        QFontMetricsF(PainterGraphics::fontFor(QStringLiteral("Helvetica"), 16, false)).descent();
+    // Tight enough to tell the one-unit differences between the cards' offsets apart.
+    const double Tolerance = 0.5;
+    const int OneDigitBaseX[5] = {28, 80, 133, 184, 236};
+    const int TwoDigitBaseX[5] = {18, 70, 123, 174, 226};
+    const int BaseY[5] = {135, 187, 239, 291, 343};
+
+    for (const QVector<Word> &words : pages) {
+        int numbers = 0;
+        int letters = 0;
+        bool heading = false;
+        for (const Word &word : words) {
+            const QRectF box = word.box.translated(-origin);
+            if (word.text == QLatin1String("Class")) {
+                heading = true;
+                QVERIFY2(qAbs(box.left() - 20) <= Tolerance,
+                         qPrintable(QString::number(box.left())));
+                QVERIFY2(qAbs(box.bottom() - headingDescent - 30) <= Tolerance,
+                         qPrintable(QString::number(box.bottom())));
+            }
+            if (QStringLiteral("BINGO").contains(word.text) && word.text.size() == 1)
+                ++letters;
+            bool isNumber = false;
+            const int number = word.text.toInt(&isNumber);
+            if (!isNumber || box.height() < 30) // the heading's class size is smaller print
+                continue;
+            ++numbers;
+            // The square the number stands in tells its card, row and column.
+            const int right = box.center().x() > 300 ? 1 : 0;
+            const int lower = box.center().y() > 400 ? 1 : 0;
+            const int column = int((box.center().x() - 10 - 298 * right) / 52);
+            const int row = int((box.center().y() - 100 - 348 * lower) / 52);
+            QVERIFY(column >= 0 && column < 5 && row >= 0 && row < 5);
+            const double x = (number < 10 ? OneDigitBaseX[column] + 298 * right
+                                          : TwoDigitBaseX[column] + 299 * right);
+            const double baseline = BaseY[row] + 347 * lower;
+            const QString where =
+                QStringLiteral("%1 at %2,%3").arg(word.text).arg(box.left()).arg(box.bottom());
+            QVERIFY2(qAbs(box.left() - x) <= Tolerance, qPrintable(where));
+            QVERIFY2(qAbs(box.bottom() - descent - baseline) <= Tolerance, qPrintable(where));
+            // Inside its 50-point square.
+            const QRectF square(10 + 52 * column + 298 * right, 100 + 52 * row + 348 * lower, 50,
+                                50);
+            QVERIFY2(square.contains(box), qPrintable(where));
+        }
+        QVERIFY(heading);
+        QCOMPARE(numbers, 100);
+        QCOMPARE(letters, 20);
+    }
+}
+
+VANTRELL_TEST_MAIN(TestBingoPrint)
+#include "tst_bingoprint.moc"
