@@ -1,1 +1,2 @@
 vantrell_test(calllist window1)
+vantrell_test(calllist numberspage)
