@@ -16,8 +16,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
-namespace
-{
+namespace {
 
 constexpr int LowestClassSize = 25;
 constexpr int HighestClassSize = 99;
