@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "app/menubars.h"
 #include "app/module1.h"
+#include "calllist/window2.h"
 #include "help/helpprinting.h"
 #include "platform/shuffle.h"
 #include "platform/updownarrows.h"
@@ -152,7 +153,14 @@ void Window1::GetNewNumbers()
 
 void Window1::MakeList_Action(QPushButton *)
 {
-    // Builds the list and opens the numbers page: made with the numbers page.
+    if (Window2 *open = app().openInstance<Window2>())
+        open->close();
+    GetNewNumbers();
+    Window2 *page = app().instance<Window2>();
+    // Placed by the content areas, frames aside: tops level, the page 10 right of this one.
+    const QRect main = geometry();
+    page->setGeometry(QRect(QPoint(main.x() + main.width() + 10, main.y()), page->size()));
+    page->Show();
 }
 
 void Window1::Support_Action(QPushButton *)

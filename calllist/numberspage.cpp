@@ -1,0 +1,117 @@
+// the numbers page as drawn: shuffled call lists on a Graphics, and its picture as a JPEG file
+#include "calllist/numberspage.h"
+
+#include "app/module1.h"
+#include "platform/graphics.h"
+#include "platform/paintergraphics.h"
+#include "settings/prefmodule.h"
+
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace NumbersPage
+{
+
+namespace
+{
+
+constexpr int FirstX = 35;
+constexpr int LastX = 560;
+constexpr int ColumnStep = 40;
+constexpr int RowStep = 20;
+constexpr int NumbersPerRow = (LastX - FirstX) / ColumnStep + 1; // 14
+constexpr int BlockGap = 50;
+constexpr int FullPage = 600;
+
+} // namespace
+
+void paint(Graphics &g, const QString &makerWebAddress, const std::function<void()> &newNumbers)
+{
+    g.TextFont(QStringLiteral("Geneva"));
+    g.TextSize(16);
+    g.ForeColor(QColor(0, 0, 0));
+    g.Bold(true);
+
+    const qint32 classSize = qMax(0, prefModule::ClassSize);
+    g.DrawString(QStringLiteral("This page shows scrambled Bingo Numbers for a Class of ") +
+                     QString::number(prefModule::ClassSize),
+                 70, 50, 0);
+
+    qint64 y = 100;
+    for (bool first = true;; first = false) {
+        if (!first && newNumbers)
+            newNumbers();
+        // After the class size went up the list may be short of it; the missing numbers
+        // still take their room, so every block stands where the class size puts it.
+        const qsizetype shown = qMin<qsizetype>(classSize, Module1::NoArray.size());
+        qint64 x = FirstX;
+        qint64 rowY = y;
+        for (qsizetype i = 0; i < shown; ++i) {
+            g.DrawString(QString::number(Module1::NoArray.at(i)), double(x), double(rowY), 0);
+            x += ColumnStep;
+            if (x > LastX) {
+                x = FirstX;
+                rowY += RowStep;
+            }
+        }
+        y += qint64(RowStep) * (classSize / NumbersPerRow) + BlockGap;
+        if (y > FullPage)
+            break;
+    }
+
+    g.DrawString(makerWebAddress, 115, 740, 0);
+}
+
+QSize pictureSize(int scaleFactor)
+{
+    const int factor = qMax(1, scaleFactor);
+    return {Width * factor, Height * factor - PictureCut};
+}
+
+QImage picture(int scaleFactor, const QString &makerWebAddress,
+               const std::function<void()> &newNumbers)
+{
+    const int factor = qMax(1, scaleFactor);
+    // JPEG keeps no transparency: a transparent background would come out black.
+    QImage image(pictureSize(factor), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDevicePixelRatio(factor);
+    // 72 points to the inch, so that the picture prints at the page's own size.
+    const int dotsPerMeter = qRound(72.0 * factor / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    PainterGraphics graphics(&painter);
+    paint(graphics, makerWebAddress, newNumbers);
+    painter.end();
+    return image;
+}
+
+bool saveJpeg(const QImage &image, const QString &path, QString *error)
+{
+    auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (image.isNull())
+        return fail(QStringLiteral("there is no picture to save"));
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    QImageWriter writer(&file, "jpeg");
+    writer.setQuality(100);
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        return fail(writer.errorString());
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+} // namespace NumbersPage

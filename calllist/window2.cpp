@@ -1,0 +1,89 @@
+// the numbers page: shuffled call lists to call from, exported as a picture for printing
+#include "calllist/window2.h"
+
+#include "app/app.h"
+#include "app/menubars.h"
+#include "app/module1.h"
+#include "calllist/canvas.h"
+#include "calllist/numberspage.h"
+#include "calllist/window1.h"
+#include "help/aboutbox.h"
+#include "help/help.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+Window2::Window2(App &app) : AppWindow(app)
+{
+    setWindowTitle(QStringLiteral("Bingo Numbers"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    attachMenuBar(app.menuBar2());
+    setContentSize(NumbersPage::Width, NumbersPage::Height);
+
+    m_Canvas1 = new Canvas(centralWidget());
+    m_Canvas1->setObjectName(QStringLiteral("Canvas1"));
+    m_Canvas1->setGeometry(0, 0, NumbersPage::Width, NumbersPage::Height);
+    m_Canvas1->setPaintHandler([this](Canvas *canvas, Graphics &g) { Canvas1_Paint(canvas, g); });
+    AddMenuHandlers();
+}
+
+void Window2::AddMenuHandlers()
+{
+    AddMenuHandler(QStringLiteral("HelpShow"), [this] { return HelpShow_Action(); });
+    AddMenuHandler(QStringLiteral("HelpAbout"), [this] { return HelpAbout_Action(); });
+    AddMenuHandler(QStringLiteral("PrintNumbersPrintNow"),
+                   [this] { return PrintNumbersPrintNow_Action(); });
+}
+
+void Window2::getNewNumbers()
+{
+    // Closing the main window ends the run, so it is there whenever the page paints.
+    if (Window1 *main = app().openInstance<Window1>())
+        main->GetNewNumbers();
+}
+
+void Window2::Canvas1_Paint(Canvas *, Graphics &g)
+{
+    NumbersPage::paint(g, app().addresses().MakerWebAddress, [this] { getNewNumbers(); });
+}
+
+bool Window2::HelpShow_Action()
+{
+    app().instance<Help>()->Show();
+    return false;
+}
+
+bool Window2::HelpAbout_Action()
+{
+    app().instance<AboutBox>()->Show();
+    return false;
+}
+
+bool Window2::PrintNumbersPrintNow_Action()
+{
+    const Services &services = app().services();
+    const QString desktop = services.folders->Desktop();
+    const QString path = QDir(desktop).filePath(pictureFileName());
+    const auto report = [&services, &path](const QString &reason) {
+        services.dialogs->MsgBox(
+            QStringLiteral("The numbers page could not be saved as \"%1\": %2.")
+                .arg(QDir::toNativeSeparators(path), reason));
+        return true;
+    };
+    if (desktop.isEmpty())
+        return report(QStringLiteral("the desktop folder is not known"));
+    if (!QFileInfo(desktop).isDir())
+        return report(QStringLiteral("the desktop folder \"%1\" does not exist")
+                          .arg(QDir::toNativeSeparators(desktop)));
+
+    // Painted afresh rather than taken from the screen, so that the picture shows the
+    // page whole and nothing that covers it; one painting, so its lists belong together.
+    const QImage picture = NumbersPage::picture(
+        Module1::ScaleFactor, app().addresses().MakerWebAddress, [this] { getNewNumbers(); });
+    QString error;
+    if (!NumbersPage::saveJpeg(picture, path, &error))
+        return report(error);
+    services.browser->Launch(path);
+    return true;
+}

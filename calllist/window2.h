@@ -1,0 +1,30 @@
+// the numbers page: shuffled call lists to call from, exported as a picture for printing
+#pragma once
+
+#include "app/appwindow.h"
+
+class Canvas;
+class Graphics;
+
+class Window2 : public AppWindow
+{
+    Q_OBJECT
+public:
+    explicit Window2(App &app);
+
+    void Canvas1_Paint(Canvas *canvas, Graphics &g);
+    void AddMenuHandlers();
+    bool HelpShow_Action();
+    bool HelpAbout_Action();
+    bool PrintNumbersPrintNow_Action();
+
+    Canvas *Canvas1() const { return m_Canvas1; }
+
+    // The name of the picture on the desktop.
+    static QString pictureFileName() { return QStringLiteral("Vantrell Numbers.jpg"); }
+
+private:
+    void getNewNumbers();
+
+    Canvas *m_Canvas1;
+};

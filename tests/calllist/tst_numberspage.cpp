@@ -1,0 +1,200 @@
+// the numbers page's drawing: heading, blocks of shuffled lists, web address, on a recording
+// surface
+#include "support/fakes.h"
+#include "support/testenv.h"
+
+#include "app/module1.h"
+#include "calllist/numberspage.h"
+#include "platform/shuffle.h"
+#include "settings/prefmodule.h"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+namespace
+{
+
+const QString Address = QStringLiteral("https://maker.test/");
+
+// A fresh permutation of 1..ClassSize, as the main window builds it.
+void freshList()
+{
+    Module1::NoArray.resize(prefModule::ClassSize);
+    for (qint32 i = 0; i < prefModule::ClassSize; ++i)
+        Module1::NoArray[i] = i + 1;
+    Shuffle(Module1::NoArray);
+}
+
+bool isPermutation(QVector<qint32> numbers, int size)
+{
+    std::sort(numbers.begin(), numbers.end());
+    QVector<qint32> expected(size);
+    std::iota(expected.begin(), expected.end(), 1);
+    return numbers == expected;
+}
+
+struct Painted {
+    DrawCall heading;
+    QVector<DrawCall> numbers; // in drawing order
+    DrawCall address;
+    int newLists = 0;
+};
+
+Painted paintPage()
+{
+    RecordingGraphics g;
+    Painted painted;
+    NumbersPage::paint(g, Address, [&painted] {
+        ++painted.newLists;
+        freshList();
+    });
+    const QVector<DrawCall> strings = g.recording()->strings();
+    if (strings.size() >= 2) {
+        painted.heading = strings.first();
+        painted.address = strings.last();
+        painted.numbers = strings.mid(1, strings.size() - 2);
+    }
+    return painted;
+}
+
+QVector<qint32> valuesOf(const QVector<DrawCall> &calls)
+{
+    QVector<qint32> values;
+    for (const DrawCall &call : calls)
+        values << call.text.toInt();
+    return values;
+}
+
+} // namespace
+
+class TestNumbersPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { resetProgramState(); }
+
+    void blocks_data();
+    void blocks();
+    void everythingInOneStyle();
+    void firstBlockOfAListOfAnotherSize_data();
+    void firstBlockOfAListOfAnotherSize();
+    void classSizeFarBeyondTheArrows();
+};
+
+void TestNumbersPage::blocks_data()
+{
+    QTest::addColumn<int>("classSize");
+    QTest::addColumn<QVector<int>>("firstRows");
+
+    QTest::newRow("25: two rows, the second part-filled")
+        << 25 << QVector<int>{100, 170, 240, 310, 380, 450, 520, 590};
+    QTest::newRow("28: two full rows, the last one wraps")
+        << 28 << QVector<int>{100, 190, 280, 370, 460, 550};
+    QTest::newRow("42: three full rows") << 42 << QVector<int>{100, 210, 320, 430, 540};
+    QTest::newRow("99: eight rows, the last of one number") << 99 << QVector<int>{100, 290, 480};
+}
+
+void TestNumbersPage::blocks()
+{
+    QFETCH(int, classSize);
+    QFETCH(QVector<int>, firstRows);
+    prefModule::ClassSize = classSize;
+    freshList();
+    const QVector<qint32> listBefore = Module1::NoArray;
+
+    const Painted page = paintPage();
+
+    QCOMPARE(
+        page.heading.text,
+        QStringLiteral("This page shows scrambled Bingo Numbers for a Class of %1").arg(classSize));
+    QCOMPARE(page.heading.x, 70.0);
+    QCOMPARE(page.heading.y, 50.0);
+    QCOMPARE(page.address.text, Address);
+    QCOMPARE(page.address.x, 115.0);
+    QCOMPARE(page.address.y, 740.0);
+
+    const int blocks = firstRows.size();
+    QCOMPARE(page.numbers.size(), blocks * classSize);
+    QCOMPARE(page.newLists, blocks - 1);
+    for (int b = 0; b < blocks; ++b) {
+        const QVector<DrawCall> block = page.numbers.mid(b * classSize, classSize);
+        QVERIFY2(isPermutation(valuesOf(block), classSize), qPrintable(QString::number(b)));
+        QCOMPARE(block.at(0).x, 35.0);
+        QCOMPARE(block.at(0).y, double(firstRows.at(b)));
+        QCOMPARE(block.at(13).x, 555.0);
+        QCOMPARE(block.at(13).y, double(firstRows.at(b)));
+        QCOMPARE(block.at(14).x, 35.0);
+        QCOMPARE(block.at(14).y, double(firstRows.at(b) + 20));
+        for (const DrawCall &number : block)
+            QVERIFY(number.y <= 650);
+    }
+    QCOMPARE(valuesOf(page.numbers.mid(0, classSize)), listBefore);
+    QCOMPARE(Module1::NoArray, valuesOf(page.numbers.mid((blocks - 1) * classSize)));
+}
+
+void TestNumbersPage::everythingInOneStyle()
+{
+    prefModule::ClassSize = 30;
+    freshList();
+    RecordingGraphics g;
+    g.TextFont(QStringLiteral("Courier"));
+    g.TextSize(9);
+    g.ForeColor(Qt::red);
+    NumbersPage::paint(g, Address, freshList);
+    for (const DrawCall &call : g.recording()->calls) {
+        QCOMPARE(call.kind, DrawCall::String);
+        QCOMPARE(call.font, QStringLiteral("Geneva"));
+        QCOMPARE(call.size, 16.0);
+        QVERIFY(call.bold);
+        QCOMPARE(call.color, QColor(0, 0, 0));
+        QCOMPARE(call.wrap, 0.0);
+    }
+}
+
+void TestNumbersPage::firstBlockOfAListOfAnotherSize_data()
+{
+    QTest::addColumn<int>("builtFor");
+    QTest::addColumn<int>("classSize");
+
+    QTest::newRow("class size went up: the short list as it is") << 25 << 30;
+    QTest::newRow("class size went down: the list's head") << 30 << 25;
+    QTest::newRow("no list built yet") << 0 << 42;
+}
+
+void TestNumbersPage::firstBlockOfAListOfAnotherSize()
+{
+    QFETCH(int, builtFor);
+    QFETCH(int, classSize);
+    prefModule::ClassSize = builtFor;
+    freshList();
+    const QVector<qint32> oldList = Module1::NoArray;
+    prefModule::ClassSize = classSize;
+
+    const Painted page = paintPage();
+
+    const int shown = qMin(builtFor, classSize);
+    QCOMPARE(valuesOf(page.numbers.mid(0, shown)), oldList.mid(0, shown));
+    // The later blocks are full lists and stand where the class size puts them.
+    const QVector<DrawCall> second = page.numbers.mid(shown, classSize);
+    QVERIFY(isPermutation(valuesOf(second), classSize));
+    const int rowsPerBlock = classSize / 14;
+    QCOMPARE(second.first().y, 100.0 + 20 * rowsPerBlock + 50);
+    QCOMPARE(page.numbers.size(), shown + page.newLists * classSize);
+}
+
+void TestNumbersPage::classSizeFarBeyondTheArrows()
+{
+    // Only a hand-edited settings file brings such a value; the page must still paint at once.
+    prefModule::ClassSize = std::numeric_limits<qint32>::max();
+    Module1::NoArray = {3, 1, 2};
+
+    const Painted page = paintPage();
+
+    QCOMPARE(valuesOf(page.numbers), Module1::NoArray);
+    QCOMPARE(page.newLists, 0);
+    QCOMPARE(page.address.text, Address);
+}
+
+VANTRELL_TEST_MAIN(TestNumbersPage)
+#include "tst_numberspage.moc"

@@ -1,0 +1,276 @@
+// the numbers page window: opened by "Prepare List", painted from the main window's lists,
+// saved as a picture on the desktop
+#include "support/fakes.h"
+#include "support/testenv.h"
+
+#include "app/app.h"
+#include "app/module1.h"
+#include "calllist/canvas.h"
+#include "calllist/window1.h"
+#include "calllist/window2.h"
+#include "help/aboutbox.h"
+#include "help/help.h"
+#include "settings/prefmodule.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <algorithm>
+#include <memory>
+#include <numeric>
+
+namespace
+{
+
+// The program over fakes, with its main window open.
+struct Program {
+    FakeServices fakes;
+    std::unique_ptr<App> app;
+
+    explicit Program(double screenFactor = 1.0)
+    {
+        fakes.screen.factor = screenFactor;
+        app = std::make_unique<App>(fakes.services());
+        app->setQuitAction([] {});
+        app->start();
+    }
+    Window1 *main() const { return app->openInstance<Window1>(); }
+    Window2 *prepareList() const
+    {
+        main()->MakeList()->click();
+        return app->openInstance<Window2>();
+    }
+    QString picturePath() const
+    {
+        return QDir(fakes.folders.desktop).filePath(QStringLiteral("Vantrell Numbers.jpg"));
+    }
+};
+
+QVector<Window2 *> numbersPages()
+{
+    QVector<Window2 *> pages;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *page = qobject_cast<Window2 *>(widget))
+            pages << page;
+    return pages;
+}
+
+// Pixels of the rectangle (in points) that are clearly darker than the white page.
+int darkPixels(const QImage &image, const QRect &points, int factor)
+{
+    const QRect pixels(points.topLeft() * factor, points.size() * factor);
+    int dark = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ++dark;
+    return dark;
+}
+
+bool isPermutation(QVector<qint32> numbers, int size)
+{
+    std::sort(numbers.begin(), numbers.end());
+    QVector<qint32> expected(size);
+    std::iota(expected.begin(), expected.end(), 1);
+    return numbers == expected;
+}
+
+} // namespace
+
+class TestWindow2 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { resetProgramState(); }
+
+    void prepareListTwiceLeavesOnePageBesideTheMainWindow();
+    void pageWindow();
+    void canvasPaintsFreshListsFromTheMainWindow();
+    void helpAndAboutGoOnToTheApplication();
+    void savesThePictureAndOpensIt_data();
+    void savesThePictureAndOpensIt();
+    void failedSaveIsReportedAndOpensNothing_data();
+    void failedSaveIsReportedAndOpensNothing();
+};
+
+void TestWindow2::prepareListTwiceLeavesOnePageBesideTheMainWindow()
+{
+    Program program;
+    program.main()->move(40, 60);
+    QPointer<Window2> first = program.prepareList();
+    QVERIFY(first);
+    const QVector<qint32> firstList = Module1::NoArray;
+
+    QPointer<Window2> second = program.prepareList();
+    QVERIFY(second);
+    QVERIFY(second != first);
+    QTRY_VERIFY(first.isNull());
+    QCOMPARE(numbersPages(), QVector<Window2 *>{second.data()});
+    QVERIFY(second->isVisible());
+    QVERIFY(isPermutation(Module1::NoArray, prefModule::ClassSize));
+    QVERIFY(Module1::NoArray != firstList);
+
+    const QRect main = program.main()->geometry();
+    QTRY_COMPARE(second->geometry().topLeft(), QPoint(main.right() + 1 + 10, main.top()));
+}
+
+void TestWindow2::pageWindow()
+{
+    Program program;
+    Window2 *page = program.prepareList();
+    QCOMPARE(page->windowTitle(), QStringLiteral("Bingo Numbers"));
+    QCOMPARE(page->centralWidget()->size(), QSize(612, 792));
+    QCOMPARE(page->minimumSize(), page->maximumSize());
+    QVERIFY(!(page->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(page->windowFlags() & Qt::WindowCloseButtonHint);
+    QStringList items;
+    for (QAction *menu : page->menuBar()->actions())
+        for (QAction *item : menu->menu()->actions())
+            items << item->objectName();
+    QVERIFY(items.contains(QStringLiteral("PrintNumbersPrintNow")));
+    QCOMPARE(page->Canvas1()->geometry(), QRect(0, 0, 612, 792));
+    QCOMPARE(page->Canvas1()->focusPolicy(), Qt::NoFocus);
+
+    // The canvas paints the page itself, so it shows more than its background.
+    const QImage shown = page->Canvas1()->grab().toImage();
+    const QRgb background = shown.pixel(5, 5);
+    int drawn = 0;
+    for (int x = 70; x < 500; ++x)
+        for (int y = 36; y < 52; ++y)
+            drawn += shown.pixel(x, y) != background;
+    QVERIFY(drawn > 100);
+}
+
+void TestWindow2::canvasPaintsFreshListsFromTheMainWindow()
+{
+    Program program;
+    prefModule::ClassSize = 42;
+    Window2 *page = program.prepareList();
+    const QVector<qint32> built = Module1::NoArray;
+
+    RecordingGraphics g;
+    page->Canvas1_Paint(page->Canvas1(), g);
+
+    QVector<qint32> numbers;
+    const QVector<DrawCall> strings = g.recording()->strings();
+    for (const DrawCall &call : strings.mid(1, strings.size() - 2))
+        numbers << call.text.toInt();
+    QCOMPARE(numbers.size(), 5 * 42);
+    QCOMPARE(numbers.mid(0, 42), built);
+    for (int b = 1; b < 5; ++b) {
+        QVERIFY(isPermutation(numbers.mid(b * 42, 42), 42));
+        QVERIFY2(numbers.mid(b * 42, 42) != numbers.mid((b - 1) * 42, 42),
+                 "each block after the first is a new list");
+    }
+    QCOMPARE(Module1::NoArray, numbers.mid(4 * 42));
+    QCOMPARE(strings.last().text, program.app->addresses().MakerWebAddress);
+}
+
+void TestWindow2::helpAndAboutGoOnToTheApplication()
+{
+    Program program;
+    Window2 *page = program.prepareList();
+    QVERIFY(!page->HelpShow_Action());
+    QVERIFY(!page->HelpAbout_Action());
+    QVERIFY(program.app->openInstance<Help>());
+    QVERIFY(program.app->openInstance<AboutBox>());
+    // Routed from the page, the application's handler shows the same single windows.
+    QVERIFY(program.app->route(QStringLiteral("HelpShow"), page));
+    QVERIFY(program.app->route(QStringLiteral("HelpAbout"), page));
+    int helps = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        helps += qobject_cast<Help *>(widget) != nullptr;
+    QCOMPARE(helps, 1);
+}
+
+void TestWindow2::savesThePictureAndOpensIt_data()
+{
+    QTest::addColumn<double>("screenFactor");
+    QTest::addColumn<bool>("olderPicture");
+    QTest::addColumn<QSize>("pixels");
+
+    QTest::newRow("standard screen") << 1.0 << false << QSize(612, 752);
+    QTest::newRow("high-density screen") << 2.0 << false << QSize(1224, 1544);
+    QTest::newRow("replacing an older picture") << 1.0 << true << QSize(612, 752);
+}
+
+void TestWindow2::savesThePictureAndOpensIt()
+{
+    QFETCH(double, screenFactor);
+    QFETCH(bool, olderPicture);
+    QFETCH(QSize, pixels);
+    Program program(screenFactor);
+    Window2 *page = program.prepareList();
+    const QString path = program.picturePath();
+    if (olderPicture) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("not a picture, and longer than nothing");
+    }
+
+    QVERIFY(program.app->route(QStringLiteral("PrintNumbersPrintNow"), page));
+
+    QCOMPARE(program.fakes.dialogs.messages, QStringList());
+    QCOMPARE(program.fakes.browser.launched, QStringList{path});
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    const QImage picture = reader.read();
+    QVERIFY2(!picture.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(picture.size(), pixels);
+
+    const int factor = int(screenFactor);
+    QCOMPARE(darkPixels(picture, QRect(0, 0, 30, 30), factor), 0);               // white, not black
+    QVERIFY(darkPixels(picture, QRect(70, 34, 430, 20), factor) > 100 * factor); // heading
+    QVERIFY(darkPixels(picture, QRect(30, 84, 530, 20), factor) > 50 * factor);  // first row
+    QVERIFY(darkPixels(picture, QRect(115, 724, 200, 20), factor) > 50 * factor); // address
+}
+
+void TestWindow2::failedSaveIsReportedAndOpensNothing_data()
+{
+    QTest::addColumn<QString>("desktop");     // relative to the fakes' root; empty: as made
+    QTest::addColumn<bool>("folderInTheWay"); // a folder holds the picture's name
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("desktop missing")
+        << QStringLiteral("Gone/Desktop") << false << QStringLiteral("does not exist");
+    QTest::newRow("desktop under a file")
+        << QStringLiteral("plain.txt/Desktop") << false << QStringLiteral("does not exist");
+    QTest::newRow("a folder of the picture's name") << QString() << true << QString();
+}
+
+void TestWindow2::failedSaveIsReportedAndOpensNothing()
+{
+    QFETCH(QString, desktop);
+    QFETCH(bool, folderInTheWay);
+    QFETCH(QString, reason);
+    Program program;
+    const QDir root(program.fakes.folders.root.path());
+    QFile plain(root.filePath(QStringLiteral("plain.txt")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    if (!desktop.isEmpty())
+        program.fakes.folders.desktop = root.filePath(desktop);
+    const QString path = program.picturePath();
+    if (folderInTheWay)
+        QVERIFY(QDir().mkpath(path));
+    Window2 *page = program.prepareList();
+
+    QVERIFY(program.app->route(QStringLiteral("PrintNumbersPrintNow"), page));
+
+    QCOMPARE(program.fakes.browser.launched, QStringList());
+    QCOMPARE(program.fakes.dialogs.messages.size(), 1);
+    const QString message = program.fakes.dialogs.messages.first();
+    QVERIFY2(message.contains(QStringLiteral("\"%1\"").arg(path)), qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    // Something after the path says why.
+    QVERIFY2(message.section(QStringLiteral("\": "), 1).size() > 2, qPrintable(message));
+    QCOMPARE(QFileInfo(path).isDir(), folderInTheWay);
+}
+
+VANTRELL_TEST_MAIN(TestWindow2)
+#include "tst_window2.moc"
