@@ -1,8 +1,78 @@
 // the version window: the running version, and the button that checks for an update
 #include "update/selftest.h"
 
+#include "app/app.h"
+#include "update/updatewindow.h"
+#include "version.h"
+
+#include <QEventLoop>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+
 selfTest::selfTest(App &app) : AppWindow(app)
 {
     setWindowTitle(QStringLiteral("Self Test"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setContentSize(212, 102);
+    QWidget *content = centralWidget();
+
+    QFont bold;
+    bold.setBold(true);
+    QFont plain;
+    plain.setBold(false);
+
+    m_StaticText1 = new QLabel(QStringLiteral("Version:"), content);
+    m_StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    m_StaticText1->setGeometry(41, 20, 65, 20);
+    m_StaticText1->setFont(bold);
+    m_StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    m_StaticText2 = new QLabel(QStringLiteral("2.1.0 Intel"), content);
+    m_StaticText2->setObjectName(QStringLiteral("StaticText2"));
+    m_StaticText2->setGeometry(108, 20, 72, 20);
+    m_StaticText2->setFont(plain);
+    m_StaticText2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    for (QLabel *label : {m_StaticText1, m_StaticText2})
+        label->setTextFormat(Qt::PlainText);
+
+    m_PushButton1 = new QPushButton(QStringLiteral("Check for Updates"), content);
+    m_PushButton1->setObjectName(QStringLiteral("PushButton1"));
+    m_PushButton1->setGeometry(28, 61, 157, 21);
+    m_PushButton1->setFont(bold);
+    m_PushButton1->setDefault(true);
+
+    // A main window has no dialog's default button handling: Return presses it here.
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, m_PushButton1, &QPushButton::click);
+    }
+    connect(m_PushButton1, &QPushButton::clicked, this,
+            [this] { PushButton1_Action(m_PushButton1); });
+}
+
+void selfTest::Event_Open()
+{
+    StaticText2_Open(m_StaticText2);
+}
+
+void selfTest::StaticText2_Open(QLabel *label)
+{
+    label->setText(QString::fromLatin1(AppVersion::LongVersion));
+}
+
+void selfTest::PushButton1_Action(QPushButton *)
+{
+    App &application = app();
+    const QPointer<updateWindow> check = application.instance<updateWindow>();
+    // This window may be gone once the loop has run: nothing below touches it.
+    if (!check || application.openInstance<updateWindow>() != check)
+        return;
+    QEventLoop untilClosed;
+    connect(check.data(), &QObject::destroyed, &untilClosed, &QEventLoop::quit);
+    untilClosed.exec();
 }

@@ -1,0 +1,115 @@
+// a small HTTP server on 127.0.0.1 that answers with a scripted page, drops or stalls
+#include "httpfixture.h"
+
+#include <QHostAddress>
+#include <QTcpSocket>
+
+HttpFixture::HttpFixture(QObject *parent) : QObject(parent)
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &HttpFixture::accept);
+}
+
+HttpFixture::~HttpFixture()
+{
+    const auto sockets = m_buffers.keys();
+    for (QTcpSocket *socket : sockets) {
+        socket->disconnect(this);
+        socket->abort();
+    }
+}
+
+bool HttpFixture::listen()
+{
+    return m_server.listen(QHostAddress::LocalHost, 0);
+}
+
+QString HttpFixture::url(const QString &path) const
+{
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path);
+}
+
+quint16 HttpFixture::unusedPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+void HttpFixture::accept()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        m_buffers.insert(socket, {});
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            m_buffers.remove(socket);
+            socket->deleteLater();
+        });
+    }
+}
+
+void HttpFixture::read(QTcpSocket *socket)
+{
+    auto found = m_buffers.find(socket);
+    if (found == m_buffers.end())
+        return;
+    QByteArray &buffer = *found;
+    buffer += socket->readAll();
+    const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
+    if (headEnd < 0)
+        return;
+    const QByteArray head = buffer.left(headEnd);
+    buffer.clear();
+    const QByteArray requestLine = head.left(head.indexOf("\r\n"));
+    requests << QString::fromLatin1(requestLine);
+    requestHeads << head;
+    const QString path = QString::fromLatin1(requestLine.split(' ').value(1));
+    emit requestReceived(path);
+
+    switch (mode) {
+    case Drop:
+        socket->abort();
+        m_buffers.remove(socket);
+        socket->deleteLater();
+        return;
+    case Stall:
+        return;
+    case Respond:
+        answer(socket, routes.value(path, response));
+        return;
+    }
+}
+
+static QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
+    }
+}
+
+void HttpFixture::answer(QTcpSocket *socket, const Response &page)
+{
+    QByteArray out =
+        "HTTP/1.1 " + QByteArray::number(page.status) + ' ' + reasonPhrase(page.status) + "\r\n";
+    for (const auto &header : page.headers)
+        out += header.first + ": " + header.second + "\r\n";
+    if (page.contentLength)
+        out += "Content-Length: " + QByteArray::number(page.body.size()) + "\r\n";
+    out += "Connection: close\r\n\r\n";
+    out += page.body;
+    socket->write(out);
+    socket->disconnectFromHost();
+}

@@ -1,0 +1,58 @@
+// a small HTTP server on 127.0.0.1 that answers with a scripted page, drops or stalls
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QStringList>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+class HttpFixture : public QObject
+{
+    Q_OBJECT
+public:
+    enum Mode {
+        Respond, // a status line, headers and the body, then the connection closes
+        Drop,    // the connection is closed as soon as the request has arrived
+        Stall    // the request is read and never answered
+    };
+    struct Response {
+        int status = 200;
+        QByteArray body;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        bool contentLength = true; // without it, the end of the body is the close
+    };
+
+    explicit HttpFixture(QObject *parent = nullptr);
+    ~HttpFixture() override;
+
+    // Listens on 127.0.0.1 at a free port.
+    bool listen();
+    quint16 port() const { return m_server.serverPort(); }
+    QString url(const QString &path = QStringLiteral("/Updates/vantrell.xml")) const;
+
+    // A port on 127.0.0.1 that nothing listens on (it was free a moment ago).
+    static quint16 unusedPort();
+
+    Mode mode = Respond;
+    Response response;               // for every path without a route
+    QHash<QString, Response> routes; // by request path
+    QStringList requests;            // the request lines received, in order
+    QList<QByteArray> requestHeads;  // the whole request heads, in order
+    int openConnections() const { return int(m_buffers.size()); }
+
+signals:
+    void requestReceived(const QString &path);
+
+private:
+    void accept();
+    void read(QTcpSocket *socket);
+    void answer(QTcpSocket *socket, const Response &response);
+
+    QTcpServer m_server;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+};

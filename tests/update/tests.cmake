@@ -1,0 +1,3 @@
+vantrell_test(update updatefeed)
+vantrell_test(update updatewindow)
+vantrell_test(update selftest)

@@ -1,0 +1,180 @@
+// the version window: "Check Now", the running version, and the modal check it starts
+#include "support/fakes.h"
+#include "support/httpfixture.h"
+#include "support/testenv.h"
+
+#include "app/app.h"
+#include "update/selftest.h"
+#include "update/updatewindow.h"
+#include "version.h"
+
+#include <QLabel>
+#include <QNetworkProxy>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace
+{
+
+int openVersionWindows()
+{
+    int count = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (qobject_cast<selfTest *>(widget) && widget->isVisible())
+            ++count;
+    return count;
+}
+
+} // namespace
+
+class TestSelfTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void checkNowShowsTheVersion();
+    void checkRunsModallyAndLeavesTheWindowClosed_data();
+    void checkRunsModallyAndLeavesTheWindowClosed();
+};
+
+void TestSelfTest::initTestCase()
+{
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+}
+
+void TestSelfTest::checkNowShowsTheVersion()
+{
+    FakeServices fakes;
+    App app(fakes.services());
+    QVERIFY(app.route(QStringLiteral("CheckforUpdateCheckNow"), nullptr));
+
+    QPointer<selfTest> window = app.openInstance<selfTest>();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isModal());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Self Test"));
+    QCOMPARE(window->centralWidget()->size(), QSize(212, 102));
+    QCOMPARE(window->StaticText1()->text(), QStringLiteral("Version:"));
+    QVERIFY(window->StaticText1()->font().bold());
+    QCOMPARE(window->StaticText2()->text(), QString::fromLatin1(AppVersion::LongVersion));
+    QVERIFY(window->StaticText2()->alignment() & Qt::AlignRight);
+    QCOMPARE(window->PushButton1()->text(), QStringLiteral("Check for Updates"));
+    QVERIFY(window->PushButton1()->isDefault());
+
+    // A second "Check Now" brings the same window forward.
+    QVERIFY(app.route(QStringLiteral("CheckforUpdateCheckNow"), window));
+    QCOMPARE(app.openInstance<selfTest>(), window.data());
+    QCOMPARE(openVersionWindows(), 1);
+    // Nothing went to the network.
+    QCOMPARE(app.openInstance<updateWindow>(), nullptr);
+
+    window->close();
+    QTRY_VERIFY(!window);
+    app.CheckforUpdateCheckNow_Action();
+    QVERIFY(app.openInstance<selfTest>());
+    QCOMPARE(app.openInstance<selfTest>()->StaticText2()->text(),
+             QString::fromLatin1(AppVersion::LongVersion));
+}
+
+void TestSelfTest::checkRunsModallyAndLeavesTheWindowClosed_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<int>("dialogs");
+    QTest::addColumn<QStringList>("urls");
+
+    const QByteArray current =
+        "<CurrentVersion>" + QByteArray(AppVersion::ShortVersion) + "</CurrentVersion>";
+    const QByteArray newer = "<CurrentVersion>" + QByteArray::number(AppVersion::MajorVersion + 1) +
+                             ".0.0</CurrentVersion><Free>Yes</Free>";
+    QTest::newRow("current version")
+        << current << false << int(Dialogs::CancelButton) << 1 << 0 << QStringList{};
+    QTest::newRow("communication error")
+        << QByteArray() << true << int(Dialogs::CancelButton) << 1 << 0 << QStringList{};
+    QTest::newRow("offer, action button")
+        << newer << false << int(Dialogs::ActionButton) << 0 << 1
+        << QStringList{QStringLiteral("https://www.tovek.example/download/vantrell/")};
+    QTest::newRow("offer, Go to Website, then Cancel")
+        << newer << false << int(Dialogs::AlternateActionButton) << 0 << 1
+        << QStringList{QStringLiteral("https://www.tovek.example/")};
+}
+
+void TestSelfTest::checkRunsModallyAndLeavesTheWindowClosed()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, refused);
+    QFETCH(int, answer);
+    QFETCH(int, messages);
+    QFETCH(int, dialogs);
+    QFETCH(QStringList, urls);
+
+    FakeServices fakes;
+    fakes.dialogs.answers = {Dialogs::Button(answer)};
+    App app(fakes.services());
+    HttpFixture server;
+    QVERIFY(server.listen());
+    server.response.body = body;
+    app.addresses().MakerWebAddress = QStringLiteral("https://www.tovek.example/");
+    app.addresses().DownloadAddress =
+        QStringLiteral("https://www.tovek.example/download/vantrell/");
+    app.addresses().UpdateFeedAddress =
+        refused ? QStringLiteral("http://127.0.0.1:%1/Updates/vantrell.xml")
+                      .arg(HttpFixture::unusedPort())
+                : server.url();
+
+    app.CheckforUpdateCheckNow_Action();
+    QPointer<selfTest> versionWindow = app.openInstance<selfTest>();
+    QVERIFY(versionWindow);
+
+    // What the check looks like while it runs, seen from inside it.
+    bool modal = false;
+    bool versionWindowShownDuringCheck = true;
+    auto look = [&] {
+        if (updateWindow *check = app.openInstance<updateWindow>()) {
+            modal = check->windowModality() == Qt::ApplicationModal && check->isVisible();
+            versionWindowShownDuringCheck = app.openInstance<selfTest>() != nullptr;
+        }
+    };
+    fakes.dialogs.onMsgBox = [&](const QString &) { look(); };
+    connect(&server, &HttpFixture::requestReceived, this, look);
+
+    // The user's part where the window waits for one: its Cancel after "Go to Website".
+    QTimer user;
+    user.setInterval(10);
+    connect(&user, &QTimer::timeout, this, [&] {
+        if (!fakes.browser.urls.isEmpty())
+            if (updateWindow *check = app.openInstance<updateWindow>())
+                check->PushButton1()->click();
+    });
+    user.start();
+    // A check that never ends would block here; end it and fail instead of hanging.
+    bool stuck = false;
+    QTimer::singleShot(30000, this, [&] {
+        if (updateWindow *check = app.openInstance<updateWindow>()) {
+            stuck = true;
+            check->close();
+        }
+    });
+
+    versionWindow->PushButton1()->click();
+
+    QVERIFY(!stuck);
+    QCOMPARE(app.openInstance<updateWindow>(), nullptr);
+    QCOMPARE(app.openInstance<selfTest>(), nullptr);
+    QTRY_VERIFY(!versionWindow);
+    QCOMPARE(openVersionWindows(), 0);
+    if (!refused)
+        QCOMPARE(server.requests.size(), 1);
+    QVERIFY(modal || refused);
+    QVERIFY(!versionWindowShownDuringCheck);
+    QCOMPARE(fakes.dialogs.messages.size(), messages);
+    QCOMPARE(fakes.dialogs.dialogs.size(), dialogs);
+    QCOMPARE(fakes.browser.urls, urls);
+}
+
+VANTRELL_TEST_MAIN(TestSelfTest)
+#include "tst_selftest.moc"

@@ -1,0 +1,470 @@
+// the update window against a local HTTP server: current version, offers, failures, cancel
+#include "support/fakes.h"
+#include "support/httpfixture.h"
+#include "support/testenv.h"
+
+#include "app/app.h"
+#include "platform/qtservices.h"
+#include "update/updatewindow.h"
+#include "version.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace
+{
+
+const QString CurrentMessage =
+    QStringLiteral("You are using the current version. No update is available.");
+const QString WebSite = QStringLiteral("https://www.tovek.example/");
+const QString DownloadPage = QStringLiteral("https://www.tovek.example/download/vantrell/");
+
+QByteArray feed(const QByteArray &version, const QByteArray &free = "Yes",
+                const QByteArray &description = "Faster printing.")
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Vantrell>\n  <CurrentVersion>" + version +
+           "</CurrentVersion>\n  <Free>" + free + "</Free>\n  <Description>" + description +
+           "</Description>\n</Vantrell>\n";
+}
+
+QString errorMessage(int code)
+{
+    return QStringLiteral("There was a communication error with the website. Please try again "
+                          "later. (Code: %1)")
+        .arg(code);
+}
+
+Services withDialogs(FakeServices &fakes, Dialogs *dialogs)
+{
+    Services services = fakes.services();
+    if (dialogs)
+        services.dialogs = dialogs;
+    return services;
+}
+
+// One application over fakes, whose every address is the test's own or never reached.
+struct Check {
+    FakeServices fakes;
+    App app;
+    HttpFixture server;
+
+    explicit Check(Dialogs *realDialogs = nullptr) : app(withDialogs(fakes, realDialogs))
+    {
+        server.listen();
+        app.addresses().UpdateFeedAddress = server.url();
+        app.addresses().MakerWebAddress = WebSite;
+        app.addresses().DownloadAddress = DownloadPage;
+    }
+    QPointer<updateWindow> open() { return app.instance<updateWindow>(); }
+};
+
+} // namespace
+
+class TestUpdateWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void opensChecking();
+    void currentVersion_data();
+    void currentVersion();
+    void automaticCheckClosesSilently();
+    void emptyPageClosesSilently();
+    void offer_data();
+    void offer();
+    void offerButtons_data();
+    void offerButtons();
+    void communicationError_data();
+    void communicationError();
+    void redirectToAnotherOrigin();
+    void abandon_data();
+    void abandon();
+    void markupInDescriptionShownAsText();
+};
+
+void TestUpdateWindow::initTestCase()
+{
+    // The rows below are written for the running version 2.1.0.
+    QCOMPARE(QString::fromLatin1(AppVersion::ShortVersion), QStringLiteral("2.1.0"));
+    QCOMPARE(AppVersion::MajorVersion, 2);
+    QCOMPARE(AppVersion::MinorVersion, 1);
+    QCOMPARE(AppVersion::BugVersion, 0);
+    // Straight to 127.0.0.1, whatever the environment says about proxies.
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+}
+
+void TestUpdateWindow::opensChecking()
+{
+    Check check;
+    check.server.mode = HttpFixture::Stall;
+    QPointer<updateWindow> window = check.open();
+
+    QCOMPARE(window->windowTitle(), QStringLiteral("Update"));
+    QCOMPARE(window->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(window->centralWidget()->size(), QSize(300, 120));
+    QCOMPARE(window->StaticText1()->text(), QStringLiteral("Checking for update..."));
+    QCOMPARE(window->StaticText1()->textFormat(), Qt::PlainText);
+    QCOMPARE(window->StaticText1()->geometry(), QRect(20, 19, 266, 20));
+    QCOMPARE(window->ProgressBar1()->maximum(), 0);
+    QVERIFY(window->ProgressBar1()->isVisible());
+    QCOMPARE(window->PushButton1()->text(), QStringLiteral("Cancel"));
+    QVERIFY(window->PushButton1()->isDefault());
+    QVERIFY(!window->automaticCheck);
+
+    QTRY_COMPARE(check.server.requests,
+                 QStringList{QStringLiteral("GET /Updates/vantrell.xml HTTP/1.1")});
+    // One window: asking again gives the same one and no second request.
+    QCOMPARE(check.app.instance<updateWindow>(), window.data());
+    window->close();
+    QTRY_VERIFY(!window);
+    QCOMPARE(check.server.requests.size(), 1);
+}
+
+void TestUpdateWindow::currentVersion_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+
+    QTest::newRow("same version") << 200 << feed("2.1.0");
+    QTest::newRow("2.1 against 2.1.0") << 200 << feed("2.1");
+    QTest::newRow("2.01.0 against 2.1.0") << 200 << feed("2.01.0");
+    QTest::newRow("the first of two CurrentVersion elements")
+        << 200 << feed("2.1.0") + "<CurrentVersion>2.2.0</CurrentVersion>";
+    QTest::newRow("404 page with a feed in it") << 404 << feed("2.1.0");
+    QTest::newRow("500 page with a feed in it") << 500 << feed("2.1.0");
+    QTest::newRow("not valid UTF-8 around the tags")
+        << 200 << QByteArray("\xff\xfe\xc3<CurrentVersion>2.1.0</CurrentVersion>\x80\xbf");
+}
+
+void TestUpdateWindow::currentVersion()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    Check check;
+    check.server.response.status = status;
+    check.server.response.body = body;
+    QString labelAtMessage;
+    bool barHiddenAtMessage = false;
+    QPointer<updateWindow> window = check.open();
+    check.fakes.dialogs.onMsgBox = [&](const QString &) {
+        labelAtMessage = window->StaticText1()->text();
+        barHiddenAtMessage = window->ProgressBar1()->isHidden();
+    };
+
+    QTRY_VERIFY(!window);
+    QCOMPARE(check.fakes.dialogs.messages, QStringList{CurrentMessage});
+    QCOMPARE(labelAtMessage, QStringLiteral("This version is current."));
+    QVERIFY(barHiddenAtMessage);
+    QVERIFY(check.fakes.dialogs.dialogs.isEmpty());
+    QCOMPARE(check.fakes.dialogs.beeps, 0);
+    QVERIFY(check.fakes.browser.urls.isEmpty());
+}
+
+void TestUpdateWindow::automaticCheckClosesSilently()
+{
+    Check check;
+    check.server.response.body = feed("2.1.0");
+    QPointer<updateWindow> window = check.open();
+    window->automaticCheck = true;
+
+    QTRY_VERIFY(!window);
+    QCOMPARE(check.server.requests.size(), 1);
+    QVERIFY(check.fakes.dialogs.messages.isEmpty());
+}
+
+void TestUpdateWindow::emptyPageClosesSilently()
+{
+    Check check;
+    check.server.response.body.clear();
+    QPointer<updateWindow> window = check.open();
+
+    QTRY_VERIFY(!window);
+    QCOMPARE(check.server.requests.size(), 1);
+    QVERIFY(check.fakes.dialogs.messages.isEmpty());
+    QVERIFY(check.fakes.dialogs.dialogs.isEmpty());
+    QCOMPARE(check.fakes.dialogs.beeps, 0);
+}
+
+void TestUpdateWindow::offer_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("explanation");
+
+    const QString free = QStringLiteral("This is a free upgrade. Would you like to automatically "
+                                        "download this update (using your web browser)?");
+    const QString paid = QStringLiteral("This is a paid upgrade. Would you like to automatically "
+                                        "download the trial version (using your web browser)?");
+    QTest::newRow("newer, free \"Yes\"")
+        << feed("2.2.0", "Yes")
+        << "Version 2.2.0 is now available. (You are using version 2.1.0.) " + free
+        << "Faster printing.";
+    QTest::newRow("older, free \"yes\"")
+        << feed("2.0.9", "yes")
+        << "Version 2.0.9 is now available. (You are using version 2.1.0.) " + free
+        << "Faster printing.";
+    QTest::newRow("newer, paid \"No\"")
+        << feed("3.0.0", "No")
+        << "Version 3.0.0 is now available. (You are using version 2.1.0.) " + paid
+        << "Faster printing.";
+    QTest::newRow("newer, paid when Free is empty")
+        << feed("2.2.0", "")
+        << "Version 2.2.0 is now available. (You are using version 2.1.0.) " + paid
+        << "Faster printing.";
+    QTest::newRow("empty description")
+        << feed("2.2.0", "Yes", "")
+        << "Version 2.2.0 is now available. (You are using version 2.1.0.) " + free << "";
+    QTest::newRow("multi-line description kept as it came")
+        << feed("2.2.0", "Yes", "\n  Faster printing.\n  New help.\n")
+        << "Version 2.2.0 is now available. (You are using version 2.1.0.) " + free
+        << "\n  Faster printing.\n  New help.\n";
+}
+
+void TestUpdateWindow::offer()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, message);
+    QFETCH(QString, explanation);
+    Check check;
+    check.server.response.body = body;
+    check.fakes.dialogs.answers = {Dialogs::CancelButton};
+    QPointer<updateWindow> window = check.open();
+
+    QTRY_COMPARE(check.fakes.dialogs.dialogs.size(), 1);
+    const MessageDialogSpec &shown = check.fakes.dialogs.dialogs.first();
+    QCOMPARE(shown.title, QStringLiteral("New version available!"));
+    QCOMPARE(shown.message, message);
+    QCOMPARE(shown.explanation, explanation);
+    QVERIFY(shown.cancelVisible);
+    QCOMPARE(shown.alternateCaption, QStringLiteral("Go to Website"));
+    QTRY_VERIFY(!window);
+    QVERIFY(check.fakes.dialogs.messages.isEmpty());
+    QVERIFY(check.fakes.browser.urls.isEmpty());
+}
+
+void TestUpdateWindow::offerButtons_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("downloadAddress");
+    QTest::addColumn<QStringList>("urls");
+    QTest::addColumn<bool>("staysOpen");
+
+    QTest::newRow("action button: the download page, then closed")
+        << int(Dialogs::ActionButton) << DownloadPage << QStringList{DownloadPage} << false;
+    QTest::newRow("action button without a download page: the web site")
+        << int(Dialogs::ActionButton) << QString() << QStringList{WebSite} << false;
+    QTest::newRow("cancel button: nothing opened, closed")
+        << int(Dialogs::CancelButton) << DownloadPage << QStringList{} << false;
+    QTest::newRow("Go to Website: the web site, window stays")
+        << int(Dialogs::AlternateActionButton) << DownloadPage << QStringList{WebSite} << true;
+}
+
+void TestUpdateWindow::offerButtons()
+{
+    QFETCH(int, button);
+    QFETCH(QString, downloadAddress);
+    QFETCH(QStringList, urls);
+    QFETCH(bool, staysOpen);
+    Check check;
+    check.app.addresses().DownloadAddress = downloadAddress;
+    check.server.response.body = feed("2.2.0");
+    check.fakes.dialogs.answers = {Dialogs::Button(button)};
+    QPointer<updateWindow> window = check.open();
+
+    QTRY_COMPARE(check.fakes.dialogs.dialogs.size(), 1);
+    if (!staysOpen) {
+        QTRY_VERIFY(!window);
+        QCOMPARE(check.fakes.browser.urls, urls);
+        return;
+    }
+    QCOMPARE(check.fakes.browser.urls, urls);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window);
+    QCOMPARE(check.app.openInstance<updateWindow>(), window.data());
+    QVERIFY(window->ProgressBar1()->isHidden());
+    QCOMPARE(window->StaticText1()->text(), QStringLiteral("Checking for update..."));
+    window->PushButton1()->click();
+    QTRY_VERIFY(!window);
+    QCOMPARE(check.fakes.browser.urls, urls);
+    QVERIFY(check.fakes.dialogs.messages.isEmpty());
+    QCOMPARE(check.fakes.dialogs.dialogs.size(), 1);
+}
+
+void TestUpdateWindow::communicationError_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("contentLength");
+    QTest::addColumn<int>("code");
+
+    const QByteArray big = QByteArray(2 * 1024 * 1024, 'x') + feed("2.1.0");
+    QTest::newRow("connection refused") << int(HttpFixture::Respond) << true << 200 << QByteArray()
+                                        << true << int(QNetworkReply::ConnectionRefusedError);
+    QTest::newRow("connection dropped before an answer")
+        << int(HttpFixture::Drop) << false << 200 << QByteArray() << true
+        << int(QNetworkReply::RemoteHostClosedError);
+    QTest::newRow("2 MiB feed with its length")
+        << int(HttpFixture::Respond) << false << 200 << big << true << updateWindow::NotAFeedError;
+    QTest::newRow("2 MiB feed ended by the close")
+        << int(HttpFixture::Respond) << false << 200 << big << false << updateWindow::NotAFeedError;
+    QTest::newRow("404 page without a feed")
+        << int(HttpFixture::Respond) << false << 404
+        << QByteArray("<html><body>Not here</body></html>") << true << updateWindow::NotAFeedError;
+    QTest::newRow("page without a CurrentVersion element")
+        << int(HttpFixture::Respond) << false << 200
+        << QByteArray("<Free>Yes</Free><Description>x</Description>") << true
+        << updateWindow::NotAFeedError;
+}
+
+void TestUpdateWindow::communicationError()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, refused);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, contentLength);
+    QFETCH(int, code);
+    Check check;
+    check.server.mode = HttpFixture::Mode(mode);
+    check.server.response.status = status;
+    check.server.response.body = body;
+    check.server.response.contentLength = contentLength;
+    if (refused) {
+        const quint16 port = HttpFixture::unusedPort();
+        QVERIFY(port != 0);
+        check.app.addresses().UpdateFeedAddress =
+            QStringLiteral("http://127.0.0.1:%1/Updates/vantrell.xml").arg(port);
+    }
+    int beepsAtMessage = -1;
+    check.fakes.dialogs.onMsgBox = [&](const QString &) {
+        beepsAtMessage = check.fakes.dialogs.beeps;
+    };
+    QPointer<updateWindow> window = check.open();
+
+    QTRY_VERIFY(!window);
+    QCOMPARE(check.fakes.dialogs.messages, QStringList{errorMessage(code)});
+    QCOMPARE(beepsAtMessage, 1);
+    QCOMPARE(check.fakes.dialogs.beeps, 1);
+    QVERIFY(check.fakes.dialogs.dialogs.isEmpty());
+    QVERIFY(check.fakes.browser.urls.isEmpty());
+}
+
+void TestUpdateWindow::redirectToAnotherOrigin()
+{
+    Check check;
+    HttpFixture stranger;
+    QVERIFY(stranger.listen());
+    stranger.response.body = feed("2.2.0");
+    // A move within the same site is followed.
+    check.server.routes.insert(QStringLiteral("/Updates/vantrell.xml"),
+                               {301, {}, {{"Location", "/Updates/moved.xml"}}, true});
+    check.server.routes.insert(QStringLiteral("/Updates/moved.xml"),
+                               {302, {}, {{"Location", stranger.url().toLatin1()}}, true});
+    QPointer<updateWindow> window = check.open();
+
+    QTRY_VERIFY(!window);
+    QCOMPARE(check.server.requests,
+             (QStringList{QStringLiteral("GET /Updates/vantrell.xml HTTP/1.1"),
+                          QStringLiteral("GET /Updates/moved.xml HTTP/1.1")}));
+    QVERIFY(stranger.requests.isEmpty());
+    QCOMPARE(check.fakes.dialogs.messages,
+             QStringList{errorMessage(QNetworkReply::InsecureRedirectError)});
+    QVERIFY(check.fakes.dialogs.dialogs.isEmpty());
+}
+
+void TestUpdateWindow::abandon_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel button") << "button";
+    QTest::newRow("close box") << "close";
+    QTest::newRow("Escape key") << "escape";
+}
+
+void TestUpdateWindow::abandon()
+{
+    QFETCH(QString, how);
+    Check check;
+    check.server.mode = HttpFixture::Stall;
+    QPointer<updateWindow> window = check.open();
+    QTRY_COMPARE(check.server.requests.size(), 1);
+    QCOMPARE(check.server.openConnections(), 1);
+
+    if (how == QLatin1String("button")) {
+        window->PushButton1()->click();
+    } else if (how == QLatin1String("close")) {
+        window->close();
+    } else {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Escape);
+    }
+    QTRY_VERIFY(!window);
+    // The request is dropped: the server sees the connection go, and nothing is reported.
+    QTRY_COMPARE(check.server.openConnections(), 0);
+    QVERIFY(check.fakes.dialogs.messages.isEmpty());
+    QCOMPARE(check.fakes.dialogs.beeps, 0);
+    QVERIFY(check.fakes.dialogs.dialogs.isEmpty());
+    QCOMPARE(check.app.openInstance<updateWindow>(), nullptr);
+}
+
+void TestUpdateWindow::markupInDescriptionShownAsText()
+{
+    const QByteArray markup =
+        "<b>Bold</b> &amp; <a href=\"https://elsewhere.example/\">a link</a><img src=\"x\">";
+    // The feed's text is the dialog's text as it came, not escaped and not interpreted.
+    const QByteArray body = feed("2.2.0<i>beta</i>", "Yes", markup);
+
+    // Through the real message dialog: every label shows plain text and opens no link.
+    QtDialogs realDialogs;
+    Check check(&realDialogs);
+    check.server.response.body = body;
+
+    QString informative;
+    QString message;
+    QList<Qt::TextFormat> formats;
+    bool linksOpen = false;
+    bool answered = false;
+    QTimer user;
+    user.setInterval(10);
+    connect(&user, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || answered)
+            return;
+        answered = true;
+        for (QLabel *label : box->findChildren<QLabel *>()) {
+            if (label->text().isEmpty())
+                continue;
+            formats << label->textFormat();
+            linksOpen = linksOpen || label->openExternalLinks();
+        }
+        message = box->text();
+        informative = box->informativeText();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    user.start();
+    QPointer<updateWindow> window = check.open();
+
+    QTRY_VERIFY(!window);
+    QVERIFY(answered);
+    QCOMPARE(informative, QString::fromUtf8(markup));
+    QVERIFY(message.startsWith(QStringLiteral("Version 2.2.0<i>beta</i> is now available.")));
+    QVERIFY(formats.size() >= 2);
+    for (Qt::TextFormat format : formats)
+        QCOMPARE(format, Qt::PlainText);
+    QVERIFY(!linksOpen);
+    QVERIFY(check.fakes.browser.urls.isEmpty());
+}
+
+VANTRELL_TEST_MAIN(TestUpdateWindow)
+#include "tst_updatewindow.moc"

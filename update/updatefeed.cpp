@@ -1,0 +1,90 @@
+// the update feed read by plain text search, the version check, and the texts the check shows
+#include "update/updatefeed.h"
+
+#include <limits>
+
+namespace UpdateFeed
+{
+
+QString startTag(const QString &name)
+{
+    return QLatin1Char('<') + name + QLatin1Char('>');
+}
+
+QString endTag(const QString &name)
+{
+    return QLatin1String("</") + name + QLatin1Char('>');
+}
+
+QString returnValue(const QString &page, const QString &name)
+{
+    const QString start = startTag(name);
+    const qsizetype found = page.indexOf(start);
+    if (found < 0)
+        return {};
+    const qsizetype valueStart = found + start.size();
+    const qsizetype valueEnd = page.indexOf(endTag(name), valueStart);
+    if (valueEnd < 0)
+        return {};
+    return page.mid(valueStart, valueEnd - valueStart);
+}
+
+Offer readFeed(const QString &page)
+{
+    Offer offer;
+    offer.version = returnValue(page, QStringLiteral("CurrentVersion"));
+    offer.description = returnValue(page, QStringLiteral("Description"));
+    offer.free = returnValue(page, QStringLiteral("Free"))
+                     .compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0;
+    return offer;
+}
+
+namespace
+{
+
+// The digits a field begins with, as a number; a number too large for any version field
+// stays above every int, so that it never equals one.
+qint64 leadingNumber(const QString &field)
+{
+    constexpr qint64 beyond = qint64(std::numeric_limits<int>::max()) + 1;
+    qint64 value = 0;
+    for (const QChar c : field) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        value = qMin(beyond, value * 10 + (c.unicode() - '0'));
+    }
+    return value;
+}
+
+} // namespace
+
+bool isCurrentVersion(const QString &offered, int major, int minor, int bug)
+{
+    const int running[] = {major, minor, bug};
+    for (int field = 0; field < 3; ++field) {
+        const QString text = offered.section(QLatin1Char('.'), field, field);
+        if (leadingNumber(text) != running[field])
+            return false;
+    }
+    return true;
+}
+
+QString upgradeMessage(const QString &offeredVersion, const QString &runningShortVersion, bool free)
+{
+    return QLatin1String("Version ") + offeredVersion + QLatin1String(" is now available. ") +
+           QLatin1String("(You are using version ") + runningShortVersion + QLatin1String(".) ") +
+           (free ? QLatin1String("This is a free upgrade. ")
+                 : QLatin1String("This is a paid upgrade. ")) +
+           QLatin1String("Would you like to automatically download ") +
+           (free ? QLatin1String("this update (using your web browser)?")
+                 : QLatin1String("the trial version (using your web browser)?"));
+}
+
+QString communicationErrorMessage(int code)
+{
+    return QLatin1String("There was a communication error ") +
+           QLatin1String("with the website. Please try ") + QLatin1String("again later. (Code: ") +
+           QString::number(code) + QLatin1Char(')');
+}
+
+} // namespace UpdateFeed

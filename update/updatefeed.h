@@ -1,0 +1,35 @@
+// the update feed read by plain text search, the version check, and the texts the check shows
+#pragma once
+
+#include <QString>
+
+namespace UpdateFeed
+{
+
+// A feed larger than this is not a feed: the transfer is abandoned.
+inline constexpr qint64 MaximumFeedSize = 1024 * 1024;
+
+QString startTag(const QString &name);
+QString endTag(const QString &name);
+
+// The text between the first start tag of name and the end tag that follows it, untrimmed;
+// empty when either tag is missing.
+QString returnValue(const QString &page, const QString &name);
+
+struct Offer {
+    QString version;
+    QString description;
+    bool free = false;
+};
+
+Offer readFeed(const QString &page);
+
+// Whether the offered version text names the running version: each of the first three
+// dotted fields by its leading number (0 when missing or not a number), equality only.
+bool isCurrentVersion(const QString &offered, int major, int minor, int bug);
+
+QString upgradeMessage(const QString &offeredVersion, const QString &runningShortVersion,
+                       bool free);
+QString communicationErrorMessage(int code);
+
+} // namespace UpdateFeed

@@ -1,0 +1,252 @@
+// the update window: fetches the update feed and reports a current version, an offer or a failure
+#include "update/updatewindow.h"
+
+#include "app/app.h"
+#include "update/selftest.h"
+#include "update/updatefeed.h"
+#include "version.h"
+
+#include <QKeySequence>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QUrl>
+#include <utility>
+
+namespace
+{
+
+// With an HTTP status, Qt reports 4xx and 5xx answers as content and server errors; such a
+// reply still brought a page. Every other error is a failed transfer.
+bool broughtPage(QNetworkReply::NetworkError error, bool hasStatus)
+{
+    if (error == QNetworkReply::NoError)
+        return true;
+    if (!hasStatus)
+        return false;
+    const bool contentError =
+        error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError;
+    const bool serverError =
+        error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError;
+    return contentError || serverError;
+}
+
+} // namespace
+
+updateWindow::updateWindow(App &app) : AppWindow(app)
+{
+    setWindowTitle(QStringLiteral("Update"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    setContentSize(300, 120);
+    QWidget *content = centralWidget();
+
+    m_StaticText1 = new QLabel(QStringLiteral("Checking for update..."), content);
+    m_StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    m_StaticText1->setGeometry(20, 19, 266, 20);
+    m_StaticText1->setTextFormat(Qt::PlainText);
+    m_StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setStyleHint(QFont::SansSerif);
+    arial.setPixelSize(12);
+    arial.setBold(false);
+    m_StaticText1->setFont(arial);
+
+    m_ProgressBar1 = new QProgressBar(content);
+    m_ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    m_ProgressBar1->setGeometry(20, 46, 260, 12);
+    m_ProgressBar1->setRange(0, 100);
+    m_ProgressBar1->setValue(0);
+    m_ProgressBar1->setTextVisible(false);
+
+    m_hp = new QNetworkAccessManager(this);
+    m_hp->setObjectName(QStringLiteral("hp"));
+
+    m_PushButton1 = new QPushButton(QStringLiteral("Cancel"), content);
+    m_PushButton1->setObjectName(QStringLiteral("PushButton1"));
+    m_PushButton1->setGeometry(208, 80, 72, 20);
+    QFont system;
+    system.setBold(false);
+    m_PushButton1->setFont(system);
+    m_PushButton1->setDefault(true);
+
+    // A main window has no dialog's default and cancel buttons: Return and Escape press it here.
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                                    QKeySequence(Qt::Key_Escape)}) {
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, m_PushButton1, &QPushButton::click);
+    }
+    connect(m_PushButton1, &QPushButton::clicked, this,
+            [this] { PushButton1_Action(m_PushButton1); });
+}
+
+updateWindow::~updateWindow()
+{
+    abandonRequest();
+}
+
+void updateWindow::Event_Open()
+{
+    m_ProgressBar1->setMaximum(0);
+
+    QNetworkRequest request{QUrl(app().addresses().UpdateFeedAddress)};
+    // A redirect within the maker's site is followed; one to another site, scheme or port
+    // ends the check with an error rather than fetching the feed from a stranger.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::SameOriginRedirectPolicy);
+    m_body.clear();
+    m_reply = m_hp->get(request);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &updateWindow::hp_MetaDataChanged);
+    connect(m_reply, &QNetworkReply::readyRead, this, &updateWindow::hp_ReadyRead);
+    connect(m_reply, &QNetworkReply::finished, this, &updateWindow::hp_Finished);
+
+    if (selfTest *versionWindow = app().openInstance<selfTest>())
+        versionWindow->close();
+}
+
+void updateWindow::abandonRequest()
+{
+    QNetworkReply *reply = std::exchange(m_reply, nullptr);
+    if (!reply)
+        return;
+    disconnect(reply, nullptr, this, nullptr);
+    reply->abort();
+    reply->deleteLater();
+    m_body.clear();
+}
+
+void updateWindow::hp_MetaDataChanged()
+{
+    bool known = false;
+    const qint64 length = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    if (known && length > UpdateFeed::MaximumFeedSize) {
+        abandonRequest();
+        hp_Error(m_hp, NotAFeedError);
+    }
+}
+
+bool updateWindow::takeBody()
+{
+    m_body += m_reply->readAll();
+    return m_body.size() <= UpdateFeed::MaximumFeedSize;
+}
+
+void updateWindow::hp_ReadyRead()
+{
+    if (!takeBody()) {
+        abandonRequest();
+        hp_Error(m_hp, NotAFeedError);
+    }
+}
+
+void updateWindow::hp_Finished()
+{
+    if (!takeBody()) {
+        abandonRequest();
+        hp_Error(m_hp, NotAFeedError);
+        return;
+    }
+    QNetworkReply *reply = std::exchange(m_reply, nullptr);
+    reply->deleteLater();
+    const QByteArray body = std::exchange(m_body, {});
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!broughtPage(reply->error(), status.isValid())) {
+        hp_Error(m_hp, reply->error());
+        return;
+    }
+    // Invalid UTF-8 becomes replacement characters: the tags around them still read.
+    hp_PageReceived(m_hp, reply->url(), status.toInt(), reply->rawHeaderPairs(),
+                    QString::fromUtf8(body));
+}
+
+void updateWindow::hp_PageReceived(QNetworkAccessManager *, const QUrl &, int, const Headers &,
+                                   const QString &content)
+{
+    if (content.isEmpty()) {
+        close();
+        return;
+    }
+    const UpdateFeed::Offer offer = UpdateFeed::readFeed(content);
+    m_ProgressBar1->hide();
+
+    // An error page or any other text without an offered version is no offer to upgrade.
+    if (offer.version.isEmpty()) {
+        hp_Error(m_hp, NotAFeedError);
+        return;
+    }
+
+    if (UpdateFeed::isCurrentVersion(offer.version, AppVersion::MajorVersion,
+                                     AppVersion::MinorVersion, AppVersion::BugVersion)) {
+        m_StaticText1->setText(QStringLiteral("This version is current."));
+        m_StaticText1->repaint();
+        if (!automaticCheck) {
+            QPointer<updateWindow> self(this);
+            app().services().dialogs->MsgBox(
+                QStringLiteral("You are using the current version. No update is available."));
+            if (!self)
+                return;
+        }
+        close();
+        return;
+    }
+    askUpgrade(offer.version, offer.description, app().addresses().DownloadAddress, offer.free);
+}
+
+void updateWindow::hp_Error(QNetworkAccessManager *, int code)
+{
+    QPointer<updateWindow> self(this);
+    Dialogs &dialogs = *app().services().dialogs;
+    dialogs.Beep();
+    dialogs.MsgBox(UpdateFeed::communicationErrorMessage(code));
+    if (self)
+        close();
+}
+
+void updateWindow::askUpgrade(const QString &version, const QString &description,
+                              const QString &downloadAddress, bool free)
+{
+    MessageDialogSpec spec;
+    spec.title = QStringLiteral("New version available!");
+    spec.message =
+        UpdateFeed::upgradeMessage(version, QString::fromLatin1(AppVersion::ShortVersion), free);
+    spec.explanation = description;
+    spec.cancelVisible = true;
+    spec.alternateCaption = QStringLiteral("Go to Website");
+
+    QPointer<updateWindow> self(this);
+    const Dialogs::Button pressed = app().services().dialogs->MessageDialog(spec);
+    if (!self)
+        return;
+    Browser &browser = *app().services().browser;
+    switch (pressed) {
+    case Dialogs::ActionButton:
+        // Without a download page of its own the maker's site is where a download starts.
+        browser.ShowURL(downloadAddress.isEmpty() ? app().addresses().MakerWebAddress
+                                                  : downloadAddress);
+        close();
+        break;
+    case Dialogs::AlternateActionButton:
+        browser.ShowURL(app().addresses().MakerWebAddress);
+        break;
+    case Dialogs::CancelButton:
+        close();
+        break;
+    }
+}
+
+void updateWindow::PushButton1_Action(QPushButton *)
+{
+    close();
+}
+
+bool updateWindow::Event_Close()
+{
+    abandonRequest();
+    return true;
+}
