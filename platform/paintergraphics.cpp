@@ -12,15 +12,19 @@ PainterGraphics::PainterGraphics(QPainter *painter, QPrinter *printer)
 
 QFont PainterGraphics::fontFor(const QString &family, double size, bool bold)
 {
-    QFont font(family);
-    // Missing families are substituted; the hint keeps the substitute of the right kind.
+    QFont font;
+    // A missing family falls back to the metric twins of the classic faces first: the
+    // layouts were made for their widths, and a generic wide sans pushes text off the page.
     const QString lower = family.toLower();
-    if (lower.contains(QLatin1String("courier")))
+    if (lower.contains(QLatin1String("courier"))) {
+        font.setFamilies({family, QStringLiteral("Nimbus Mono PS"), QStringLiteral("Liberation Mono"),
+                          QStringLiteral("Courier New")});
         font.setStyleHint(QFont::TypeWriter);
-    else if (lower == QLatin1String("system"))
-        font = QFont();
-    else
+    } else if (lower != QLatin1String("system")) {
+        font.setFamilies({family, QStringLiteral("Helvetica"), QStringLiteral("Nimbus Sans"),
+                          QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
         font.setStyleHint(QFont::SansSerif);
+    }
     // Pixel size in surface units: every surface here is laid out in points, so a point
     // size that the device converts with its own resolution would come out wrong.
     font.setPixelSize(qMax(1, qRound(size)));
