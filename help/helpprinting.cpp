@@ -50,9 +50,10 @@ bool printHelpText(App &app)
     QString error;
     if (std::unique_ptr<Graphics> g =
             app.services().printing->OpenPrinterDialog(QStringLiteral("Vantrell Help"), &error)) {
-        bodyFont(*g);
+        g->TextFont(QStringLiteral("Courier"));
         g->TextSize(10);
         g->ForeColor(Qt::black);
+        g->Bold(true);
 
         StyledTextPrinter printer(app.instance<Help>()->Text(), *g, ColumnWidth);
         int page = 1;

@@ -5,6 +5,7 @@
 #include "support/fakes.h"
 #include "support/testenv.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMenuBar>
 #include <QTextEdit>
@@ -76,7 +77,13 @@ void TestHelp::textArea()
     Help *help = app.instance<Help>();
     QCOMPARE(help->windowTitle(), QStringLiteral("Vantrell Help"));
     QCOMPARE(help->centralWidget()->size(), QSize(350, 397));
-    QVERIFY(help->menuBar()->actions().size() >= 2);
+    // The window shows the help menu bar: Print Help and Quit under File.
+    QStringList fileItems;
+    for (QAction *menu : help->menuBar()->actions())
+        if (menu->menu() && menu->menu() == app.menuBar3().menu(QStringLiteral("FileMenu")))
+            for (QAction *item : menu->menu()->actions())
+                fileItems << item->objectName();
+    QCOMPARE(fileItems, (QStringList{QStringLiteral("FilePrintHelp"), QStringLiteral("FileQuit")}));
 
     QTextEdit *area = help->TextArea1();
     QCOMPARE(area->geometry(), QRect(20, 20, 310, 357));
