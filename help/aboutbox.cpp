@@ -1,8 +1,107 @@
 // the about box: the product, its version and credits
 #include "help/aboutbox.h"
 
+#include "app/app.h"
+#include "version.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace
+{
+
+// Sizes are window units, as the rest of the program's windows lay out.
+QFont labelFont(const QString &family, int size, bool bold)
+{
+    QFont font;
+    if (!family.isEmpty()) {
+        font.setFamily(family);
+        font.setStyleHint(QFont::SansSerif);
+    }
+    if (size > 0)
+        font.setPixelSize(size);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
+                  const QFont &font, Qt::Alignment alignment)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setStyleSheet(QStringLiteral("QLabel { color: black; }"));
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption,
+                        const QRect &geometry)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setFont(labelFont(QString(), 0, true));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+} // namespace
+
 AboutBox::AboutBox(App &app) : AppWindow(app)
 {
     setWindowTitle(QStringLiteral("About..."));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setContentSize(264, 258);
+    QWidget *content = centralWidget();
+
+    m_PushButton1 =
+        makeButton(content, "PushButton1", QStringLiteral("Email Author"), {72, 180, 120, 21});
+    m_PushButton2 =
+        makeButton(content, "PushButton2", QStringLiteral("Visit Web Site"), {72, 217, 120, 21});
+
+    const QString credits =
+        QStringLiteral("Developed by\nMara Lindqvist\n\nSr. Beta Tester\nJonas Ebert");
+    m_StaticText2 = makeLabel(content, "StaticText2", credits, {80, 86, 104, 87},
+                              labelFont(QString(), 0, false), Qt::AlignHCenter);
+    m_StaticText2->setWordWrap(true);
+    m_StaticText1 = makeLabel(content, "StaticText1", QStringLiteral("Vantrell"), {20, 20, 224, 45},
+                              labelFont(QStringLiteral("Arial"), 30, true), Qt::AlignHCenter);
+    m_StaticText3 = makeLabel(content, "StaticText3", QStringLiteral("Version:"), {72, 60, 56, 20},
+                              labelFont(QStringLiteral("Arial"), 12, true), Qt::AlignLeft);
+    m_StaticText4 = makeLabel(content, "StaticText4", QStringLiteral("0.0"), {134, 60, 58, 20},
+                              labelFont(QStringLiteral("Arial"), 12, true), Qt::AlignRight);
+
+    setTabOrder(m_PushButton1, m_PushButton2);
+
+    connect(m_PushButton1, &QPushButton::clicked, this,
+            [this] { PushButton1_Action(m_PushButton1); });
+    connect(m_PushButton2, &QPushButton::clicked, this,
+            [this] { PushButton2_Action(m_PushButton2); });
+}
+
+void AboutBox::Event_Open()
+{
+    StaticText4_Open(m_StaticText4);
+}
+
+void AboutBox::StaticText4_Open(QLabel *label)
+{
+    label->setText(QString::fromUtf8(AppVersion::LongVersion));
+}
+
+void AboutBox::PushButton1_Action(QPushButton *)
+{
+    app().services().browser->ShowURL(QStringLiteral("mailto:") +
+                                      app().addresses().AuthorEmailAddress);
+}
+
+void AboutBox::PushButton2_Action(QPushButton *)
+{
+    app().services().browser->ShowURL(app().addresses().MakerWebAddress);
 }

@@ -3,10 +3,88 @@
 
 #include "app/app.h"
 #include "app/menubars.h"
+#include "help/helpprinting.h"
+
+#include <QPalette>
+#include <QTextEdit>
+
+namespace
+{
+
+// Kept in UTF-8; the double spaces after step numbers and between sentences are meant.
+const char HelpTextUtf8[] =
+    "Vantrell is a simple application to help teachers play bingo with their students.\r"
+    "\r"
+    "There are three simple steps:\r"
+    "\r"
+    "  1.  Select the number of students using the up/down Class Size control (the range is 25 "
+    "to 99).\r"
+    "\r"
+    "  2.  Click on the \"Prepare List\" button to generate several sets of bingo numbers.  To "
+    "print this information, click \"Make Screenshot\" from the menu bar and select \"Do It "
+    "Now\".  A screenshot titled \"Vantrell Numbers.jpg\" will be placed on the desktop and then "
+    "opened in Preview, ready for printing.  The teacher can use this printout to call the Bingo "
+    "numbers.\r"
+    "\r"
+    "  3.  Select the number of Bingo Cards (four unique cards per sheet) from the \"Batch "
+    "Size\" menu bar and select \"Print Bingo Card Batch\" from the File menu bar.\r"
+    "\r"
+    "Vantrell settings are saved between sessions.\r"
+    "\r"
+    "Application icon artwork by the Vantrell team.";
+
+} // namespace
+
+QString Help::HelpText()
+{
+    return QString::fromUtf8(HelpTextUtf8);
+}
 
 Help::Help(App &app) : AppWindow(app)
 {
     setWindowTitle(QStringLiteral("Vantrell Help"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     attachMenuBar(app.menuBar3());
     setContentSize(350, 397);
+
+    m_TextArea1 = new QTextEdit(centralWidget());
+    m_TextArea1->setObjectName(QStringLiteral("TextArea1"));
+    m_TextArea1->setGeometry(20, 20, 310, 357);
+    m_TextArea1->setReadOnly(true);
+    m_TextArea1->setAcceptRichText(false);
+    m_TextArea1->setTabChangesFocus(true);
+    m_TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_TextArea1->setLineWrapMode(QTextEdit::WidgetWidth);
+    m_TextArea1->setAlignment(Qt::AlignLeft);
+    QPalette palette = m_TextArea1->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    // The selection shows only while the window is active.
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+    m_TextArea1->setPalette(palette);
+    // Paragraphs in the text area are LF-separated; Text() gives back CRs.
+    m_TextArea1->setPlainText(HelpText().replace(QLatin1Char('\r'), QLatin1Char('\n')));
+
+    AddMenuHandlers();
+}
+
+void Help::AddMenuHandlers()
+{
+    AddMenuHandler(QStringLiteral("FilePrintHelp"), [this] { return FilePrintHelp_Action(); });
+}
+
+bool Help::FilePrintHelp_Action()
+{
+    return printHelpText(app());
+}
+
+QString Help::Text() const
+{
+    // The text area hands its paragraphs back separated by LF; the program's text keeps CR.
+    QString text = m_TextArea1->toPlainText();
+    text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    return text;
 }

@@ -3,9 +3,24 @@
 
 #include "app/appwindow.h"
 
+class QTextEdit;
+
 class Help : public AppWindow
 {
     Q_OBJECT
 public:
     explicit Help(App &app);
+
+    void AddMenuHandlers();
+    bool FilePrintHelp_Action();
+
+    // The text area's text, its lines ended by CR.
+    QString Text() const;
+    QTextEdit *TextArea1() const { return m_TextArea1; }
+
+    // The help text as the window shows it: UTF-8, lines separated by single CRs.
+    static QString HelpText();
+
+private:
+    QTextEdit *m_TextArea1;
 };

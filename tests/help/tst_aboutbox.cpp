@@ -1,0 +1,104 @@
+// the about box: one window at most, the running build's version, the two addresses
+#include "app/app.h"
+#include "help/aboutbox.h"
+#include "support/fakes.h"
+#include "support/testenv.h"
+#include "version.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace
+{
+
+QList<AboutBox *> visibleAboutBoxes()
+{
+    QList<AboutBox *> found;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<AboutBox *>(widget); box && box->isVisible())
+            found << box;
+    return found;
+}
+
+} // namespace
+
+class TestAboutBox : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { resetProgramState(); }
+    void opensOnce();
+    void showsTheVersionAndCredits();
+    void buttons_data();
+    void buttons();
+};
+
+void TestAboutBox::opensOnce()
+{
+    FakeServices fakes;
+    App app(fakes.services());
+    app.route(QStringLiteral("HelpAbout"), nullptr);
+    AboutBox *box = app.openInstance<AboutBox>();
+    QVERIFY(box);
+    app.route(QStringLiteral("HelpAbout"), box);
+    QCOMPARE(app.openInstance<AboutBox>(), box);
+    QCOMPARE(visibleAboutBoxes(), QList<AboutBox *>{box});
+}
+
+void TestAboutBox::showsTheVersionAndCredits()
+{
+    FakeServices fakes;
+    App app(fakes.services());
+    AboutBox *box = app.instance<AboutBox>();
+    QCOMPARE(box->windowTitle(), QStringLiteral("About..."));
+    QCOMPARE(box->centralWidget()->size(), QSize(264, 258));
+    QCOMPARE(box->StaticText1()->text(), QStringLiteral("Vantrell"));
+    QCOMPARE(box->StaticText3()->text(), QStringLiteral("Version:"));
+    QCOMPARE(box->StaticText4()->text(), QString::fromUtf8(AppVersion::LongVersion));
+
+    const QStringList credits = box->StaticText2()->text().split(QLatin1Char('\n'));
+    QCOMPARE(credits.size(), 5);
+    QCOMPARE(credits.at(0), QStringLiteral("Developed by"));
+    QVERIFY(!credits.at(1).isEmpty());
+    QVERIFY(credits.at(2).isEmpty());
+    QCOMPARE(credits.at(3), QStringLiteral("Sr. Beta Tester"));
+    QVERIFY(!credits.at(4).isEmpty());
+
+    // Whatever the label held before, opening puts the version there.
+    box->StaticText4()->setText(QStringLiteral("stale"));
+    box->Event_Open();
+    QCOMPARE(box->StaticText4()->text(), QString::fromUtf8(AppVersion::LongVersion));
+}
+
+void TestAboutBox::buttons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Email Author starts a mail to the author")
+        << QStringLiteral("PushButton1") << QStringLiteral("mailto:writer@about.test");
+    QTest::newRow("Visit Web Site opens the maker's site")
+        << QStringLiteral("PushButton2") << QStringLiteral("https://maker.about.test/home");
+}
+
+void TestAboutBox::buttons()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, expected);
+
+    FakeServices fakes;
+    App app(fakes.services());
+    app.addresses().AuthorEmailAddress = QStringLiteral("writer@about.test");
+    app.addresses().MakerWebAddress = QStringLiteral("https://maker.about.test/home");
+    AboutBox *box = app.instance<AboutBox>();
+    auto *pushButton = box->findChild<QPushButton *>(button);
+    QVERIFY(pushButton);
+    QTest::mouseClick(pushButton, Qt::LeftButton);
+
+    QCOMPARE(fakes.browser.urls, QStringList{expected});
+    QCOMPARE(app.openInstance<AboutBox>(), box);
+    QVERIFY(box->isVisible());
+}
+
+VANTRELL_TEST_MAIN(TestAboutBox)
+#include "tst_aboutbox.moc"

@@ -1,0 +1,327 @@
+// Print Help: numbered pages with a date stamp, from either window, on the recording surface
+// and through the real print path into a PDF
+#include "app/app.h"
+#include "calllist/window1.h"
+#include "help/help.h"
+#include "help/helpprinting.h"
+#include "platform/paintergraphics.h"
+#include "platform/printergraphics.h"
+#include "support/fakes.h"
+#include "support/testenv.h"
+#include "textcoverage.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+namespace
+{
+
+constexpr double FooterBaseline = 720;
+
+bool anyHelpWindowVisible()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (qobject_cast<Help *>(widget) && widget->isVisible())
+            return true;
+    return false;
+}
+
+bool isFooter(const DrawCall &call)
+{
+    return call.y == FooterBaseline && (call.x == 40 || call.x == 100);
+}
+
+// Chooses Print Help in the main window or in the help window. A longer text, when given,
+// goes into the help window's text area first.
+bool choosePrintHelp(App &app, const QString &from, const QString &text)
+{
+    if (!text.isEmpty())
+        app.instance<Help>()->TextArea1()->setPlainText(text);
+    if (from == QLatin1String("help"))
+        return app.route(QStringLiteral("FilePrintHelp"), app.instance<Help>());
+    return app.route(QStringLiteral("FilePrintHelp"), app.instance<Window1>());
+}
+
+struct PdfWord {
+    int page;
+    QRectF box;
+    QString text;
+};
+
+QString runTool(const char *tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QString::fromLocal8Bit(tool), arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QVector<PdfWord> pdfWords(const QString &pdf)
+{
+    const QString xml =
+        runTool(PDFTOTEXT_PATH, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression pattern(QStringLiteral(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QVector<PdfWord> words;
+    int page = 0;
+    for (auto it = pattern.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.captured(0).startsWith(QLatin1String("<page"))) {
+            ++page;
+            continue;
+        }
+        QString text = match.captured(5);
+        text.replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&apos;"), QLatin1String("'"))
+            .replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words.append({page, QRectF(topLeft, bottomRight), text});
+    }
+    return words;
+}
+
+int pdfPages(const QString &pdf)
+{
+    static const QRegularExpression pages(QStringLiteral(R"(Pages:\s+(\d+))"));
+    return pages.match(runTool(PDFINFO_PATH, {pdf})).captured(1).toInt();
+}
+
+// Where the printable area starts on the PDF's page, the origin of everything drawn.
+QPointF printableOrigin(const FakePrinting &printing)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    PrinterGraphics::prepare(printer, QStringLiteral("Vantrell Help"));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(printing.pageSize);
+    printer.setResolution(72);
+    return printer.pageLayout().paintRect(QPageLayout::Point).topLeft();
+}
+
+} // namespace
+
+class TestHelpPrinting : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { resetProgramState(); }
+    void printsNumberedPages_data();
+    void printsNumberedPages();
+    void bothWindowsPrintTheSameText();
+    void nothingPrinted_data();
+    void nothingPrinted();
+    void printsIntoPdf_data();
+    void printsIntoPdf();
+};
+
+void TestHelpPrinting::printsNumberedPages_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("text"); // empty: the help text itself
+    QTest::addColumn<bool>("onePage");
+
+    QTest::newRow("help text from the help window") << "help" << QString() << true;
+    QTest::newRow("help text from the main window, help closed") << "main" << QString() << true;
+    QTest::newRow("long text from the help window")
+        << "help" << textcoverage::longText(70) << false;
+    QTest::newRow("long text from the main window, help open")
+        << "main" << textcoverage::longText(70) << false;
+}
+
+void TestHelpPrinting::printsNumberedPages()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, text);
+    QFETCH(bool, onePage);
+
+    FakeServices fakes;
+    App app(fakes.services());
+    fakes.printing.mode = FakePrinting::Record;
+    const QString expectedText = text.isEmpty() ? Help::HelpText() : text;
+
+    const QString stampBefore = helpDateStamp(QDateTime::currentDateTime());
+    QVERIFY(choosePrintHelp(app, from, text));
+    const QString stampAfter = helpDateStamp(QDateTime::currentDateTime());
+
+    QCOMPARE(fakes.printing.dialogsShown, 1);
+    QCOMPARE(fakes.printing.recordings.size(), 1);
+    const Recording &recording = *fakes.printing.recordings.first();
+    QVERIFY(recording.released);
+    QVERIFY(app.openInstance<Help>() == nullptr);
+    QTRY_VERIFY(!anyHelpWindowVisible());
+
+    const int pages = recording.pages();
+    QCOMPARE(recording.nextPages(), pages - 1);
+    if (onePage)
+        QCOMPARE(pages, 1);
+    else
+        QVERIFY(pages >= 3);
+
+    // One footer a page, numbered from 1, and one date stamp, the same on every page.
+    const QString stamp =
+        recording.onPage(1).isEmpty() ? QString() : recording.onPage(1).last().text;
+    QVERIFY2(stamp == stampBefore || stamp == stampAfter, qPrintable(stamp));
+    const QFontMetricsF body(PainterGraphics::fontFor(QStringLiteral("Courier"), 10, true));
+    QStringList drawn;
+    int linesOnFullPage = -1;
+    for (int page = 1; page <= pages; ++page) {
+        QVector<DrawCall> footers;
+        QVector<DrawCall> lines;
+        for (const DrawCall &call : recording.onPage(page))
+            (isFooter(call) ? footers : lines) << call;
+        QCOMPARE(footers.size(), 2);
+        QCOMPARE(footers.at(0).text, QStringLiteral("page %1").arg(page));
+        QCOMPARE(footers.at(0).x, 40.0);
+        QCOMPARE(footers.at(1).text, stamp);
+        QCOMPARE(footers.at(1).x, 100.0);
+        for (const DrawCall &footer : footers) {
+            QCOMPARE(footer.font, QStringLiteral("Arial"));
+            QCOMPARE(footer.size, 10.0);
+            QVERIFY(!footer.bold);
+            QCOMPARE(footer.color, QColor(Qt::black));
+        }
+        // The footer closes the page: nothing is drawn after it.
+        QVERIFY(isFooter(recording.onPage(page).last()));
+
+        QVERIFY(!lines.isEmpty());
+        for (const DrawCall &line : lines) {
+            QCOMPARE(line.font, QStringLiteral("Courier"));
+            QCOMPARE(line.size, 10.0);
+            QVERIFY(line.bold);
+            QCOMPARE(line.color, QColor(Qt::black));
+            QCOMPARE(line.x, 36.0);
+            QCOMPARE(line.wrap, 0.0);
+            QVERIFY(line.y - body.ascent() >= 36 - 0.5);
+            QVERIFY(line.y + body.descent() <= 36 + 672 + 0.5);
+            drawn << line.text;
+        }
+        // Pages but the last are filled alike.
+        if (page < pages) {
+            if (linesOnFullPage < 0)
+                linesOnFullPage = lines.size();
+            QVERIFY(qAbs(lines.size() - linesOnFullPage) <= 2);
+        }
+    }
+    const QString coverage = textcoverage::check(expectedText, drawn);
+    QVERIFY2(coverage.isEmpty(), qPrintable(coverage));
+}
+
+void TestHelpPrinting::bothWindowsPrintTheSameText()
+{
+    FakeServices fakes;
+    App app(fakes.services());
+    fakes.printing.mode = FakePrinting::Record;
+    QVERIFY(choosePrintHelp(app, QStringLiteral("main"), QString()));
+    QVERIFY(choosePrintHelp(app, QStringLiteral("help"), QString()));
+    QCOMPARE(fakes.printing.recordings.size(), 2);
+    const auto body = [](const Recording &recording) {
+        QStringList lines;
+        for (const DrawCall &call : recording.strings())
+            if (!isFooter(call))
+                lines << QStringLiteral("%1@%2,%3").arg(call.text).arg(call.x).arg(call.y);
+        return lines;
+    };
+    const QStringList fromMain = body(*fakes.printing.recordings.at(0));
+    QVERIFY(!fromMain.isEmpty());
+    QCOMPARE(body(*fakes.printing.recordings.at(1)), fromMain);
+}
+
+void TestHelpPrinting::nothingPrinted_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("message");
+
+    QTest::newRow("cancelled in the main window") << "main" << int(FakePrinting::Cancel) << false;
+    QTest::newRow("cancelled in the help window") << "help" << int(FakePrinting::Cancel) << false;
+    QTest::newRow("printer fails to start in the main window")
+        << "main" << int(FakePrinting::FailToStart) << true;
+    QTest::newRow("printer fails to start in the help window")
+        << "help" << int(FakePrinting::FailToStart) << true;
+}
+
+void TestHelpPrinting::nothingPrinted()
+{
+    QFETCH(QString, from);
+    QFETCH(int, mode);
+    QFETCH(bool, message);
+
+    FakeServices fakes;
+    App app(fakes.services());
+    fakes.printing.mode = FakePrinting::Mode(mode);
+    QVERIFY(choosePrintHelp(app, from, QString()));
+
+    QCOMPARE(fakes.printing.dialogsShown, 1);
+    QVERIFY(fakes.printing.recordings.isEmpty());
+    QVERIFY(app.openInstance<Help>() == nullptr);
+    QTRY_VERIFY(!anyHelpWindowVisible());
+    QCOMPARE(fakes.dialogs.messages.size(), message ? 1 : 0);
+    if (message)
+        QVERIFY(fakes.dialogs.messages.first().contains(QLatin1String("could not start")));
+}
+
+void TestHelpPrinting::printsIntoPdf_data()
+{
+    QTest::addColumn<QString>("text"); // empty: the help text itself
+    QTest::newRow("the help text") << QString();
+    QTest::newRow("a long text") << textcoverage::longText(70);
+}
+
+void TestHelpPrinting::printsIntoPdf()
+{
+    QFETCH(QString, text);
+
+    // The same job on the recording surface tells how many pages there are to be.
+    int expectedPages = 0;
+    {
+        FakeServices fakes;
+        App app(fakes.services());
+        QVERIFY(choosePrintHelp(app, QStringLiteral("help"), text));
+        expectedPages = fakes.printing.recordings.first()->pages();
+    }
+
+    QTemporaryDir dir;
+    FakeServices fakes;
+    App app(fakes.services());
+    fakes.printing.mode = FakePrinting::Pdf;
+    fakes.printing.pdfPath = dir.filePath(QStringLiteral("help.pdf"));
+    QVERIFY(choosePrintHelp(app, QStringLiteral("help"), text));
+    QVERIFY(app.openInstance<Help>() == nullptr);
+
+    QCOMPARE(pdfPages(fakes.printing.pdfPath), expectedPages);
+    const QVector<PdfWord> words = pdfWords(fakes.printing.pdfPath);
+    QVERIFY(!words.isEmpty());
+
+    // The footers sit on the baseline 720 points below the printable area's top.
+    const QPointF origin = printableOrigin(fakes.printing);
+    QStringList bodyWords;
+    QVector<QStringList> footers(expectedPages + 1);
+    for (const PdfWord &word : words) {
+        const bool onFooterLine = word.box.top() < origin.y() + FooterBaseline &&
+                                  word.box.bottom() > origin.y() + FooterBaseline;
+        if (onFooterLine)
+            footers[word.page] << word.text;
+        else
+            bodyWords << word.text;
+    }
+    for (int page = 1; page <= expectedPages; ++page) {
+        const QStringList footer = footers.at(page);
+        QVERIFY2(footer.size() >= 3, qPrintable(footer.join(QLatin1Char(' '))));
+        QCOMPARE(footer.mid(0, 2), (QStringList{QStringLiteral("page"), QString::number(page)}));
+    }
+    const QString source = text.isEmpty() ? Help::HelpText() : text;
+    QCOMPARE(bodyWords,
+             source.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts));
+}
+
+VANTRELL_TEST_MAIN(TestHelpPrinting)
+#include "tst_helpprinting.moc"
