@@ -4,6 +4,8 @@
 #include "app/menubars.h"
 #include "app/module1.h"
 #include "calllist/window1.h"
+#include "calllist/window2.h"
+#include "help/help.h"
 #include "settings/prefmodule.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
@@ -93,6 +95,8 @@ private slots:
     void routing_data();
     void routing();
     void chosenItemReachesItsWindow();
+    void shortcutsReachTheirCommands_data();
+    void shortcutsReachTheirCommands();
     void implicitInstances();
     void editItemsServeFocusedText();
 };
@@ -260,6 +264,41 @@ void TestApp::chosenItemReachesItsWindow()
     window.handle("PrintNumbersPrintNow", true);
     h.app.menuBar2().item("PrintNumbersPrintNow")->trigger();
     QCOMPARE(window.calls, 1);
+}
+
+void TestApp::shortcutsReachTheirCommands_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("job"); // the print job the keys start, or none
+    QTest::newRow("main window: print batch") << "Window1" << QKeySequence("Ctrl+Shift+P")
+                                              << "Vantrell Bingo Cards";
+    QTest::newRow("numbers page: print batch") << "Window2" << QKeySequence("Ctrl+Shift+P")
+                                               << "Vantrell Bingo Cards";
+    QTest::newRow("main window: print help") << "Window1" << QKeySequence("Ctrl+P") << "Vantrell Help";
+    QTest::newRow("help window: print help") << "Help" << QKeySequence("Ctrl+P") << "Vantrell Help";
+    QTest::newRow("help window: no batch item") << "Help" << QKeySequence("Ctrl+Shift+P") << "";
+}
+
+void TestApp::shortcutsReachTheirCommands()
+{
+    QFETCH(QString, window);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, job);
+    Harness h;
+    h.fakes.printing.mode = FakePrinting::Cancel;
+    h.app.start();
+    AppWindow *target = h.app.openInstance<Window1>();
+    if (window == "Window2")
+        target = h.app.instance<Window2>();
+    else if (window == "Help")
+        target = h.app.instance<Help>();
+    target->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(target));
+
+    QTest::keySequence(target, keys);
+    QCOMPARE(h.fakes.printing.dialogsShown, job.isEmpty() ? 0 : 1);
+    QCOMPARE(h.fakes.printing.lastDocumentName, job);
 }
 
 void TestApp::implicitInstances()
