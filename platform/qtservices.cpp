@@ -46,24 +46,24 @@ void QtDialogs::Beep()
     QApplication::beep();
 }
 
-Dialogs::Button QtDialogs::MessageDialog(const MessageDialogSpec &spec)
+Dialogs::Button QtDialogs::MessageDialog(const MessageDialogContent &content)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setIcon(QMessageBox::Question);
-    box.setWindowTitle(spec.title);
+    box.setWindowTitle(content.title);
     box.setTextFormat(Qt::PlainText);
-    box.setText(spec.message);
-    box.setInformativeText(spec.explanation);
+    box.setText(content.message);
+    box.setInformativeText(content.explanation);
     // setTextFormat reaches only the main label; the explanation may come from outside.
     if (auto *informative = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
         informative->setTextFormat(Qt::PlainText);
     for (QLabel *label : box.findChildren<QLabel *>())
         label->setOpenExternalLinks(false);
     QPushButton *action = box.addButton(QMessageBox::Ok);
-    QPushButton *cancel = spec.cancelVisible ? box.addButton(QMessageBox::Cancel) : nullptr;
-    QPushButton *alternate = spec.alternateCaption.isEmpty()
+    QPushButton *cancel = content.cancelVisible ? box.addButton(QMessageBox::Cancel) : nullptr;
+    QPushButton *alternate = content.alternateCaption.isEmpty()
                                  ? nullptr
-                                 : box.addButton(spec.alternateCaption, QMessageBox::ActionRole);
+                                 : box.addButton(content.alternateCaption, QMessageBox::ActionRole);
     box.setDefaultButton(action);
     if (cancel)
         box.setEscapeButton(cancel);

@@ -15,7 +15,7 @@ class QtDialogs : public Dialogs
 public:
     void MsgBox(const QString &text) override;
     void Beep() override;
-    Button MessageDialog(const MessageDialogSpec &spec) override;
+    Button MessageDialog(const MessageDialogContent &content) override;
 };
 
 class QtBrowser : public Browser

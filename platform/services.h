@@ -21,7 +21,7 @@ public:
 };
 
 // What the three-button message dialog is to show.
-struct MessageDialogSpec {
+struct MessageDialogContent {
     QString title;
     QString message;
     QString explanation;
@@ -36,7 +36,7 @@ public:
     virtual ~Dialogs() = default;
     virtual void MsgBox(const QString &text) = 0;
     virtual void Beep() = 0;
-    virtual Button MessageDialog(const MessageDialogSpec &spec) = 0;
+    virtual Button MessageDialog(const MessageDialogContent &content) = 0;
 };
 
 class Browser

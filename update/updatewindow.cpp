@@ -211,16 +211,16 @@ void updateWindow::hp_Error(QNetworkAccessManager *, int code)
 void updateWindow::askUpgrade(const QString &version, const QString &description,
                               const QString &downloadAddress, bool free)
 {
-    MessageDialogSpec spec;
-    spec.title = QStringLiteral("New version available!");
-    spec.message =
+    MessageDialogContent content;
+    content.title = QStringLiteral("New version available!");
+    content.message =
         UpdateFeed::upgradeMessage(version, QString::fromLatin1(AppVersion::ShortVersion), free);
-    spec.explanation = description;
-    spec.cancelVisible = true;
-    spec.alternateCaption = QStringLiteral("Go to Website");
+    content.explanation = description;
+    content.cancelVisible = true;
+    content.alternateCaption = QStringLiteral("Go to Website");
 
     QPointer<updateWindow> self(this);
-    const Dialogs::Button pressed = app().services().dialogs->MessageDialog(spec);
+    const Dialogs::Button pressed = app().services().dialogs->MessageDialog(content);
     if (!self)
         return;
     Browser &browser = *app().services().browser;

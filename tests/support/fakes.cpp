@@ -112,9 +112,9 @@ void ScriptedDialogs::MsgBox(const QString &text)
         onMsgBox(text);
 }
 
-Dialogs::Button ScriptedDialogs::MessageDialog(const MessageDialogSpec &spec)
+Dialogs::Button ScriptedDialogs::MessageDialog(const MessageDialogContent &content)
 {
-    dialogs << spec;
+    dialogs << content;
     return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
 }
 

@@ -76,11 +76,11 @@ class ScriptedDialogs : public Dialogs
 public:
     void MsgBox(const QString &text) override;
     void Beep() override { ++beeps; }
-    Button MessageDialog(const MessageDialogSpec &spec) override;
+    Button MessageDialog(const MessageDialogContent &content) override;
 
     QStringList messages;
     int beeps = 0;
-    QVector<MessageDialogSpec> dialogs;
+    QVector<MessageDialogContent> dialogs;
     QList<Button> answers; // taken in order; then defaultAnswer
     Button defaultAnswer = CancelButton;
     std::function<void(const QString &)> onMsgBox; // runs inside the "modal" box

@@ -240,7 +240,7 @@ void TestUpdateWindow::offer()
     QPointer<updateWindow> window = check.open();
 
     QTRY_COMPARE(check.fakes.dialogs.dialogs.size(), 1);
-    const MessageDialogSpec &shown = check.fakes.dialogs.dialogs.first();
+    const MessageDialogContent &shown = check.fakes.dialogs.dialogs.first();
     QCOMPARE(shown.title, QStringLiteral("New version available!"));
     QCOMPARE(shown.message, message);
     QCOMPARE(shown.explanation, explanation);
