@@ -20,19 +20,15 @@
 namespace
 {
 
-// With an HTTP status, Qt reports 4xx and 5xx answers as content and server errors; such a
-// reply still brought a page. Every other error is a failed transfer.
+// A reply that carries an HTTP status brought a page, whatever the status: Qt reports 4xx and
+// 5xx answers, and a few others, as content, protocol or server errors. Errors below 100 come
+// from the network layer (refused, reset, host not found, TLS, a refused redirect) and
+// are failed transfers even when a status line came first.
 bool broughtPage(QNetworkReply::NetworkError error, bool hasStatus)
 {
     if (error == QNetworkReply::NoError)
         return true;
-    if (!hasStatus)
-        return false;
-    const bool contentError =
-        error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError;
-    const bool serverError =
-        error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError;
-    return contentError || serverError;
+    return hasStatus && error >= QNetworkReply::ProxyConnectionRefusedError;
 }
 
 } // namespace

@@ -141,6 +141,8 @@ void TestUpdateWindow::currentVersion_data()
         << 200 << feed("2.1.0") + "<CurrentVersion>2.2.0</CurrentVersion>";
     QTest::newRow("404 page with a feed in it") << 404 << feed("2.1.0");
     QTest::newRow("500 page with a feed in it") << 500 << feed("2.1.0");
+    QTest::newRow("400 page with a feed in it") << 400 << feed("2.1.0");
+    QTest::newRow("407 page with a feed in it") << 407 << feed("2.1.0");
     QTest::newRow("not valid UTF-8 around the tags")
         << 200 << QByteArray("\xff\xfe\xc3<CurrentVersion>2.1.0</CurrentVersion>\x80\xbf");
 }
@@ -435,9 +437,17 @@ void TestUpdateWindow::markupInDescriptionShownAsText()
     QList<Qt::TextFormat> formats;
     bool linksOpen = false;
     bool answered = false;
+    int ticks = 0;
     QTimer user;
     user.setInterval(10);
     connect(&user, &QTimer::timeout, this, [&] {
+        // A dialog that never shows up must not hold the test: give up after 10 s.
+        if (++ticks > 1000 && !answered) {
+            answered = true;
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+            return;
+        }
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || answered)
             return;
@@ -450,7 +460,7 @@ void TestUpdateWindow::markupInDescriptionShownAsText()
         }
         message = box->text();
         informative = box->informativeText();
-        box->button(QMessageBox::Cancel)->click();
+        box->reject();
     });
     user.start();
     QPointer<updateWindow> window = check.open();
