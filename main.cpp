@@ -8,7 +8,6 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantrell"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vantrell"));
     QApplication::setOrganizationName(QStringLiteral("Tovek"));
 
     QtServices real;

@@ -176,6 +176,14 @@ void App::serveEditItem(const QString &itemName)
 {
     QWidget *focus = QApplication::focusWidget();
     if (auto *line = qobject_cast<QLineEdit *>(focus)) {
+        // QLineEdit cuts and deletes even when read-only; a read-only field only gives.
+        if (line->isReadOnly()) {
+            if (itemName == QLatin1String("EditCopy"))
+                line->copy();
+            else if (itemName == QLatin1String("EditSelectAll"))
+                line->selectAll();
+            return;
+        }
         if (itemName == QLatin1String("EditUndo"))
             line->undo();
         else if (itemName == QLatin1String("EditCut"))
@@ -191,6 +199,9 @@ void App::serveEditItem(const QString &itemName)
         return;
     }
     auto serveText = [&itemName](auto *edit) {
+        if (edit->isReadOnly() && itemName != QLatin1String("EditCopy") &&
+            itemName != QLatin1String("EditSelectAll"))
+            return;
         if (itemName == QLatin1String("EditUndo"))
             edit->undo();
         else if (itemName == QLatin1String("EditCut"))
@@ -199,7 +210,7 @@ void App::serveEditItem(const QString &itemName)
             edit->copy();
         else if (itemName == QLatin1String("EditPaste"))
             edit->paste();
-        else if (itemName == QLatin1String("EditClear") && !edit->isReadOnly())
+        else if (itemName == QLatin1String("EditClear"))
             edit->textCursor().removeSelectedText();
         else if (itemName == QLatin1String("EditSelectAll"))
             edit->selectAll();

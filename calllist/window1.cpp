@@ -39,7 +39,9 @@ QFont boldFont(const QString &family = {}, int pixelSize = 0)
 
 Window1::Window1(App &app) : AppWindow(app)
 {
-    setWindowTitle(QString());
+    // The title bar shows no text: an empty title would make the platform show the
+    // application's name instead, a blank one does not.
+    setWindowTitle(QStringLiteral(" "));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -341,6 +341,15 @@ void TestApp::editItemsServeFocusedText()
     QCOMPARE(field->text(), QStringLiteral("bingobingo"));
     QVERIFY(h.app.route("EditUndo", window));
     QCOMPARE(field->text(), QStringLiteral("bingo"));
+
+    // A read-only field, like the class size, gives its text but never loses it.
+    field->setReadOnly(true);
+    QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+    for (const char *item : {"EditSelectAll", "EditCut", "EditClear", "EditPaste", "EditUndo"})
+        QVERIFY(h.app.route(item, window));
+    QCOMPARE(field->text(), QStringLiteral("bingo"));
+    QVERIFY(h.app.route("EditCopy", window));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("bingo"));
 }
 
 VANTRELL_TEST_MAIN(TestApp)

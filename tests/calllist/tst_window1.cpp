@@ -86,7 +86,9 @@ void TestWindow1::controls()
     prefModule::ClassSize = 42;
     auto *window = app.instance<Window1>();
 
-    QVERIFY(window->windowTitle().isEmpty());
+    // Blank but not empty: an empty title is replaced by the application's name.
+    QVERIFY(!window->windowTitle().isEmpty());
+    QVERIFY(window->windowTitle().trimmed().isEmpty());
     QCOMPARE(window->centralWidget()->size(), QSize(160, 179));
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(window->minimumSize(), window->maximumSize());
