@@ -21,6 +21,9 @@ namespace
 
 constexpr int LowestClassSize = 25;
 constexpr int HighestClassSize = 99;
+// Three-digit numbers still fit the page's columns.
+constexpr int LowestListSize = 1;
+constexpr int HighestListSize = 999;
 
 QFont boldFont(const QString &family = {}, int pixelSize = 0)
 {
@@ -155,6 +158,19 @@ void Window1::GetNewNumbers()
 
 void Window1::MakeList_Action(QPushButton *)
 {
+    // Only a hand-edited settings file gets past the arrows' range; a list of millions
+    // would freeze every repaint of the page, and one of fewer than one number is no list.
+    if (prefModule::ClassSize < LowestListSize || prefModule::ClassSize > HighestListSize) {
+        app().services().dialogs->MsgBox(
+            QStringLiteral("A call list can be made for a class size from %1 to %2; the class "
+                           "size is now %3. Set it with the arrows (%4 to %5).")
+                .arg(LowestListSize)
+                .arg(HighestListSize)
+                .arg(prefModule::ClassSize)
+                .arg(LowestClassSize)
+                .arg(HighestClassSize));
+        return;
+    }
     if (Window2 *open = app().openInstance<Window2>())
         open->close();
     GetNewNumbers();

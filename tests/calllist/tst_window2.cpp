@@ -89,6 +89,8 @@ private slots:
     void init() { resetProgramState(); }
 
     void prepareListTwiceLeavesOnePageBesideTheMainWindow();
+    void prepareListForAClassSizeBeyondAnyListIsRefused_data();
+    void prepareListForAClassSizeBeyondAnyListIsRefused();
     void pageWindow();
     void canvasPaintsFreshListsFromTheMainWindow();
     void helpAndAboutGoOnToTheApplication();
@@ -117,6 +119,35 @@ void TestWindow2::prepareListTwiceLeavesOnePageBesideTheMainWindow()
 
     const QRect main = program.main()->geometry();
     QTRY_COMPARE(second->geometry().topLeft(), QPoint(main.right() + 1 + 10, main.top()));
+}
+
+void TestWindow2::prepareListForAClassSizeBeyondAnyListIsRefused_data()
+{
+    QTest::addColumn<int>("classSize");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("120 from a hand-edited file: a list") << 120 << true;
+    QTest::newRow("999: a list") << 999 << true;
+    QTest::newRow("a million: refused") << 1000000 << false;
+    QTest::newRow("0: refused") << 0 << false;
+    QTest::newRow("negative: refused") << -5 << false;
+}
+
+void TestWindow2::prepareListForAClassSizeBeyondAnyListIsRefused()
+{
+    QFETCH(int, classSize);
+    QFETCH(bool, opens);
+    Program program;
+    prefModule::ClassSize = classSize;
+    Window2 *page = program.prepareList();
+    QCOMPARE(page != nullptr, opens);
+    QCOMPARE(program.fakes.dialogs.messages.size(), opens ? 0 : 1);
+    if (opens) {
+        QVERIFY(isPermutation(Module1::NoArray, classSize));
+    } else {
+        QVERIFY(program.fakes.dialogs.messages.first().contains(QString::number(classSize)));
+        QVERIFY(program.fakes.dialogs.messages.first().contains(QStringLiteral("1 to 999")));
+        QVERIFY(Module1::NoArray.isEmpty());
+    }
 }
 
 void TestWindow2::pageWindow()
