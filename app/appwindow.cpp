@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
 
 AppWindow::AppWindow(App &app) : QMainWindow(nullptr), m_app(app)
 {
@@ -45,6 +47,18 @@ void AppWindow::attachMenuBar(const MenuBarModel &bar)
 #endif
     bar.attachTo(menuBar);
     setMenuBar(menuBar);
+}
+
+void AppWindow::setDefaultButton(QPushButton *button, bool alsoCancel)
+{
+    button->setDefault(true);
+    QList<QKeySequence> keys{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
+    if (alsoCancel)
+        keys << QKeySequence(Qt::Key_Escape);
+    for (const QKeySequence &key : keys) {
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    }
 }
 
 void AppWindow::setContentSize(int width, int height)

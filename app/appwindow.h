@@ -7,6 +7,7 @@
 
 class App;
 class MenuBarModel;
+class QPushButton;
 
 class AppWindow : public QMainWindow
 {
@@ -34,6 +35,11 @@ public:
 
     // The menu bar the window shows, or none.
     void attachMenuBar(const MenuBarModel &bar);
+
+    // Makes button the window's default button (Return and Enter press it) and, when
+    // alsoCancel, its cancel button (Escape presses it): a main window has no dialog's
+    // handling of either.
+    void setDefaultButton(QPushButton *button, bool alsoCancel = false);
 
     // Fixes the content area (below the menu bar, where the platform puts one in the window)
     // to width x height points and makes the window not resizable.

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace
 {
@@ -85,7 +84,6 @@ Window1::Window1(App &app) : AppWindow(app)
     m_Support->setObjectName(QStringLiteral("Support"));
     m_Support->setGeometry(20, 138, 120, 21);
     m_Support->setFont(boldFont());
-    m_Support->setDefault(true);
 
     for (QLabel *label : {m_StaticText1, m_StaticText2}) {
         label->setAlignment(Qt::AlignCenter);
@@ -95,11 +93,7 @@ Window1::Window1(App &app) : AppWindow(app)
     setTabOrder(m_MaxNo, m_MakeList);
     setTabOrder(m_MakeList, m_Support);
 
-    // A main window has no dialog's default button handling: Return presses Support here.
-    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, m_Support, &QPushButton::click);
-    }
+    setDefaultButton(m_Support);
 
     connect(m_UD, &UpDownArrows::up, this, [this] { UD_Up(m_UD); });
     connect(m_UD, &UpDownArrows::down, this, [this] { UD_Down(m_UD); });

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
 
 selfTest::selfTest(App &app) : AppWindow(app)
 {
@@ -44,13 +43,8 @@ selfTest::selfTest(App &app) : AppWindow(app)
     m_PushButton1->setObjectName(QStringLiteral("PushButton1"));
     m_PushButton1->setGeometry(28, 61, 157, 21);
     m_PushButton1->setFont(bold);
-    m_PushButton1->setDefault(true);
 
-    // A main window has no dialog's default button handling: Return presses it here.
-    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, m_PushButton1, &QPushButton::click);
-    }
+    setDefaultButton(m_PushButton1);
     connect(m_PushButton1, &QPushButton::clicked, this,
             [this] { PushButton1_Action(m_PushButton1); });
 }

@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QUrl>
 #include <utility>
 
@@ -70,14 +69,8 @@ updateWindow::updateWindow(App &app) : AppWindow(app)
     QFont system;
     system.setBold(false);
     m_PushButton1->setFont(system);
-    m_PushButton1->setDefault(true);
 
-    // A main window has no dialog's default and cancel buttons: Return and Escape press it here.
-    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
-                                    QKeySequence(Qt::Key_Escape)}) {
-        auto *shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, m_PushButton1, &QPushButton::click);
-    }
+    setDefaultButton(m_PushButton1, true);
     connect(m_PushButton1, &QPushButton::clicked, this,
             [this] { PushButton1_Action(m_PushButton1); });
 }
