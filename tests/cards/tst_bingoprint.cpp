@@ -1,18 +1,16 @@
 // the card batch print job: settings checks, print dialog, pages, release, menus, real PDF
 #include "support/fakes.h"
+#include "support/pdfread.h"
 #include "support/testenv.h"
 
 #include "app/app.h"
 #include "app/menubars.h"
 #include "cards/bingoprint.h"
 #include "platform/paintergraphics.h"
-#include "platform/printergraphics.h"
 #include "settings/prefmodule.h"
 
 #include <QAction>
 #include <QFontMetricsF>
-#include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -59,54 +57,6 @@ QStringList numbersOn(const QVector<DrawCall> &page)
     for (int n = NumbersOffset; n < page.size(); ++n)
         numbers << page[n].text;
     return numbers;
-}
-
-QString run(const char *program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QString::fromLocal8Bit(program), arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-struct Word {
-    QRectF box;
-    QString text;
-};
-
-// pdftotext -bbox: each word's box in points from the page's top-left.
-QVector<QVector<Word>> wordsByPage(const QString &html)
-{
-    QVector<QVector<Word>> pages;
-    static const QRegularExpression tag(
-        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
-                       "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    for (auto it = tag.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.captured(0).startsWith(QLatin1String("<page"))) {
-            pages.append(QVector<Word>());
-            continue;
-        }
-        if (pages.isEmpty())
-            continue;
-        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
-        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
-        pages.last().append({QRectF(topLeft, bottomRight), m.captured(5)});
-    }
-    return pages;
-}
-
-// Where the fake's PDF printer puts the drawing origin on the paper: its page margins,
-// read from a printer set up exactly as the fake sets up its own.
-QPointF printableOrigin(const QPageSize &pageSize)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    PrinterGraphics::prepare(printer, BingoCardsDocumentName);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(pageSize);
-    printer.setResolution(72);
-    return printer.pageLayout().paintRect(QPageLayout::Point).topLeft();
 }
 
 } // namespace
@@ -283,8 +233,6 @@ void TestBingoPrint::pdfHoldsSheetsWhereTheyWereDrawn()
 {
     QFETCH(QPageSize, paper);
     QFETCH(QString, paperName);
-    if (QByteArray(PDFTOTEXT_PATH).isEmpty() || QByteArray(PDFINFO_PATH).isEmpty())
-        QSKIP("poppler-utils are not installed");
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
     prefModule::ClassSize = 42;
@@ -296,15 +244,14 @@ void TestBingoPrint::pdfHoldsSheetsWhereTheyWereDrawn()
     App app(fakes.services());
     QCOMPARE(runBingoCardBatch(app).status, CardBatchOutcome::Printed);
 
-    const QString info = run(PDFINFO_PATH, {pdf});
+    const QString info = pdfInfo(pdf);
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
     QVERIFY2(info.contains(paperName), qPrintable(info));
 
-    const QVector<QVector<Word>> pages =
-        wordsByPage(run(PDFTOTEXT_PATH, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    const QVector<QVector<PdfWord>> pages = pdfWordsByPage(pdf);
     QCOMPARE(pages.size(), 2);
 
-    const QPointF origin = printableOrigin(paper);
+    const QPointF origin = pdfPrintableOrigin(paper);
     // pdftotext's box runs from the font's ascent to its descent around the baseline.
     const double descent =
         QFontMetricsF(PainterGraphics::fontFor(QStringLiteral("Helvetica"), 30, false)).descent();
@@ -316,11 +263,11 @@ void TestBingoPrint::pdfHoldsSheetsWhereTheyWereDrawn()
     const int TwoDigitBaseX[5] = {18, 70, 123, 174, 226};
     const int BaseY[5] = {135, 187, 239, 291, 343};
 
-    for (const QVector<Word> &words : pages) {
+    for (const QVector<PdfWord> &words : pages) {
         int numbers = 0;
         int letters = 0;
         bool heading = false;
-        for (const Word &word : words) {
+        for (const PdfWord &word : words) {
             const QRectF box = word.box.translated(-origin);
             if (word.text == QLatin1String("Class")) {
                 heading = true;

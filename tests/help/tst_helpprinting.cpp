@@ -5,16 +5,14 @@
 #include "help/help.h"
 #include "help/helpprinting.h"
 #include "platform/paintergraphics.h"
-#include "platform/printergraphics.h"
 #include "support/fakes.h"
+#include "support/pdfread.h"
 #include "support/testenv.h"
 #include "textcoverage.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QFontMetricsF>
-#include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -46,65 +44,6 @@ bool choosePrintHelp(App &app, const QString &from, const QString &text)
     if (from == QLatin1String("help"))
         return app.route(QStringLiteral("FilePrintHelp"), app.instance<Help>());
     return app.route(QStringLiteral("FilePrintHelp"), app.instance<Window1>());
-}
-
-struct PdfWord {
-    int page;
-    QRectF box;
-    QString text;
-};
-
-QString runTool(const char *tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QString::fromLocal8Bit(tool), arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QVector<PdfWord> pdfWords(const QString &pdf)
-{
-    const QString xml =
-        runTool(PDFTOTEXT_PATH, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    static const QRegularExpression pattern(QStringLiteral(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    QVector<PdfWord> words;
-    int page = 0;
-    for (auto it = pattern.globalMatch(xml); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        if (match.captured(0).startsWith(QLatin1String("<page"))) {
-            ++page;
-            continue;
-        }
-        QString text = match.captured(5);
-        text.replace(QLatin1String("&quot;"), QLatin1String("\""))
-            .replace(QLatin1String("&apos;"), QLatin1String("'"))
-            .replace(QLatin1String("&lt;"), QLatin1String("<"))
-            .replace(QLatin1String("&gt;"), QLatin1String(">"))
-            .replace(QLatin1String("&amp;"), QLatin1String("&"));
-        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
-        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
-        words.append({page, QRectF(topLeft, bottomRight), text});
-    }
-    return words;
-}
-
-int pdfPages(const QString &pdf)
-{
-    static const QRegularExpression pages(QStringLiteral(R"(Pages:\s+(\d+))"));
-    return pages.match(runTool(PDFINFO_PATH, {pdf})).captured(1).toInt();
-}
-
-// Where the printable area starts on the PDF's page, the origin of everything drawn.
-QPointF printableOrigin(const FakePrinting &printing)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    PrinterGraphics::prepare(printer, QStringLiteral("Vantrell Help"));
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(printing.pageSize);
-    printer.setResolution(72);
-    return printer.pageLayout().paintRect(QPageLayout::Point).topLeft();
 }
 
 } // namespace
@@ -302,7 +241,7 @@ void TestHelpPrinting::printsIntoPdf()
     QVERIFY(!words.isEmpty());
 
     // The footers sit on the baseline 720 points below the printable area's top.
-    const QPointF origin = printableOrigin(fakes.printing);
+    const QPointF origin = pdfPrintableOrigin(fakes.printing.pageSize);
     QStringList bodyWords;
     QVector<QStringList> footers(expectedPages + 1);
     for (const PdfWord &word : words) {

@@ -2,12 +2,11 @@
 #include "platform/paintergraphics.h"
 #include "platform/printergraphics.h"
 
+#include "support/pdfread.h"
 #include "support/testenv.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace
@@ -125,19 +124,16 @@ void TestPainterGraphics::rectangleCoversItsSize()
 
 void TestPainterGraphics::pdfPagesAndPositions()
 {
-    if (QString(PDFTOTEXT_PATH).isEmpty() || QString(PDFINFO_PATH).isEmpty())
-        QSKIP("poppler-utils are not installed");
     QTemporaryDir dir;
     const QString pdf = dir.filePath("pages.pdf");
-    QPointF origin;
+    const QPageSize letter(QPageSize::Letter);
     {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         PrinterGraphics::prepare(*printer, "Two pages");
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(pdf);
-        printer->setPageSize(QPageSize(QPageSize::Letter));
+        printer->setPageSize(letter);
         printer->setResolution(72);
-        origin = printer->pageLayout().paintRectPoints().topLeft();
         PrinterGraphics job(std::move(printer));
         QVERIFY(job.started());
         job.TextFont("Helvetica");
@@ -148,37 +144,23 @@ void TestPainterGraphics::pdfPagesAndPositions()
         job.DrawString("Omega", 300, 400);
     }
 
-    QProcess info;
-    info.start(PDFINFO_PATH, {pdf});
-    QVERIFY(info.waitForFinished());
-    QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
-                .contains(QRegularExpression("Pages:\\s+2\\b")));
-
-    QProcess text;
-    text.start(PDFTOTEXT_PATH, {"-bbox", pdf, "-"});
-    QVERIFY(text.waitForFinished());
-    const QString html = QString::fromUtf8(text.readAllStandardOutput());
-    const QRegularExpression word("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
-                                  "yMax=\"([\\d.]+)\">(\\w+)</word>");
-    QHash<QString, QRectF> boxes;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        boxes.insert(m.captured(5),
-                     QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())));
-    }
-    QVERIFY2(boxes.contains("Alpha") && boxes.contains("Omega"), qPrintable(html));
+    QCOMPARE(pdfPages(pdf), 2);
+    const QVector<PdfWord> words = pdfWords(pdf);
+    QCOMPARE(words.size(), 2);
+    const QPointF origin = pdfPrintableOrigin(letter);
     const struct {
         const char *word;
+        int page;
         double x, y;
-    } expected[] = {{"Alpha", 100, 200}, {"Omega", 300, 400}};
-    for (const auto &e : expected) {
-        const QRectF box = boxes.value(e.word);
-        QVERIFY2(qAbs(box.left() - (origin.x() + e.x)) <= 1.0, e.word);
+    } expected[] = {{"Alpha", 1, 100, 200}, {"Omega", 2, 300, 400}};
+    for (int i = 0; i < 2; ++i) {
+        const auto &e = expected[i];
+        QCOMPARE(words[i].text, QString(e.word));
+        QCOMPARE(words[i].page, e.page);
+        const QRectF box = words[i].box.translated(-origin);
+        QVERIFY2(qAbs(box.left() - e.x) <= 1.0, e.word);
         // The baseline lies inside the word's box, nearer its bottom (the descent below it).
-        const double baseline = origin.y() + e.y;
-        QVERIFY2(box.top() < baseline && box.bottom() > baseline && box.bottom() - baseline < 8,
-                 e.word);
+        QVERIFY2(box.top() < e.y && box.bottom() > e.y && box.bottom() - e.y < 8, e.word);
         // 20-point text: a box about 20 points high.
         QVERIFY2(box.height() > 15 && box.height() < 30, e.word);
     }

@@ -1,0 +1,25 @@
+// reading printed PDFs back with poppler: pages, and each word's box on its page
+#pragma once
+
+#include <QPageSize>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QVector>
+
+struct PdfWord {
+    int page = 0; // 1-based
+    QRectF box;   // points from the paper's top-left
+    QString text;
+};
+
+// pdftotext -bbox: every word of the file, in reading order.
+QVector<PdfWord> pdfWords(const QString &pdf);
+// The same, one list a page.
+QVector<QVector<PdfWord>> pdfWordsByPage(const QString &pdf);
+// pdfinfo's page count; 0 when the file cannot be read.
+int pdfPages(const QString &pdf);
+// pdfinfo's whole report.
+QString pdfInfo(const QString &pdf);
+// Where the test PDF printer puts the drawing origin on paper of that size: its margins.
+QPointF pdfPrintableOrigin(const QPageSize &pageSize);
