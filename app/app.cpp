@@ -290,7 +290,7 @@ bool App::FilePrintBingoCardBatch_Action()
 
 void App::BingoPrint()
 {
-    printBingoCardBatch(*this);
+    runBingoCardBatch(*this);
 }
 
 void App::registerWindow(const QByteArray &className, AppWindow *window)

@@ -87,8 +87,3 @@ CardBatchOutcome runBingoCardBatch(App &app)
     printer.reset();
     return outcome;
 }
-
-void printBingoCardBatch(App &app)
-{
-    runBingoCardBatch(app);
-}

@@ -31,6 +31,3 @@ CardBatchOutcome printCardSheets(Graphics &g, int classSize, int batchSize,
 
 // The whole command: checks the settings, shows the print dialog, prints, ends the job.
 CardBatchOutcome runBingoCardBatch(App &app);
-
-// The menu command's entry point.
-void printBingoCardBatch(App &app);
