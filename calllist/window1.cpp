@@ -6,6 +6,7 @@
 #include "app/module1.h"
 #include "calllist/window2.h"
 #include "help/helpprinting.h"
+#include "platform/fonts.h"
 #include "platform/shuffle.h"
 #include "platform/updownarrows.h"
 #include "settings/prefmodule.h"
@@ -23,19 +24,6 @@ constexpr int HighestClassSize = 99;
 // Three-digit numbers still fit the page's columns.
 constexpr int LowestListSize = 1;
 constexpr int HighestListSize = 999;
-
-QFont boldFont(const QString &family = {}, int pixelSize = 0)
-{
-    QFont font;
-    if (!family.isEmpty()) {
-        font.setFamily(family);
-        font.setStyleHint(QFont::SansSerif);
-    }
-    if (pixelSize > 0)
-        font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
-}
 
 } // namespace
 
@@ -60,30 +48,30 @@ Window1::Window1(App &app) : AppWindow(app)
     m_MaxNo->setGeometry(71, 66, 29, 25);
     m_MaxNo->setReadOnly(true);
     m_MaxNo->setAlignment(Qt::AlignCenter);
-    m_MaxNo->setFont(boldFont(QStringLiteral("Helvetica Neue")));
+    m_MaxNo->setFont(namedFont(QStringLiteral("Helvetica Neue"), 0, true));
     m_MaxNo->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: white; }"));
     m_MaxNo->setAccessibleName(tr("Class Size"));
 
     m_StaticText1 = new QLabel(QStringLiteral("Class Size"), content);
     m_StaticText1->setObjectName(QStringLiteral("StaticText1"));
     m_StaticText1->setGeometry(28, 39, 100, 25);
-    m_StaticText1->setFont(boldFont());
+    m_StaticText1->setFont(namedFont(QStringLiteral("System"), 0, true));
 
     m_MakeList = new QPushButton(QStringLiteral("Prepare List"), content);
     m_MakeList->setObjectName(QStringLiteral("MakeList"));
     m_MakeList->setGeometry(30, 106, 100, 20);
-    m_MakeList->setFont(boldFont());
+    m_MakeList->setFont(namedFont(QStringLiteral("System"), 0, true));
     m_MakeList->setAutoDefault(false);
 
     m_StaticText2 = new QLabel(QStringLiteral("Vantrell"), content);
     m_StaticText2->setObjectName(QStringLiteral("StaticText2"));
     m_StaticText2->setGeometry(30, 12, 100, 25);
-    m_StaticText2->setFont(boldFont(QString(), 16));
+    m_StaticText2->setFont(namedFont(QStringLiteral("System"), 16, true));
 
     m_Support = new QPushButton(QStringLiteral("Support Tovek"), content);
     m_Support->setObjectName(QStringLiteral("Support"));
     m_Support->setGeometry(20, 138, 120, 21);
-    m_Support->setFont(boldFont());
+    m_Support->setFont(namedFont(QStringLiteral("System"), 0, true));
 
     for (QLabel *label : {m_StaticText1, m_StaticText2}) {
         label->setAlignment(Qt::AlignCenter);

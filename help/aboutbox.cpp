@@ -2,6 +2,7 @@
 #include "help/aboutbox.h"
 
 #include "app/app.h"
+#include "platform/fonts.h"
 #include "version.h"
 
 #include <QLabel>
@@ -9,20 +10,6 @@
 
 namespace
 {
-
-// Sizes are window units, as the rest of the program's windows lay out.
-QFont labelFont(const QString &family, int size, bool bold)
-{
-    QFont font;
-    if (!family.isEmpty()) {
-        font.setFamily(family);
-        font.setStyleHint(QFont::SansSerif);
-    }
-    if (size > 0)
-        font.setPixelSize(size);
-    font.setBold(bold);
-    return font;
-}
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
                   const QFont &font, Qt::Alignment alignment)
@@ -44,7 +31,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
-    button->setFont(labelFont(QString(), 0, true));
+    button->setFont(namedFont(QStringLiteral("System"), 0, true));
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
@@ -68,14 +55,14 @@ AboutBox::AboutBox(App &app) : AppWindow(app)
     const QString credits =
         QStringLiteral("Developed by\nMara Lindqvist\n\nSr. Beta Tester\nJonas Ebert");
     m_StaticText2 = makeLabel(content, "StaticText2", credits, {80, 86, 104, 87},
-                              labelFont(QString(), 0, false), Qt::AlignHCenter);
+                              namedFont(QStringLiteral("System"), 0, false), Qt::AlignHCenter);
     m_StaticText2->setWordWrap(true);
     m_StaticText1 = makeLabel(content, "StaticText1", QStringLiteral("Vantrell"), {20, 20, 224, 45},
-                              labelFont(QStringLiteral("Arial"), 30, true), Qt::AlignHCenter);
+                              namedFont(QStringLiteral("Arial"), 30, true), Qt::AlignHCenter);
     m_StaticText3 = makeLabel(content, "StaticText3", QStringLiteral("Version:"), {72, 60, 56, 20},
-                              labelFont(QStringLiteral("Arial"), 12, true), Qt::AlignLeft);
+                              namedFont(QStringLiteral("Arial"), 12, true), Qt::AlignLeft);
     m_StaticText4 = makeLabel(content, "StaticText4", QStringLiteral("0.0"), {134, 60, 58, 20},
-                              labelFont(QStringLiteral("Arial"), 12, true), Qt::AlignRight);
+                              namedFont(QStringLiteral("Arial"), 12, true), Qt::AlignRight);
 
     setTabOrder(m_PushButton1, m_PushButton2);
 

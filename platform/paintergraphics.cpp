@@ -1,6 +1,8 @@
 // the drawing surface over a QPainter: canvas, picture or printer
 #include "platform/paintergraphics.h"
 
+#include "platform/fonts.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -12,24 +14,7 @@ PainterGraphics::PainterGraphics(QPainter *painter, QPrinter *printer)
 
 QFont PainterGraphics::fontFor(const QString &family, double size, bool bold)
 {
-    QFont font;
-    // A missing family falls back to the metric twins of the classic faces first: the
-    // layouts were made for their widths, and a generic wide sans pushes text off the page.
-    const QString lower = family.toLower();
-    if (lower.contains(QLatin1String("courier"))) {
-        font.setFamilies({family, QStringLiteral("Nimbus Mono PS"), QStringLiteral("Liberation Mono"),
-                          QStringLiteral("Courier New")});
-        font.setStyleHint(QFont::TypeWriter);
-    } else if (lower != QLatin1String("system")) {
-        font.setFamilies({family, QStringLiteral("Helvetica"), QStringLiteral("Nimbus Sans"),
-                          QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-        font.setStyleHint(QFont::SansSerif);
-    }
-    // Pixel size in surface units: every surface here is laid out in points, so a point
-    // size that the device converts with its own resolution would come out wrong.
-    font.setPixelSize(qMax(1, qRound(size)));
-    font.setBold(bold);
-    return font;
+    return namedFont(family, qMax(1.0, size), bold);
 }
 
 QFont PainterGraphics::currentFont() const

@@ -1,4 +1,5 @@
 target_sources(vantrell_core PRIVATE
+    platform/fonts.h platform/fonts.cpp
     platform/graphics.h
     platform/paintergraphics.h platform/paintergraphics.cpp
     platform/printergraphics.h platform/printergraphics.cpp

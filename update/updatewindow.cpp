@@ -2,6 +2,7 @@
 #include "update/updatewindow.h"
 
 #include "app/app.h"
+#include "platform/fonts.h"
 #include "update/selftest.h"
 #include "update/updatefeed.h"
 #include "version.h"
@@ -47,11 +48,7 @@ updateWindow::updateWindow(App &app) : AppWindow(app)
     m_StaticText1->setGeometry(20, 19, 266, 20);
     m_StaticText1->setTextFormat(Qt::PlainText);
     m_StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setStyleHint(QFont::SansSerif);
-    arial.setPixelSize(12);
-    arial.setBold(false);
-    m_StaticText1->setFont(arial);
+    m_StaticText1->setFont(namedFont(QStringLiteral("Arial"), 12, false));
 
     m_ProgressBar1 = new QProgressBar(content);
     m_ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
