@@ -172,53 +172,51 @@ bool App::route(const QString &itemName, AppWindow *frontmost)
     return handled;
 }
 
+namespace
+{
+
+void deleteSelection(QLineEdit *line)
+{
+    if (line->hasSelectedText())
+        line->del();
+}
+
+template <typename Edit> void deleteSelection(Edit *edit)
+{
+    edit->textCursor().removeSelectedText();
+}
+
+// A text control does what the Edit item asks; a read-only one only gives (Qt's line edit
+// would cut and delete even then).
+template <typename Edit> void serveEdit(Edit *edit, const QString &itemName)
+{
+    if (itemName == QLatin1String("EditCopy"))
+        edit->copy();
+    else if (itemName == QLatin1String("EditSelectAll"))
+        edit->selectAll();
+    else if (edit->isReadOnly())
+        return;
+    else if (itemName == QLatin1String("EditUndo"))
+        edit->undo();
+    else if (itemName == QLatin1String("EditCut"))
+        edit->cut();
+    else if (itemName == QLatin1String("EditPaste"))
+        edit->paste();
+    else if (itemName == QLatin1String("EditClear"))
+        deleteSelection(edit);
+}
+
+} // namespace
+
 void App::serveEditItem(const QString &itemName)
 {
     QWidget *focus = QApplication::focusWidget();
-    if (auto *line = qobject_cast<QLineEdit *>(focus)) {
-        // QLineEdit cuts and deletes even when read-only; a read-only field only gives.
-        if (line->isReadOnly()) {
-            if (itemName == QLatin1String("EditCopy"))
-                line->copy();
-            else if (itemName == QLatin1String("EditSelectAll"))
-                line->selectAll();
-            return;
-        }
-        if (itemName == QLatin1String("EditUndo"))
-            line->undo();
-        else if (itemName == QLatin1String("EditCut"))
-            line->cut();
-        else if (itemName == QLatin1String("EditCopy"))
-            line->copy();
-        else if (itemName == QLatin1String("EditPaste"))
-            line->paste();
-        else if (itemName == QLatin1String("EditClear"))
-            line->del();
-        else if (itemName == QLatin1String("EditSelectAll"))
-            line->selectAll();
-        return;
-    }
-    auto serveText = [&itemName](auto *edit) {
-        if (edit->isReadOnly() && itemName != QLatin1String("EditCopy") &&
-            itemName != QLatin1String("EditSelectAll"))
-            return;
-        if (itemName == QLatin1String("EditUndo"))
-            edit->undo();
-        else if (itemName == QLatin1String("EditCut"))
-            edit->cut();
-        else if (itemName == QLatin1String("EditCopy"))
-            edit->copy();
-        else if (itemName == QLatin1String("EditPaste"))
-            edit->paste();
-        else if (itemName == QLatin1String("EditClear"))
-            edit->textCursor().removeSelectedText();
-        else if (itemName == QLatin1String("EditSelectAll"))
-            edit->selectAll();
-    };
-    if (auto *text = qobject_cast<QTextEdit *>(focus))
-        serveText(text);
+    if (auto *line = qobject_cast<QLineEdit *>(focus))
+        serveEdit(line, itemName);
+    else if (auto *text = qobject_cast<QTextEdit *>(focus))
+        serveEdit(text, itemName);
     else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
-        serveText(plain);
+        serveEdit(plain, itemName);
 }
 
 bool App::CheckforUpdateCheckNow_Action()

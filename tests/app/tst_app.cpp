@@ -271,11 +271,12 @@ void TestApp::shortcutsReachTheirCommands_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("job"); // the print job the keys start, or none
-    QTest::newRow("main window: print batch") << "Window1" << QKeySequence("Ctrl+Shift+P")
-                                              << "Vantrell Bingo Cards";
-    QTest::newRow("numbers page: print batch") << "Window2" << QKeySequence("Ctrl+Shift+P")
-                                               << "Vantrell Bingo Cards";
-    QTest::newRow("main window: print help") << "Window1" << QKeySequence("Ctrl+P") << "Vantrell Help";
+    QTest::newRow("main window: print batch")
+        << "Window1" << QKeySequence("Ctrl+Shift+P") << "Vantrell Bingo Cards";
+    QTest::newRow("numbers page: print batch")
+        << "Window2" << QKeySequence("Ctrl+Shift+P") << "Vantrell Bingo Cards";
+    QTest::newRow("main window: print help")
+        << "Window1" << QKeySequence("Ctrl+P") << "Vantrell Help";
     QTest::newRow("help window: print help") << "Help" << QKeySequence("Ctrl+P") << "Vantrell Help";
     QTest::newRow("help window: no batch item") << "Help" << QKeySequence("Ctrl+Shift+P") << "";
 }
@@ -341,6 +342,14 @@ void TestApp::editItemsServeFocusedText()
     QCOMPARE(field->text(), QStringLiteral("bingobingo"));
     QVERIFY(h.app.route("EditUndo", window));
     QCOMPARE(field->text(), QStringLiteral("bingo"));
+    // Delete takes the selection only.
+    field->setCursorPosition(0);
+    QVERIFY(h.app.route("EditClear", window));
+    QCOMPARE(field->text(), QStringLiteral("bingo"));
+    field->setSelection(0, 3);
+    QVERIFY(h.app.route("EditClear", window));
+    QCOMPARE(field->text(), QStringLiteral("go"));
+    field->setText(QStringLiteral("bingo"));
 
     // A read-only field, like the class size, gives its text but never loses it.
     field->setReadOnly(true);
