@@ -9,6 +9,7 @@
 #include "calllist/window1.h"
 #include "help/aboutbox.h"
 #include "help/help.h"
+#include "settings/prefmodule.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,7 +46,14 @@ void Window2::getNewNumbers()
 
 void Window2::Canvas1_Paint(Canvas *, Graphics &g)
 {
-    NumbersPage::paint(g, app().addresses().MakerWebAddress, [this] { getNewNumbers(); });
+    // Every painting makes new lists; remember them, so that the picture can show the page
+    // exactly as the teacher sees it.
+    m_shownClassSize = prefModule::ClassSize;
+    m_shownLists = {Module1::NoArray};
+    NumbersPage::paint(g, app().addresses().MakerWebAddress, [this] {
+        getNewNumbers();
+        m_shownLists << Module1::NoArray;
+    });
 }
 
 bool Window2::HelpShow_Action()
@@ -77,10 +85,21 @@ bool Window2::PrintNumbersPrintNow_Action()
         return report(QStringLiteral("the desktop folder \"%1\" does not exist")
                           .arg(QDir::toNativeSeparators(desktop)));
 
-    // Painted afresh rather than taken from the screen, so that the picture shows the
-    // page whole and nothing that covers it; one painting, so its lists belong together.
-    const QImage picture = NumbersPage::picture(
-        Module1::ScaleFactor, app().addresses().MakerWebAddress, [this] { getNewNumbers(); });
+    // Painted rather than taken from the screen, so that the picture shows the page whole and
+    // nothing that covers it. It shows the lists on screen; only a page that has not painted
+    // yet, or whose class size has changed since, gets new ones.
+    std::function<void()> nextList = [this] { getNewNumbers(); };
+    if (!m_shownLists.isEmpty() && m_shownClassSize == prefModule::ClassSize) {
+        Module1::NoArray = m_shownLists.first();
+        nextList = [this, next = 1]() mutable {
+            if (next < m_shownLists.size())
+                Module1::NoArray = m_shownLists.at(next++);
+            else
+                getNewNumbers();
+        };
+    }
+    const QImage picture =
+        NumbersPage::picture(Module1::ScaleFactor, app().addresses().MakerWebAddress, nextList);
     QString error;
     if (!NumbersPage::saveJpeg(picture, path, &error))
         return report(error);

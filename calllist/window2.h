@@ -3,6 +3,8 @@
 
 #include "app/appwindow.h"
 
+#include <QVector>
+
 class Canvas;
 class Graphics;
 
@@ -20,6 +22,9 @@ public:
 
     Canvas *Canvas1() const { return m_Canvas1; }
 
+    // The lists of the canvas's last painting, block by block: what the page shows now.
+    const QVector<QVector<qint32>> &shownLists() const { return m_shownLists; }
+
     // The name of the picture on the desktop.
     static QString pictureFileName() { return QStringLiteral("Vantrell Numbers.jpg"); }
 
@@ -27,4 +32,6 @@ private:
     void getNewNumbers();
 
     Canvas *m_Canvas1;
+    QVector<QVector<qint32>> m_shownLists;
+    qint32 m_shownClassSize = 0;
 };

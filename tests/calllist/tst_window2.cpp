@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 #include <memory>
 #include <numeric>
@@ -96,6 +97,7 @@ private slots:
     void helpAndAboutGoOnToTheApplication();
     void savesThePictureAndOpensIt_data();
     void savesThePictureAndOpensIt();
+    void pictureShowsTheListsOnScreen();
     void failedSaveIsReportedAndOpensNothing_data();
     void failedSaveIsReportedAndOpensNothing();
 };
@@ -259,6 +261,41 @@ void TestWindow2::savesThePictureAndOpensIt()
     QVERIFY(darkPixels(picture, QRect(70, 34, 430, 20), factor) > 100 * factor); // heading
     QVERIFY(darkPixels(picture, QRect(30, 84, 530, 20), factor) > 50 * factor);  // first row
     QVERIFY(darkPixels(picture, QRect(115, 724, 200, 20), factor) > 50 * factor); // address
+}
+
+void TestWindow2::pictureShowsTheListsOnScreen()
+{
+    Program program;
+    Window2 *page = program.prepareList();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    page->Canvas1()->repaint();
+    const QVector<QVector<qint32>> shown = page->shownLists();
+    QCOMPARE(shown.size(), 5); // class size 42
+    // What the teacher sees: the window's pixels, as the screen holds them.
+    const QPoint canvasAt = page->Canvas1()->mapTo(page, QPoint(0, 0));
+    const QImage screen =
+        page->screen()->grabWindow(page->winId()).toImage().copy(QRect(canvasAt, QSize(612, 752)));
+
+    QVERIFY(page->PrintNumbersPrintNow_Action());
+    const QImage picture(program.picturePath());
+    QCOMPARE(picture.size(), QSize(612, 752));
+    // The page shows the same lists still: exporting made no new ones.
+    QCOMPARE(page->shownLists(), shown);
+    QCOMPARE(Module1::NoArray, shown.last());
+
+    // Same ink in the same places (the backgrounds differ: grey window, white picture).
+    int ink = 0;
+    int differing = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool onScreen = qGray(screen.pixel(x, y)) < 100;
+            const bool inPicture = qGray(picture.pixel(x, y)) < 100;
+            ink += onScreen;
+            differing += onScreen != inPicture;
+        }
+    }
+    QVERIFY(ink > 1000);
+    QVERIFY2(differing < ink / 50, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(ink)));
 }
 
 void TestWindow2::failedSaveIsReportedAndOpensNothing_data()
