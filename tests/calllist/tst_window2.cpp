@@ -52,15 +52,6 @@ struct Program {
     }
 };
 
-QVector<Window2 *> numbersPages()
-{
-    QVector<Window2 *> pages;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *page = qobject_cast<Window2 *>(widget))
-            pages << page;
-    return pages;
-}
-
 // Pixels of the rectangle (in points) that are clearly darker than the white page.
 int darkPixels(const QImage &image, const QRect &points, int factor)
 {
@@ -114,7 +105,7 @@ void TestWindow2::prepareListTwiceLeavesOnePageBesideTheMainWindow()
     QVERIFY(second);
     QVERIFY(second != first);
     QTRY_VERIFY(first.isNull());
-    QCOMPARE(numbersPages(), QVector<Window2 *>{second.data()});
+    QCOMPARE(topLevelWindows<Window2>(false), QList<Window2 *>{second.data()});
     QVERIFY(second->isVisible());
     QVERIFY(isPermutation(Module1::NoArray, prefModule::ClassSize));
     QVERIFY(Module1::NoArray != firstList);
@@ -215,10 +206,7 @@ void TestWindow2::helpAndAboutGoOnToTheApplication()
     // Routed from the page, the application's handler shows the same single windows.
     QVERIFY(program.app->route(QStringLiteral("HelpShow"), page));
     QVERIFY(program.app->route(QStringLiteral("HelpAbout"), page));
-    int helps = 0;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        helps += qobject_cast<Help *>(widget) != nullptr;
-    QCOMPARE(helps, 1);
+    QCOMPARE(topLevelWindows<Help>(false).size(), 1);
 }
 
 void TestWindow2::savesThePictureAndOpensIt_data()

@@ -9,20 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace
-{
-
-QList<AboutBox *> visibleAboutBoxes()
-{
-    QList<AboutBox *> found;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *box = qobject_cast<AboutBox *>(widget); box && box->isVisible())
-            found << box;
-    return found;
-}
-
-} // namespace
-
 class TestAboutBox : public QObject
 {
     Q_OBJECT
@@ -43,7 +29,7 @@ void TestAboutBox::opensOnce()
     QVERIFY(box);
     app.route(QStringLiteral("HelpAbout"), box);
     QCOMPARE(app.openInstance<AboutBox>(), box);
-    QCOMPARE(visibleAboutBoxes(), QList<AboutBox *>{box});
+    QCOMPARE(topLevelWindows<AboutBox>(), QList<AboutBox *>{box});
 }
 
 void TestAboutBox::showsTheVersionAndCredits()

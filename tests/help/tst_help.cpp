@@ -10,20 +10,6 @@
 #include <QMenuBar>
 #include <QTextEdit>
 
-namespace
-{
-
-QList<Help *> visibleHelpWindows()
-{
-    QList<Help *> found;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *help = qobject_cast<Help *>(widget); help && help->isVisible())
-            found << help;
-    return found;
-}
-
-} // namespace
-
 class TestHelp : public QObject
 {
     Q_OBJECT
@@ -106,13 +92,13 @@ void TestHelp::showHelpOpensOneWindow()
     QVERIFY(first);
     app.route(QStringLiteral("HelpShow"), first);
     QCOMPARE(app.openInstance<Help>(), first);
-    QCOMPARE(visibleHelpWindows(), QList<Help *>{first});
+    QCOMPARE(topLevelWindows<Help>(), QList<Help *>{first});
 
     // Closed by its close box, it is gone; the next Show Help makes a new one.
     first->close();
     QVERIFY(app.openInstance<Help>() == nullptr);
     app.route(QStringLiteral("HelpShow"), nullptr);
-    QTRY_COMPARE(visibleHelpWindows().size(), 1);
+    QTRY_COMPARE(topLevelWindows<Help>().size(), 1);
 }
 
 void TestHelp::printHelpIsTheWindowsOwn()

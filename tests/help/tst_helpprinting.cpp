@@ -22,14 +22,6 @@ namespace
 
 constexpr double FooterBaseline = 720;
 
-bool anyHelpWindowVisible()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (qobject_cast<Help *>(widget) && widget->isVisible())
-            return true;
-    return false;
-}
-
 bool isFooter(const DrawCall &call)
 {
     return call.y == FooterBaseline && (call.x == 40 || call.x == 100);
@@ -96,7 +88,7 @@ void TestHelpPrinting::printsNumberedPages()
     const Recording &recording = *fakes.printing.recordings.first();
     QVERIFY(recording.released);
     QVERIFY(app.openInstance<Help>() == nullptr);
-    QTRY_VERIFY(!anyHelpWindowVisible());
+    QTRY_VERIFY(topLevelWindows<Help>().isEmpty());
 
     const int pages = recording.pages();
     QCOMPARE(recording.nextPages(), pages - 1);
@@ -202,7 +194,7 @@ void TestHelpPrinting::nothingPrinted()
     QCOMPARE(fakes.printing.dialogsShown, 1);
     QVERIFY(fakes.printing.recordings.isEmpty());
     QVERIFY(app.openInstance<Help>() == nullptr);
-    QTRY_VERIFY(!anyHelpWindowVisible());
+    QTRY_VERIFY(topLevelWindows<Help>().isEmpty());
     QCOMPARE(fakes.dialogs.messages.size(), message ? 1 : 0);
     if (message)
         QVERIFY(fakes.dialogs.messages.first().contains(QLatin1String("could not start")));

@@ -17,6 +17,16 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The top-level windows of class W, only those on screen unless shownOnly is false.
+template <class W> QList<W *> topLevelWindows(bool shownOnly = true)
+{
+    QList<W *> found;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<W *>(widget); window && (!shownOnly || window->isVisible()))
+            found << window;
+    return found;
+}
+
 // Resets the shared program state that tests change: settings values, call list, directives.
 void resetProgramState();
 

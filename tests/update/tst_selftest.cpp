@@ -14,20 +14,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace
-{
-
-int openVersionWindows()
-{
-    int count = 0;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (qobject_cast<selfTest *>(widget) && widget->isVisible())
-            ++count;
-    return count;
-}
-
-} // namespace
-
 class TestSelfTest : public QObject
 {
     Q_OBJECT
@@ -66,7 +52,7 @@ void TestSelfTest::checkNowShowsTheVersion()
     // A second "Check Now" brings the same window forward.
     QVERIFY(app.route(QStringLiteral("CheckforUpdateCheckNow"), window));
     QCOMPARE(app.openInstance<selfTest>(), window.data());
-    QCOMPARE(openVersionWindows(), 1);
+    QCOMPARE(topLevelWindows<selfTest>().size(), 1);
     // Nothing went to the network.
     QCOMPARE(app.openInstance<updateWindow>(), nullptr);
 
@@ -166,7 +152,7 @@ void TestSelfTest::checkRunsModallyAndLeavesTheWindowClosed()
     QCOMPARE(app.openInstance<updateWindow>(), nullptr);
     QCOMPARE(app.openInstance<selfTest>(), nullptr);
     QTRY_VERIFY(!versionWindow);
-    QCOMPARE(openVersionWindows(), 0);
+    QCOMPARE(topLevelWindows<selfTest>().size(), 0);
     if (!refused)
         QCOMPARE(server.requests.size(), 1);
     QVERIFY(modal || refused);
