@@ -37,14 +37,6 @@ QMenu *MenuBarModel::menu(const QString &name) const
     return nullptr;
 }
 
-QVector<QAction *> MenuBarModel::items() const
-{
-    QVector<QAction *> all;
-    for (const auto &menu : m_menus)
-        all += menu->actions();
-    return all;
-}
-
 void MenuBarModel::attachTo(QMenuBar *bar) const
 {
     for (const auto &menu : m_menus)

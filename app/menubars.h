@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QObject>
 #include <QString>
-#include <QVector>
 #include <memory>
 #include <vector>
 
@@ -22,7 +21,6 @@ public:
 
     QAction *item(const QString &name) const;
     QMenu *menu(const QString &name) const;
-    QVector<QAction *> items() const;
     void attachTo(QMenuBar *bar) const;
 
 signals:

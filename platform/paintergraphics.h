@@ -27,9 +27,6 @@ public:
 
     static QFont fontFor(const QString &family, double size, bool bold);
 
-protected:
-    QPainter *painter() const { return m_painter; }
-
 private:
     void applyState();
     QPainter *m_painter;

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QStringView>
 #include <limits>
 
 namespace prefModule

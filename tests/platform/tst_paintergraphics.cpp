@@ -30,6 +30,19 @@ QImage whiteImage(int width, int height)
     return image;
 }
 
+// text in 30-unit Helvetica at (20, 60) on a white 200 x 100 picture.
+QImage drawnAt20And60(const QString &text)
+{
+    QImage image = whiteImage(200, 100);
+    QPainter painter(&image);
+    PainterGraphics g(&painter);
+    g.TextFont("Helvetica");
+    g.TextSize(30);
+    g.DrawString(text, 20, 60);
+    painter.end();
+    return image;
+}
+
 } // namespace
 
 class TestPainterGraphics : public QObject
@@ -80,15 +93,7 @@ void TestPainterGraphics::wrapping()
 
 void TestPainterGraphics::textSitsOnItsBaseline()
 {
-    QImage image = whiteImage(200, 100);
-    {
-        QPainter painter(&image);
-        PainterGraphics g(&painter);
-        g.TextFont("Helvetica");
-        g.TextSize(30);
-        g.DrawString("HE", 20, 60);
-    }
-    const QRect ink = inkBounds(image);
+    const QRect ink = inkBounds(drawnAt20And60("HE"));
     QVERIFY(!ink.isNull());
     // Capitals stand on the baseline: their lowest row is the one just above y 60.
     QVERIFY2(qAbs(ink.bottom() - 59) <= 1, qPrintable(QString::number(ink.bottom())));
@@ -97,16 +102,8 @@ void TestPainterGraphics::textSitsOnItsBaseline()
 
 void TestPainterGraphics::fontSizeIsInSurfaceUnits()
 {
-    QImage image = whiteImage(200, 100);
-    {
-        QPainter painter(&image);
-        PainterGraphics g(&painter);
-        g.TextFont("Helvetica");
-        g.TextSize(30);
-        g.DrawString("H", 20, 60);
-    }
     // A capital of a 30-unit font is about 0.7 of its size high, whatever the device's dpi.
-    const int capHeight = inkBounds(image).height();
+    const int capHeight = inkBounds(drawnAt20And60("H")).height();
     QVERIFY2(capHeight >= 18 && capHeight <= 24, qPrintable(QString::number(capHeight)));
 }
 

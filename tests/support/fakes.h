@@ -30,7 +30,6 @@ struct Recording {
     bool released = false; // the surface was released: the job ended
 
     QVector<DrawCall> strings() const { return ofKind(DrawCall::String); }
-    QVector<DrawCall> rects() const { return ofKind(DrawCall::Rect); }
     int nextPages() const { return ofKind(DrawCall::NextPage).size(); }
     int pages() const { return calls.isEmpty() ? 0 : calls.last().page; }
     QVector<DrawCall> onPage(int page) const;
