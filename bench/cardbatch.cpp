@@ -32,13 +32,8 @@ int main(int argc, char *argv[])
         QElapsedTimer timer;
         timer.start();
         {
-            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            PrinterGraphics::prepare(*printer, BingoCardsDocumentName);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(pdf);
-            printer->setPageSize(QPageSize(QPageSize::Letter));
-            printer->setResolution(72);
-            PrinterGraphics job(std::move(printer));
+            PrinterGraphics job(PrinterGraphics::pdfPrinter(BingoCardsDocumentName, pdf,
+                                                            QPageSize(QPageSize::Letter)));
             if (!job.started()) {
                 out << "the PDF printer did not start\n";
                 return 1;

@@ -27,3 +27,17 @@ void PrinterGraphics::prepare(QPrinter &printer, const QString &documentName)
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setDocName(documentName);
 }
+
+std::unique_ptr<QPrinter> PrinterGraphics::pdfPrinter(const QString &documentName,
+                                                      const QString &path,
+                                                      const QPageSize &pageSize)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    prepare(*printer, documentName);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    printer->setPageSize(pageSize);
+    // A new output format means a new print engine: ask for points once more.
+    printer->setResolution(72);
+    return printer;
+}

@@ -21,6 +21,10 @@ public:
     // Sets a printer up the way every job of the program wants it: points as device units.
     static void prepare(QPrinter &printer, const QString &documentName);
 
+    // A printer set up as prepare() does, writing a PDF of that paper to path.
+    static std::unique_ptr<QPrinter> pdfPrinter(const QString &documentName, const QString &path,
+                                                const QPageSize &pageSize);
+
 private:
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painterObject;

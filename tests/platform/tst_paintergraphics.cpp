@@ -125,13 +125,7 @@ void TestPainterGraphics::pdfPagesAndPositions()
     const QString pdf = dir.filePath("pages.pdf");
     const QPageSize letter(QPageSize::Letter);
     {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        PrinterGraphics::prepare(*printer, "Two pages");
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdf);
-        printer->setPageSize(letter);
-        printer->setResolution(72);
-        PrinterGraphics job(std::move(printer));
+        PrinterGraphics job(PrinterGraphics::pdfPrinter("Two pages", pdf, letter));
         QVERIFY(job.started());
         job.TextFont("Helvetica");
         job.TextSize(20);

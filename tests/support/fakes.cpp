@@ -90,13 +90,8 @@ std::unique_ptr<Graphics> FakePrinting::OpenPrinterDialog(const QString &documen
         return surface;
     }
     case Pdf: {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        PrinterGraphics::prepare(*printer, documentName);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdfPath);
-        printer->setPageSize(pageSize);
-        printer->setResolution(72);
-        auto job = std::make_unique<PrinterGraphics>(std::move(printer));
+        auto job = std::make_unique<PrinterGraphics>(
+            PrinterGraphics::pdfPrinter(documentName, pdfPath, pageSize));
         if (!job->started())
             return nullptr;
         return job;

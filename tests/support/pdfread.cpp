@@ -71,10 +71,6 @@ int pdfPages(const QString &pdf)
 QPointF pdfPrintableOrigin(const QPageSize &pageSize)
 {
     // Set up as the fake PDF printer sets up its own.
-    QPrinter printer(QPrinter::HighResolution);
-    PrinterGraphics::prepare(printer, QStringLiteral("origin"));
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(pageSize);
-    printer.setResolution(72);
-    return printer.pageLayout().paintRect(QPageLayout::Point).topLeft();
+    const auto printer = PrinterGraphics::pdfPrinter(QStringLiteral("origin"), QString(), pageSize);
+    return printer->pageLayout().paintRect(QPageLayout::Point).topLeft();
 }
