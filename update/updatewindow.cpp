@@ -107,13 +107,18 @@ void updateWindow::abandonRequest()
     m_body.clear();
 }
 
+void updateWindow::refuseOversizedReply()
+{
+    abandonRequest();
+    hp_Error(m_hp, NotAFeedError);
+}
+
 void updateWindow::hp_MetaDataChanged()
 {
     bool known = false;
     const qint64 length = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
     if (known && length > UpdateFeed::MaximumFeedSize) {
-        abandonRequest();
-        hp_Error(m_hp, NotAFeedError);
+        refuseOversizedReply();
     }
 }
 
@@ -126,16 +131,14 @@ bool updateWindow::takeBody()
 void updateWindow::hp_ReadyRead()
 {
     if (!takeBody()) {
-        abandonRequest();
-        hp_Error(m_hp, NotAFeedError);
+        refuseOversizedReply();
     }
 }
 
 void updateWindow::hp_Finished()
 {
     if (!takeBody()) {
-        abandonRequest();
-        hp_Error(m_hp, NotAFeedError);
+        refuseOversizedReply();
         return;
     }
     QNetworkReply *reply = std::exchange(m_reply, nullptr);

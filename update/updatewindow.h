@@ -50,6 +50,8 @@ private:
     void hp_ReadyRead();
     void hp_Finished();
     void abandonRequest();
+    // Drops a reply too large to be a feed, as a communication error.
+    void refuseOversizedReply();
     bool takeBody();
 
     QLabel *m_StaticText1;
