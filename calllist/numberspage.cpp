@@ -1,10 +1,8 @@
 // the numbers page as drawn: shuffled call lists on a Graphics, and its picture as a JPEG file
 #include "calllist/numberspage.h"
 
-#include "app/module1.h"
 #include "platform/graphics.h"
 #include "platform/paintergraphics.h"
-#include "settings/prefmodule.h"
 
 #include <QImageWriter>
 #include <QPainter>
@@ -26,36 +24,36 @@ constexpr int FullPage = 600;
 
 } // namespace
 
-void paint(Graphics &g, const QString &makerWebAddress, const std::function<void()> &newNumbers)
+void paint(Graphics &g, qint32 classSize, const QString &makerWebAddress,
+           const ListSource &nextList)
 {
     g.TextFont(QStringLiteral("Geneva"));
     g.TextSize(16);
     g.ForeColor(QColor(0, 0, 0));
     g.Bold(true);
 
-    const qint32 classSize = qMax(0, prefModule::ClassSize);
     g.DrawString(QStringLiteral("This page shows scrambled Bingo Numbers for a Class of ") +
-                     QString::number(prefModule::ClassSize),
+                     QString::number(classSize),
                  70, 50, 0);
+    const qint32 numbers = qMax(0, classSize);
 
     qint64 y = 100;
-    for (bool first = true;; first = false) {
-        if (!first && newNumbers)
-            newNumbers();
+    for (;;) {
+        const QVector<qint32> list = nextList ? nextList() : QVector<qint32>();
         // After the class size went up the list may be short of it; the missing numbers
         // still take their room, so every block stands where the class size puts it.
-        const qsizetype shown = qMin<qsizetype>(classSize, Module1::NoArray.size());
+        const qsizetype shown = qMin<qsizetype>(numbers, list.size());
         qint64 x = FirstX;
         qint64 rowY = y;
         for (qsizetype i = 0; i < shown; ++i) {
-            g.DrawString(QString::number(Module1::NoArray.at(i)), double(x), double(rowY), 0);
+            g.DrawString(QString::number(list.at(i)), double(x), double(rowY), 0);
             x += ColumnStep;
             if (x > LastX) {
                 x = FirstX;
                 rowY += RowStep;
             }
         }
-        y += qint64(RowStep) * (classSize / NumbersPerRow) + BlockGap;
+        y += qint64(RowStep) * (numbers / NumbersPerRow) + BlockGap;
         if (y > FullPage)
             break;
     }
@@ -69,8 +67,8 @@ QSize pictureSize(int scaleFactor)
     return {Width * factor, Height * factor - PictureCut};
 }
 
-QImage picture(int scaleFactor, const QString &makerWebAddress,
-               const std::function<void()> &newNumbers)
+QImage picture(int scaleFactor, qint32 classSize, const QString &makerWebAddress,
+               const ListSource &nextList)
 {
     const int factor = qMax(1, scaleFactor);
     // JPEG keeps no transparency: a transparent background would come out black.
@@ -85,7 +83,7 @@ QImage picture(int scaleFactor, const QString &makerWebAddress,
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     PainterGraphics graphics(&painter);
-    paint(graphics, makerWebAddress, newNumbers);
+    paint(graphics, classSize, makerWebAddress, nextList);
     painter.end();
     return image;
 }

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QVector>
 #include <functional>
 
 class Graphics;
@@ -15,17 +16,22 @@ constexpr int Height = 792;
 // The picture leaves out the foot of the page by this many pixels, whatever the scale.
 constexpr int PictureCut = 40;
 
-// Draws the heading, then blocks of the call list NoArray for the class size ClassSize,
-// asking newNumbers for a fresh list before every block after the first, until the page is
-// full; then the maker's web address. Leaves NoArray holding the last block.
-void paint(Graphics &g, const QString &makerWebAddress, const std::function<void()> &newNumbers);
+// Gives the call list of the next block, the first block's included: asked once per block,
+// in order.
+using ListSource = std::function<QVector<qint32>()>;
+
+// Draws the heading for classSize, then blocks of call lists from nextList until the page is
+// full, then the maker's web address. A block shows at most classSize numbers of its list;
+// a shorter list leaves the rest of its block empty.
+void paint(Graphics &g, qint32 classSize, const QString &makerWebAddress,
+           const ListSource &nextList);
 
 // The size in pixels of the page's picture at scaleFactor pixels per point.
 QSize pictureSize(int scaleFactor);
 
 // One painting of the page onto a white picture of pictureSize(scaleFactor).
-QImage picture(int scaleFactor, const QString &makerWebAddress,
-               const std::function<void()> &newNumbers);
+QImage picture(int scaleFactor, qint32 classSize, const QString &makerWebAddress,
+               const ListSource &nextList);
 
 // Writes image to path as JPEG at quality 100, replacing a file of that name only once the
 // new one is complete. On failure returns false and says why in *error.

@@ -1,15 +1,15 @@
 // the main window: the class size, "Prepare List", the support page; closing it ends the run
 #include "calllist/window1.h"
 
-#include "app/app.h"
-#include "app/menubars.h"
-#include "app/module1.h"
 #include "calllist/window2.h"
 #include "help/helpprinting.h"
 #include "platform/fonts.h"
 #include "platform/shuffle.h"
 #include "platform/updownarrows.h"
 #include "settings/prefmodule.h"
+#include "shell/menubars.h"
+#include "shell/module1.h"
+#include "shell/shell.h"
 
 #include <QKeySequence>
 #include <QLabel>
@@ -19,15 +19,15 @@
 namespace
 {
 
-constexpr int LowestClassSize = 25;
-constexpr int HighestClassSize = 99;
+using prefModule::HighestClassSize;
+using prefModule::LowestClassSize;
 // Three-digit numbers still fit the page's columns.
 constexpr int LowestListSize = 1;
 constexpr int HighestListSize = 999;
 
 } // namespace
 
-Window1::Window1(App &app) : AppWindow(app)
+Window1::Window1(Shell &shell) : AppWindow(shell)
 {
     // The title bar shows no text: an empty title would make the platform show the
     // application's name instead, a blank one does not.
@@ -35,7 +35,7 @@ Window1::Window1(App &app) : AppWindow(app)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    attachMenuBar(app.menuBar1());
+    attachMenuBar(shell.menuBar1());
     setContentSize(160, 179);
     QWidget *content = centralWidget();
 
@@ -126,16 +126,13 @@ void Window1::UD_Open(UpDownArrows *)
 void Window1::Event_Open()
 {
     UD_Open(m_UD);
-    app().markBatchSize(prefModule::BatchSize);
+    shell().markBatchSize(prefModule::BatchSize);
 }
 
 void Window1::GetNewNumbers()
 {
-    const qint32 size = qMax(0, prefModule::ClassSize);
-    Module1::NoArray.resize(size);
-    for (Module1::N = 0; Module1::N < size; ++Module1::N)
-        Module1::NoArray[Module1::N] = Module1::N + 1;
-    Shuffle(Module1::NoArray);
+    Module1::NoArray = shuffledOneTo(prefModule::ClassSize);
+    Module1::N = qint32(Module1::NoArray.size());
 }
 
 void Window1::MakeList_Action(QPushButton *)
@@ -143,7 +140,7 @@ void Window1::MakeList_Action(QPushButton *)
     // Only a hand-edited settings file gets past the arrows' range; a list of millions
     // would freeze every repaint of the page, and one of fewer than one number is no list.
     if (prefModule::ClassSize < LowestListSize || prefModule::ClassSize > HighestListSize) {
-        app().services().dialogs->MsgBox(
+        shell().services().dialogs->MsgBox(
             QStringLiteral("A call list can be made for a class size from %1 to %2; the class "
                            "size is now %3. Set it with the arrows (%4 to %5).")
                 .arg(LowestListSize)
@@ -153,10 +150,10 @@ void Window1::MakeList_Action(QPushButton *)
                 .arg(HighestClassSize));
         return;
     }
-    if (Window2 *open = app().openInstance<Window2>())
+    if (Window2 *open = shell().openInstance<Window2>())
         open->close();
     GetNewNumbers();
-    Window2 *page = app().instance<Window2>();
+    Window2 *page = shell().instance<Window2>();
     // Placed by the content areas, frames aside: tops level, the page 10 right of this one.
     const QRect main = geometry();
     page->setGeometry(QRect(QPoint(main.x() + main.width() + 10, main.y()), page->size()));
@@ -165,17 +162,17 @@ void Window1::MakeList_Action(QPushButton *)
 
 void Window1::Support_Action(QPushButton *)
 {
-    app().services().browser->ShowURL(app().addresses().SupportPageAddress);
+    shell().services().browser->ShowURL(shell().addresses().SupportPageAddress);
 }
 
 bool Window1::FilePrintHelp_Action()
 {
-    return printHelpText(app());
+    return printHelpText(shell());
 }
 
 bool Window1::Event_Close()
 {
-    prefModule::savePrefs(*app().services().folders);
-    app().Quit();
+    prefModule::savePrefs(*shell().services().folders);
+    shell().Quit();
     return true;
 }

@@ -1,7 +1,7 @@
 // the main window: the class size, "Prepare List", the support page; closing it ends the run
 #pragma once
 
-#include "app/appwindow.h"
+#include "shell/appwindow.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,7 +12,7 @@ class Window1 : public AppWindow
 {
     Q_OBJECT
 public:
-    explicit Window1(App &app);
+    explicit Window1(Shell &shell);
 
     void UD_Up(UpDownArrows *arrows);
     void UD_Down(UpDownArrows *arrows);

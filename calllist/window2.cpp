@@ -1,25 +1,25 @@
 // the numbers page: shuffled call lists to call from, exported as a picture for printing
 #include "calllist/window2.h"
 
-#include "app/app.h"
-#include "app/menubars.h"
-#include "app/module1.h"
 #include "calllist/canvas.h"
 #include "calllist/numberspage.h"
 #include "calllist/window1.h"
 #include "help/aboutbox.h"
 #include "help/help.h"
 #include "settings/prefmodule.h"
+#include "shell/menubars.h"
+#include "shell/module1.h"
+#include "shell/shell.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-Window2::Window2(App &app) : AppWindow(app)
+Window2::Window2(Shell &shell) : AppWindow(shell)
 {
     setWindowTitle(QStringLiteral("Bingo Numbers"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    attachMenuBar(app.menuBar2());
+    attachMenuBar(shell.menuBar2());
     setContentSize(NumbersPage::Width, NumbersPage::Height);
 
     m_Canvas1 = new Canvas(centralWidget());
@@ -40,7 +40,7 @@ void Window2::AddMenuHandlers()
 void Window2::getNewNumbers()
 {
     // Closing the main window ends the run, so it is there whenever the page paints.
-    if (Window1 *main = app().openInstance<Window1>())
+    if (Window1 *main = shell().openInstance<Window1>())
         main->GetNewNumbers();
 }
 
@@ -49,28 +49,30 @@ void Window2::Canvas1_Paint(Canvas *, Graphics &g)
     // Every painting makes new lists; remember them, so that the picture can show the page
     // exactly as the teacher sees it.
     m_shownClassSize = prefModule::ClassSize;
-    m_shownLists = {Module1::NoArray};
-    NumbersPage::paint(g, app().addresses().MakerWebAddress, [this] {
-        getNewNumbers();
+    m_shownLists.clear();
+    NumbersPage::paint(g, prefModule::ClassSize, shell().addresses().MakerWebAddress, [this] {
+        if (!m_shownLists.isEmpty())
+            getNewNumbers();
         m_shownLists << Module1::NoArray;
+        return Module1::NoArray;
     });
 }
 
 bool Window2::HelpShow_Action()
 {
-    app().instance<Help>()->Show();
+    shell().instance<Help>()->Show();
     return false;
 }
 
 bool Window2::HelpAbout_Action()
 {
-    app().instance<AboutBox>()->Show();
+    shell().instance<AboutBox>()->Show();
     return false;
 }
 
 bool Window2::PrintNumbersPrintNow_Action()
 {
-    const Services &services = app().services();
+    const Services &services = shell().services();
     const QString desktop = services.folders->Desktop();
     const QString path = QDir(desktop).filePath(pictureFileName());
     const auto report = [&services, &path](const QString &reason) {
@@ -88,18 +90,25 @@ bool Window2::PrintNumbersPrintNow_Action()
     // Painted rather than taken from the screen, so that the picture shows the page whole and
     // nothing that covers it. It shows the lists on screen; only a page that has not painted
     // yet, or whose class size has changed since, gets new ones.
-    std::function<void()> nextList = [this] { getNewNumbers(); };
-    if (!m_shownLists.isEmpty() && m_shownClassSize == prefModule::ClassSize) {
-        Module1::NoArray = m_shownLists.first();
-        nextList = [this, next = 1]() mutable {
+    const bool showsCurrentPage =
+        !m_shownLists.isEmpty() && m_shownClassSize == prefModule::ClassSize;
+    NumbersPage::ListSource nextList = [this, next = 0]() mutable {
+        if (next > 0)
+            getNewNumbers();
+        ++next;
+        return Module1::NoArray;
+    };
+    if (showsCurrentPage) {
+        nextList = [this, next = 0]() mutable {
             if (next < m_shownLists.size())
                 Module1::NoArray = m_shownLists.at(next++);
             else
                 getNewNumbers();
+            return Module1::NoArray;
         };
     }
-    const QImage picture =
-        NumbersPage::picture(Module1::ScaleFactor, app().addresses().MakerWebAddress, nextList);
+    const QImage picture = NumbersPage::picture(Module1::ScaleFactor, prefModule::ClassSize,
+                                                shell().addresses().MakerWebAddress, nextList);
     QString error;
     if (!NumbersPage::saveJpeg(picture, path, &error))
         return report(error);

@@ -1,7 +1,7 @@
 // the numbers page: shuffled call lists to call from, exported as a picture for printing
 #pragma once
 
-#include "app/appwindow.h"
+#include "shell/appwindow.h"
 
 #include <QVector>
 
@@ -12,7 +12,7 @@ class Window2 : public AppWindow
 {
     Q_OBJECT
 public:
-    explicit Window2(App &app);
+    explicit Window2(Shell &shell);
 
     void Canvas1_Paint(Canvas *canvas, Graphics &g);
     void AddMenuHandlers();

@@ -1,11 +1,10 @@
 // the batch of bingo card sheets: the print job
 #include "cards/bingoprint.h"
 
-#include "app/app.h"
 #include "cards/cardnumberpool.h"
 #include "cards/cardsheet.h"
 #include "platform/graphics.h"
-#include "settings/prefmodule.h"
+#include "platform/services.h"
 
 #include <QObject>
 
@@ -48,15 +47,12 @@ static QString batchSizeRefusal(int batchSize)
         .arg(batchSize);
 }
 
-CardBatchOutcome runBingoCardBatch(App &app)
+CardBatchOutcome runBingoCardBatch(const Services &services, int classSize, int batchSize,
+                                   const QString &makerWebAddress)
 {
-    const Services &services = app.services();
     CardBatchOutcome outcome;
 
-    // The print dialog is modal, so the settings cannot change while it is open: checking
-    // them first spares the teacher a dialog for a job that cannot print.
-    const int classSize = prefModule::ClassSize;
-    const int batchSize = prefModule::BatchSize;
+    // Checking the settings first spares the teacher a dialog for a job that cannot print.
     QString refusal;
     if (!CardNumberPool::acceptsClassSize(classSize))
         refusal = classSizeRefusal(classSize);
@@ -82,7 +78,7 @@ CardBatchOutcome runBingoCardBatch(App &app)
         return outcome;
     }
 
-    outcome = printCardSheets(*printer, classSize, batchSize, app.addresses().MakerWebAddress);
+    outcome = printCardSheets(*printer, classSize, batchSize, makerWebAddress);
     // Releasing the surface ends the job and sends it to the printer.
     printer.reset();
     return outcome;

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-class App;
+struct Services;
 class Graphics;
 
 // What a batch job came to.
@@ -30,4 +30,7 @@ CardBatchOutcome printCardSheets(Graphics &g, int classSize, int batchSize,
                                  const QString &makerWebAddress);
 
 // The whole command: checks the settings, shows the print dialog, prints, ends the job.
-CardBatchOutcome runBingoCardBatch(App &app);
+// The settings come as they stand when the command starts: the dialog is modal, so they
+// cannot change before the job ends.
+CardBatchOutcome runBingoCardBatch(const Services &services, int classSize, int batchSize,
+                                   const QString &makerWebAddress);

@@ -3,13 +3,7 @@
 
 #include "platform/shuffle.h"
 
-CardNumberPool::CardNumberPool(int classSize)
-{
-    m_pool.resize(qMax(0, classSize));
-    for (int i = 0; i < m_pool.size(); ++i)
-        m_pool[i] = i + 1;
-    shuffle();
-}
+CardNumberPool::CardNumberPool(int classSize) : m_pool(shuffledOneTo(classSize)), m_shuffles(1) {}
 
 QVector<qint32> CardNumberPool::NextCard()
 {

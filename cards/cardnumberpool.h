@@ -1,6 +1,8 @@
 // the card number pool of one print job: 1 to the class size, reshuffled after every card
 #pragma once
 
+#include "settings/prefmodule.h"
+
 #include <QVector>
 #include <QtGlobal>
 
@@ -8,9 +10,11 @@ class CardNumberPool
 {
 public:
     static constexpr int CardCells = 25;
-    // A card needs 25 different numbers, and a number must fit its square in two digits.
-    static constexpr int MinClassSize = CardCells;
-    static constexpr int MaxClassSize = 99;
+    // The class sizes of the main window's arrows: a card needs 25 different numbers, and a
+    // number must fit its square in two digits.
+    static constexpr int MinClassSize = prefModule::LowestClassSize;
+    static constexpr int MaxClassSize = prefModule::HighestClassSize;
+    static_assert(MinClassSize >= CardCells && MaxClassSize <= 99);
     static bool acceptsClassSize(int classSize)
     {
         return classSize >= MinClassSize && classSize <= MaxClassSize;
@@ -31,5 +35,5 @@ private:
     void shuffle();
 
     QVector<qint32> m_pool;
-    int m_shuffles = 0;
+    int m_shuffles;
 };

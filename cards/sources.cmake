@@ -1,4 +1,4 @@
-target_sources(vantrell_core PRIVATE
+target_sources(vantrell_logic PRIVATE
     cards/bingoprint.h cards/bingoprint.cpp
     cards/cardnumberpool.h cards/cardnumberpool.cpp
     cards/cardsheet.h cards/cardsheet.cpp

@@ -1,8 +1,8 @@
 // the about box: the product, its version and credits
 #include "help/aboutbox.h"
 
-#include "app/app.h"
 #include "platform/fonts.h"
+#include "shell/shell.h"
 #include "version.h"
 
 #include <QLabel>
@@ -39,7 +39,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
 
 } // namespace
 
-AboutBox::AboutBox(App &app) : AppWindow(app)
+AboutBox::AboutBox(Shell &shell) : AppWindow(shell)
 {
     setWindowTitle(QStringLiteral("About..."));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -84,11 +84,11 @@ void AboutBox::StaticText4_Open(QLabel *label)
 
 void AboutBox::PushButton1_Action(QPushButton *)
 {
-    app().services().browser->ShowURL(QStringLiteral("mailto:") +
-                                      app().addresses().AuthorEmailAddress);
+    shell().services().browser->ShowURL(QStringLiteral("mailto:") +
+                                        shell().addresses().AuthorEmailAddress);
 }
 
 void AboutBox::PushButton2_Action(QPushButton *)
 {
-    app().services().browser->ShowURL(app().addresses().MakerWebAddress);
+    shell().services().browser->ShowURL(shell().addresses().MakerWebAddress);
 }

@@ -1,7 +1,7 @@
 // the about box: the product, its version and credits
 #pragma once
 
-#include "app/appwindow.h"
+#include "shell/appwindow.h"
 
 class QLabel;
 class QPushButton;
@@ -10,7 +10,7 @@ class AboutBox : public AppWindow
 {
     Q_OBJECT
 public:
-    explicit AboutBox(App &app);
+    explicit AboutBox(Shell &shell);
 
     void Event_Open() override;
     void StaticText4_Open(QLabel *label);

@@ -1,9 +1,9 @@
 // the help window: the help text, and printing it
 #include "help/help.h"
 
-#include "app/app.h"
-#include "app/menubars.h"
 #include "help/helpprinting.h"
+#include "shell/menubars.h"
+#include "shell/shell.h"
 
 #include <QPalette>
 #include <QTextEdit>
@@ -40,12 +40,12 @@ QString Help::HelpText()
     return QString::fromUtf8(HelpTextUtf8);
 }
 
-Help::Help(App &app) : AppWindow(app)
+Help::Help(Shell &shell) : AppWindow(shell)
 {
     setWindowTitle(QStringLiteral("Vantrell Help"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    attachMenuBar(app.menuBar3());
+    attachMenuBar(shell.menuBar3());
     setContentSize(350, 397);
 
     m_TextArea1 = new QTextEdit(centralWidget());
@@ -78,7 +78,7 @@ void Help::AddMenuHandlers()
 
 bool Help::FilePrintHelp_Action()
 {
-    return printHelpText(app());
+    return printHelpText(shell());
 }
 
 QString Help::Text() const

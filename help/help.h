@@ -1,7 +1,7 @@
 // the help window: the help text, and printing it
 #pragma once
 
-#include "app/appwindow.h"
+#include "shell/appwindow.h"
 
 class QTextEdit;
 
@@ -9,7 +9,7 @@ class Help : public AppWindow
 {
     Q_OBJECT
 public:
-    explicit Help(App &app);
+    explicit Help(Shell &shell);
 
     void AddMenuHandlers();
     bool FilePrintHelp_Action();

@@ -1,14 +1,10 @@
-// printing the help text, page by page, with a page number and a date stamp
+// "Print Help": the help text through the print dialog, from the main window or the help window
 #pragma once
 
-#include <QString>
+#include "help/helppages.h"
 
-class App;
-class QDateTime;
+class Shell;
 
 // The one routine behind "Print Help" in the main window and in the help window. Always
 // reports the command handled.
-bool printHelpText(App &app);
-
-// The footer's date stamp: the short time, ", ", the short date, in the user's formats.
-QString helpDateStamp(const QDateTime &when);
+bool printHelpText(Shell &shell);

@@ -1,6 +1,9 @@
-target_sources(vantrell_core PRIVATE
+target_sources(vantrell_logic PRIVATE
+    help/helppages.h help/helppages.cpp
+    help/styledtextprinter.h help/styledtextprinter.cpp
+)
+target_sources(vantrell_ui PRIVATE
     help/aboutbox.h help/aboutbox.cpp
     help/help.h help/help.cpp
     help/helpprinting.h help/helpprinting.cpp
-    help/styledtextprinter.h help/styledtextprinter.cpp
 )

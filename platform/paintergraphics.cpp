@@ -1,16 +1,12 @@
-// the drawing surface over a QPainter: canvas, picture or printer
+// the drawing surface over a QPainter: a canvas or a picture, and the base of a print job's
 #include "platform/paintergraphics.h"
 
 #include "platform/fonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPrinter>
 
-PainterGraphics::PainterGraphics(QPainter *painter, QPrinter *printer)
-    : m_painter(painter), m_printer(printer)
-{
-}
+PainterGraphics::PainterGraphics(QPainter *painter) : m_painter(painter) {}
 
 QFont PainterGraphics::fontFor(const QString &family, double size, bool bold)
 {
@@ -70,10 +66,4 @@ void PainterGraphics::DrawRect(double x, double y, double width, double height)
     // The one-unit pen is centred on the path: inset by half a unit so that the outline
     // covers exactly x .. x + width and y .. y + height.
     m_painter->drawRect(QRectF(x + 0.5, y + 0.5, width - 1, height - 1));
-}
-
-void PainterGraphics::NextPage()
-{
-    if (m_printer)
-        m_printer->newPage();
 }

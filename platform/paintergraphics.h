@@ -1,4 +1,4 @@
-// the drawing surface over a QPainter: canvas, picture or printer
+// the drawing surface over a QPainter: a canvas or a picture, and the base of a print job's
 #pragma once
 
 #include "platform/graphics.h"
@@ -7,17 +7,16 @@
 #include <QStringList>
 
 class QPainter;
-class QPrinter;
 
 class PainterGraphics : public Graphics
 {
 public:
-    // printer may be null; NextPage then does nothing.
-    explicit PainterGraphics(QPainter *painter, QPrinter *printer = nullptr);
+    explicit PainterGraphics(QPainter *painter);
 
     void DrawString(const QString &text, double x, double y, double wrap = 0) override;
     void DrawRect(double x, double y, double width, double height) override;
-    void NextPage() override;
+    // A canvas or a picture has one page only: nothing happens.
+    void NextPage() override {}
 
     // The font the surface draws with now: sized in surface units, so that a 16-point font
     // is 16 units high whatever the device's resolution.
@@ -30,5 +29,4 @@ public:
 private:
     void applyState();
     QPainter *m_painter;
-    QPrinter *m_printer;
 };

@@ -2,7 +2,7 @@
 #include "platform/printergraphics.h"
 
 PrinterGraphics::PrinterGraphics(std::unique_ptr<QPrinter> printer)
-    : PainterGraphics(&m_painterObject, printer.get()), m_printer(std::move(printer))
+    : PainterGraphics(&m_painterObject), m_printer(std::move(printer))
 {
     m_started = m_painterObject.begin(m_printer.get());
     if (m_started) {
@@ -18,6 +18,11 @@ PrinterGraphics::~PrinterGraphics()
 {
     if (m_painterObject.isActive())
         m_painterObject.end();
+}
+
+void PrinterGraphics::NextPage()
+{
+    m_printer->newPage();
 }
 
 void PrinterGraphics::prepare(QPrinter &printer, const QString &documentName)

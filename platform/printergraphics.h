@@ -16,7 +16,8 @@ public:
     ~PrinterGraphics() override;
 
     bool started() const { return m_started; }
-    QPrinter *printer() const { return m_printer.get(); }
+
+    void NextPage() override;
 
     // Sets a printer up the way every job of the program wants it: points as device units.
     static void prepare(QPrinter &printer, const QString &documentName);

@@ -39,6 +39,12 @@ public:
     double backingScaleFactor() const override;
 };
 
+class QtClock : public Clock
+{
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+
 // All of the above, as one set that main() hands to the application.
 struct QtServices {
     QtPrinting printing;
@@ -46,5 +52,6 @@ struct QtServices {
     QtBrowser browser;
     QtFolders folders;
     QtScreen screen;
-    Services services() { return {&printing, &dialogs, &browser, &folders, &screen}; }
+    QtClock clock;
+    Services services() { return {&printing, &dialogs, &browser, &folders, &screen, &clock}; }
 };

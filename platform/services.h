@@ -3,10 +3,9 @@
 
 #include "platform/graphics.h"
 
+#include <QDateTime>
 #include <QString>
 #include <memory>
-
-class QWidget;
 
 // The print dialog. Releasing the returned surface ends the job and prints it.
 class Printing
@@ -66,6 +65,13 @@ public:
     virtual double backingScaleFactor() const = 0;
 };
 
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+};
+
 // The one set of seams the application holds. Not owning: the caller keeps them alive.
 struct Services {
     Printing *printing = nullptr;
@@ -73,4 +79,5 @@ struct Services {
     Browser *browser = nullptr;
     Folders *folders = nullptr;
     Screen *screen = nullptr;
+    Clock *clock = nullptr;
 };

@@ -1,10 +1,12 @@
-target_sources(vantrell_core PRIVATE
+target_sources(vantrell_logic PRIVATE
     platform/fonts.h platform/fonts.cpp
     platform/graphics.h
     platform/paintergraphics.h platform/paintergraphics.cpp
-    platform/printergraphics.h platform/printergraphics.cpp
     platform/services.h
-    platform/qtservices.h platform/qtservices.cpp
     platform/shuffle.h
+)
+target_sources(vantrell_ui PRIVATE
+    platform/printergraphics.h platform/printergraphics.cpp
+    platform/qtservices.h platform/qtservices.cpp
     platform/updownarrows.h platform/updownarrows.cpp
 )

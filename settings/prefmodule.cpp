@@ -96,22 +96,28 @@ QString settingsFilePath(const Folders &folders)
     return QDir(folders.Preferences()).filePath(QLatin1String(SettingsFileName));
 }
 
+void resetToStart()
+{
+    for (const Setting &setting : Settings)
+        *setting.variable = 0;
+    gDirectives.clear();
+    gDirectives.emplace_back();
+}
+
 void loadPrefs(const Folders &folders)
 {
     const size_t first = gDirectives.size();
-    std::optional<qint32> classSize;
-    std::optional<qint32> batchSize;
-    if (extractDirectives(settingsFilePath(folders))) {
-        for (size_t i = first; i < gDirectives.size(); ++i) {
+    const bool read = extractDirectives(settingsFilePath(folders));
+    for (const Setting &setting : Settings) {
+        std::optional<qint32> value;
+        // A directive given twice: the later one wins.
+        for (size_t i = first; read && i < gDirectives.size(); ++i) {
             const directiveClass &entry = *gDirectives[i];
-            if (entry.name.compare(QLatin1String("ClassSize"), Qt::CaseInsensitive) == 0)
-                classSize = readNumber(entry.text);
-            else if (entry.name.compare(QLatin1String("BatchSize"), Qt::CaseInsensitive) == 0)
-                batchSize = readNumber(entry.text);
+            if (entry.name.compare(QLatin1String(setting.directive), Qt::CaseInsensitive) == 0)
+                value = readNumber(entry.text);
         }
+        *setting.variable = value.value_or(setting.defaultValue);
     }
-    ClassSize = classSize.value_or(DefaultClassSize);
-    BatchSize = batchSize.value_or(DefaultBatchSize);
 }
 
 bool savePrefs(const Folders &folders)
@@ -122,8 +128,10 @@ bool savePrefs(const Folders &folders)
     QSaveFile output(settingsFilePath(folders));
     if (!output.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
-    const QByteArray content = "#ClassSize " + QByteArray::number(ClassSize) + "\n" +
-                               "#BatchSize " + QByteArray::number(BatchSize) + "\n";
+    QByteArray content;
+    for (const Setting &setting : Settings)
+        content += '#' + QByteArray(setting.directive) + ' ' +
+                   QByteArray::number(*setting.variable) + '\n';
     if (output.write(content) != content.size()) {
         output.cancelWriting();
         return false;

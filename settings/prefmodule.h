@@ -14,15 +14,40 @@ class Folders;
 namespace prefModule
 {
 
-extern qint32 ClassSize;
-extern qint32 BatchSize;
+extern qint32 ClassSize; // the number of students, and so the highest bingo number
+extern qint32 BatchSize; // card sheets a print batch prints
 
 // Slot 0 stays empty for the whole run; the file's directives follow from index 1.
 extern std::vector<std::unique_ptr<directiveClass>> gDirectives;
 
-inline constexpr qint32 DefaultClassSize = 42;
-inline constexpr qint32 DefaultBatchSize = 1;
 inline constexpr const char *SettingsFileName = "vantrell.txt";
+
+// The class sizes the main window's arrows step through.
+inline constexpr qint32 LowestClassSize = 25;
+inline constexpr qint32 HighestClassSize = 99;
+
+// One setting the file keeps: saved as "#" directive " " value, read back by its directive in
+// any letter case. The default stands when the file does not hold the directive; the range is
+// what the program's own controls keep the value in (a value read from the file is used as
+// read, whatever its range).
+struct Setting {
+    const char *directive;
+    qint32 *variable;
+    qint32 defaultValue;
+    qint32 lowest;
+    qint32 highest;
+};
+
+// Every setting, in the order the file holds them. Loading, saving and resetting walk this
+// table: a new setting is one line here.
+inline const Setting Settings[] = {
+    {"ClassSize", &ClassSize, 42, LowestClassSize, HighestClassSize},
+    {"BatchSize", &BatchSize, 1, 1, 60},
+};
+
+// Every setting back to 0 and the directive list back to its one empty slot: the state before
+// the settings are loaded.
+void resetToStart();
 
 // Appends the file's directives to gDirectives. False when no file is given or it cannot
 // be opened; true once it was read to its end or to the first line that ends the directives.
@@ -34,11 +59,10 @@ qint32 readNumber(const QString &text);
 
 QString settingsFilePath(const Folders &folders);
 
-// Sets ClassSize and BatchSize from the settings file; a value the file does not hold takes
-// its default.
+// Sets every setting from the settings file; a value the file does not hold takes its default.
 void loadPrefs(const Folders &folders);
 
-// Writes both settings. The old file is replaced only by a complete new one; false when the
+// Writes every setting. The old file is replaced only by a complete new one; false when the
 // file could not be written.
 bool savePrefs(const Folders &folders);
 

@@ -1,4 +1,5 @@
-target_sources(vantrell_core PRIVATE
+target_sources(vantrell_logic PRIVATE
+    settings/addresses.h
     settings/directiveclass.h
     settings/prefmodule.h settings/prefmodule.cpp
 )

@@ -1,7 +1,7 @@
 // the version window: the running version, and the button that checks for an update
 #include "update/selftest.h"
 
-#include "app/app.h"
+#include "shell/shell.h"
 #include "update/updatewindow.h"
 #include "version.h"
 
@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-selfTest::selfTest(App &app) : AppWindow(app)
+selfTest::selfTest(Shell &shell) : AppWindow(shell)
 {
     setWindowTitle(QStringLiteral("Self Test"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -61,7 +61,7 @@ void selfTest::StaticText2_Open(QLabel *label)
 
 void selfTest::PushButton1_Action(QPushButton *)
 {
-    App &application = app();
+    Shell &application = shell();
     const QPointer<updateWindow> check = application.instance<updateWindow>();
     // This window may be gone once the loop has run: nothing below touches it.
     if (!check || application.openInstance<updateWindow>() != check)

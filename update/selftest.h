@@ -1,7 +1,7 @@
 // the version window: the running version, and the button that checks for an update
 #pragma once
 
-#include "app/appwindow.h"
+#include "shell/appwindow.h"
 
 class QLabel;
 class QPushButton;
@@ -10,7 +10,7 @@ class selfTest : public AppWindow
 {
     Q_OBJECT
 public:
-    explicit selfTest(App &app);
+    explicit selfTest(Shell &shell);
 
     void Event_Open() override;
     void StaticText2_Open(QLabel *label);

@@ -1,39 +1,21 @@
 // the update window: fetches the update feed and reports a current version, an offer or a failure
 #include "update/updatewindow.h"
 
-#include "app/app.h"
 #include "platform/fonts.h"
+#include "shell/shell.h"
+#include "update/feedtransfer.h"
 #include "update/selftest.h"
 #include "update/updatefeed.h"
 #include "version.h"
 
-#include <QKeySequence>
 #include <QLabel>
 #include <QNetworkAccessManager>
-#include <QNetworkRequest>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QUrl>
-#include <utility>
 
-namespace
-{
-
-// A reply that carries an HTTP status brought a page, whatever the status: Qt reports 4xx and
-// 5xx answers, and a few others, as content, protocol or server errors. Errors below 100 come
-// from the network layer (refused, reset, host not found, TLS, a refused redirect) and
-// are failed transfers even when a status line came first.
-bool broughtPage(QNetworkReply::NetworkError error, bool hasStatus)
-{
-    if (error == QNetworkReply::NoError)
-        return true;
-    return hasStatus && error >= QNetworkReply::ProxyConnectionRefusedError;
-}
-
-} // namespace
-
-updateWindow::updateWindow(App &app) : AppWindow(app)
+updateWindow::updateWindow(Shell &shell) : AppWindow(shell)
 {
     setWindowTitle(QStringLiteral("Update"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -59,6 +41,12 @@ updateWindow::updateWindow(App &app) : AppWindow(app)
 
     m_hp = new QNetworkAccessManager(this);
     m_hp->setObjectName(QStringLiteral("hp"));
+    m_transfer = new FeedTransfer(m_hp, this);
+    connect(m_transfer, &FeedTransfer::pageReceived, this,
+            [this](const QUrl &url, int status, const Headers &headers, const QString &content) {
+                hp_PageReceived(m_hp, url, status, headers, content);
+            });
+    connect(m_transfer, &FeedTransfer::failed, this, [this](int code) { hp_Error(m_hp, code); });
 
     m_PushButton1 = new QPushButton(QStringLiteral("Cancel"), content);
     m_PushButton1->setObjectName(QStringLiteral("PushButton1"));
@@ -74,84 +62,17 @@ updateWindow::updateWindow(App &app) : AppWindow(app)
 
 updateWindow::~updateWindow()
 {
-    abandonRequest();
+    // Its replies belong to the client, which goes first among the children.
+    m_transfer->abandon();
 }
 
 void updateWindow::Event_Open()
 {
     m_ProgressBar1->setMaximum(0);
+    m_transfer->start(QUrl(shell().addresses().UpdateFeedAddress));
 
-    QNetworkRequest request{QUrl(app().addresses().UpdateFeedAddress)};
-    // A redirect within the maker's site is followed; one to another site, scheme or port
-    // ends the check with an error rather than fetching the feed from a stranger.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::SameOriginRedirectPolicy);
-    m_body.clear();
-    m_reply = m_hp->get(request);
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, &updateWindow::hp_MetaDataChanged);
-    connect(m_reply, &QNetworkReply::readyRead, this, &updateWindow::hp_ReadyRead);
-    connect(m_reply, &QNetworkReply::finished, this, &updateWindow::hp_Finished);
-
-    if (selfTest *versionWindow = app().openInstance<selfTest>())
+    if (selfTest *versionWindow = shell().openInstance<selfTest>())
         versionWindow->close();
-}
-
-void updateWindow::abandonRequest()
-{
-    QNetworkReply *reply = std::exchange(m_reply, nullptr);
-    if (!reply)
-        return;
-    disconnect(reply, nullptr, this, nullptr);
-    reply->abort();
-    reply->deleteLater();
-    m_body.clear();
-}
-
-void updateWindow::refuseOversizedReply()
-{
-    abandonRequest();
-    hp_Error(m_hp, NotAFeedError);
-}
-
-void updateWindow::hp_MetaDataChanged()
-{
-    bool known = false;
-    const qint64 length = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-    if (known && length > UpdateFeed::MaximumFeedSize) {
-        refuseOversizedReply();
-    }
-}
-
-bool updateWindow::takeBody()
-{
-    m_body += m_reply->readAll();
-    return m_body.size() <= UpdateFeed::MaximumFeedSize;
-}
-
-void updateWindow::hp_ReadyRead()
-{
-    if (!takeBody()) {
-        refuseOversizedReply();
-    }
-}
-
-void updateWindow::hp_Finished()
-{
-    if (!takeBody()) {
-        refuseOversizedReply();
-        return;
-    }
-    QNetworkReply *reply = std::exchange(m_reply, nullptr);
-    reply->deleteLater();
-    const QByteArray body = std::exchange(m_body, {});
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!broughtPage(reply->error(), status.isValid())) {
-        hp_Error(m_hp, reply->error());
-        return;
-    }
-    // Invalid UTF-8 becomes replacement characters: the tags around them still read.
-    hp_PageReceived(m_hp, reply->url(), status.toInt(), reply->rawHeaderPairs(),
-                    QString::fromUtf8(body));
 }
 
 void updateWindow::hp_PageReceived(QNetworkAccessManager *, const QUrl &, int, const Headers &,
@@ -176,7 +97,7 @@ void updateWindow::hp_PageReceived(QNetworkAccessManager *, const QUrl &, int, c
         m_StaticText1->repaint();
         if (!automaticCheck) {
             QPointer<updateWindow> self(this);
-            app().services().dialogs->MsgBox(
+            shell().services().dialogs->MsgBox(
                 QStringLiteral("You are using the current version. No update is available."));
             if (!self)
                 return;
@@ -184,13 +105,13 @@ void updateWindow::hp_PageReceived(QNetworkAccessManager *, const QUrl &, int, c
         close();
         return;
     }
-    askUpgrade(offer.version, offer.description, app().addresses().DownloadAddress, offer.free);
+    askUpgrade(offer.version, offer.description, shell().addresses().DownloadAddress, offer.free);
 }
 
 void updateWindow::hp_Error(QNetworkAccessManager *, int code)
 {
     QPointer<updateWindow> self(this);
-    Dialogs &dialogs = *app().services().dialogs;
+    Dialogs &dialogs = *shell().services().dialogs;
     dialogs.Beep();
     dialogs.MsgBox(UpdateFeed::communicationErrorMessage(code));
     if (self)
@@ -209,19 +130,19 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
     content.alternateCaption = QStringLiteral("Go to Website");
 
     QPointer<updateWindow> self(this);
-    const Dialogs::Button pressed = app().services().dialogs->MessageDialog(content);
+    const Dialogs::Button pressed = shell().services().dialogs->MessageDialog(content);
     if (!self)
         return;
-    Browser &browser = *app().services().browser;
+    Browser &browser = *shell().services().browser;
     switch (pressed) {
     case Dialogs::ActionButton:
         // Without a download page of its own the maker's site is where a download starts.
-        browser.ShowURL(downloadAddress.isEmpty() ? app().addresses().MakerWebAddress
+        browser.ShowURL(downloadAddress.isEmpty() ? shell().addresses().MakerWebAddress
                                                   : downloadAddress);
         close();
         break;
     case Dialogs::AlternateActionButton:
-        browser.ShowURL(app().addresses().MakerWebAddress);
+        browser.ShowURL(shell().addresses().MakerWebAddress);
         break;
     case Dialogs::CancelButton:
         close();
@@ -236,6 +157,6 @@ void updateWindow::PushButton1_Action(QPushButton *)
 
 bool updateWindow::Event_Close()
 {
-    abandonRequest();
+    m_transfer->abandon();
     return true;
 }

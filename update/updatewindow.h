@@ -1,12 +1,8 @@
 // the update window: fetches the update feed and reports a current version, an offer or a failure
 #pragma once
 
-#include "app/appwindow.h"
-
-#include <QByteArray>
-#include <QList>
-#include <QNetworkReply>
-#include <QPair>
+#include "shell/appwindow.h"
+#include "update/feedtransfer.h"
 
 class QLabel;
 class QNetworkAccessManager;
@@ -18,9 +14,9 @@ class updateWindow : public AppWindow
 {
     Q_OBJECT
 public:
-    using Headers = QList<QPair<QByteArray, QByteArray>>;
+    using Headers = FeedTransfer::Headers;
 
-    explicit updateWindow(App &app);
+    explicit updateWindow(Shell &shell);
     ~updateWindow() override;
 
     void Event_Open() override;
@@ -40,24 +36,15 @@ public:
     QPushButton *PushButton1() const { return m_PushButton1; }
 
     // The code a check reports for a page that is too large or that holds no feed.
-    static constexpr int NotAFeedError = QNetworkReply::UnknownContentError;
+    static constexpr int NotAFeedError = FeedTransfer::NotAFeedError;
 
 protected:
     bool Event_Close() override;
 
 private:
-    void hp_MetaDataChanged();
-    void hp_ReadyRead();
-    void hp_Finished();
-    void abandonRequest();
-    // Drops a reply too large to be a feed, as a communication error.
-    void refuseOversizedReply();
-    bool takeBody();
-
     QLabel *m_StaticText1;
     QProgressBar *m_ProgressBar1;
     QNetworkAccessManager *m_hp;
     QPushButton *m_PushButton1;
-    QNetworkReply *m_reply = nullptr;
-    QByteArray m_body;
+    FeedTransfer *m_transfer;
 };

@@ -1,2 +1,1 @@
 vantrell_test(app app)
-vantrell_test(app menubars)

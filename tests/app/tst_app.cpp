@@ -1,12 +1,12 @@
 // the application: start-up, shut-down, the batch-size commands, routing and implicit windows
 #include "app/app.h"
 
-#include "app/menubars.h"
-#include "app/module1.h"
 #include "calllist/window1.h"
 #include "calllist/window2.h"
 #include "help/help.h"
 #include "settings/prefmodule.h"
+#include "shell/menubars.h"
+#include "shell/module1.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
 
@@ -49,7 +49,7 @@ class ProbeWindow : public AppWindow
 {
     Q_OBJECT
 public:
-    explicit ProbeWindow(App &app) : AppWindow(app) {}
+    explicit ProbeWindow(Shell &shell) : AppWindow(shell) {}
     void handle(const QString &name, bool result)
     {
         AddMenuHandler(name, [this, result] {
@@ -76,11 +76,10 @@ struct Harness {
 
 } // namespace
 
-class TestApp : public QObject
+class TestApp : public VantrellTest
 {
     Q_OBJECT
 private slots:
-    void init() { resetProgramState(); }
 
     void firstStart();
     void loadedBatchSizeMarks_data();

@@ -1,3 +1,3 @@
 vantrell_test(calllist window1)
-vantrell_test(calllist numberspage)
+vantrell_test(calllist numberspage LOGIC)
 vantrell_test(calllist window2)

@@ -1,12 +1,10 @@
 // the numbers page's drawing: heading, blocks of shuffled lists, web address, on a recording
 // surface
-#include "support/fakes.h"
+#include "support/recording.h"
 #include "support/testenv.h"
 
-#include "app/module1.h"
 #include "calllist/numberspage.h"
 #include "platform/shuffle.h"
-#include "settings/prefmodule.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,15 +14,6 @@ namespace
 {
 
 const QString Address = QStringLiteral("https://maker.test/");
-
-// A fresh permutation of 1..ClassSize, as the main window builds it.
-void freshList()
-{
-    Module1::NoArray.resize(prefModule::ClassSize);
-    for (qint32 i = 0; i < prefModule::ClassSize; ++i)
-        Module1::NoArray[i] = i + 1;
-    Shuffle(Module1::NoArray);
-}
 
 bool isPermutation(QVector<qint32> numbers, int size)
 {
@@ -38,16 +27,26 @@ struct Painted {
     DrawCall heading;
     QVector<DrawCall> numbers; // in drawing order
     DrawCall address;
-    int newLists = 0;
+    int newLists = 0;         // fresh lists asked for after the first
+    QVector<qint32> lastList; // the list of the last block
 };
 
-Painted paintPage()
+// Paints the page for classSize with firstList in the first block and fresh lists of
+// classSize after it, as the numbers page window gives them.
+Painted paintPage(qint32 classSize, const QVector<qint32> &firstList)
 {
     RecordingGraphics g;
     Painted painted;
-    NumbersPage::paint(g, Address, [&painted] {
-        ++painted.newLists;
-        freshList();
+    bool first = true;
+    NumbersPage::paint(g, classSize, Address, [&] {
+        if (!first) {
+            ++painted.newLists;
+            painted.lastList = shuffledOneTo(classSize);
+        } else {
+            painted.lastList = firstList;
+        }
+        first = false;
+        return painted.lastList;
     });
     const QVector<DrawCall> strings = g.recording()->strings();
     if (strings.size() >= 2) {
@@ -68,11 +67,10 @@ QVector<qint32> valuesOf(const QVector<DrawCall> &calls)
 
 } // namespace
 
-class TestNumbersPage : public QObject
+class TestNumbersPage : public VantrellTest
 {
     Q_OBJECT
 private slots:
-    void init() { resetProgramState(); }
 
     void blocks_data();
     void blocks();
@@ -99,11 +97,9 @@ void TestNumbersPage::blocks()
 {
     QFETCH(int, classSize);
     QFETCH(QVector<int>, firstRows);
-    prefModule::ClassSize = classSize;
-    freshList();
-    const QVector<qint32> listBefore = Module1::NoArray;
+    const QVector<qint32> listBefore = shuffledOneTo(classSize);
 
-    const Painted page = paintPage();
+    const Painted page = paintPage(classSize, listBefore);
 
     QCOMPARE(
         page.heading.text,
@@ -130,18 +126,16 @@ void TestNumbersPage::blocks()
             QVERIFY(number.y <= 650);
     }
     QCOMPARE(valuesOf(page.numbers.mid(0, classSize)), listBefore);
-    QCOMPARE(Module1::NoArray, valuesOf(page.numbers.mid((blocks - 1) * classSize)));
+    QCOMPARE(page.lastList, valuesOf(page.numbers.mid((blocks - 1) * classSize)));
 }
 
 void TestNumbersPage::everythingInOneStyle()
 {
-    prefModule::ClassSize = 30;
-    freshList();
     RecordingGraphics g;
     g.TextFont(QStringLiteral("Courier"));
     g.TextSize(9);
     g.ForeColor(Qt::red);
-    NumbersPage::paint(g, Address, freshList);
+    NumbersPage::paint(g, 30, Address, [] { return shuffledOneTo(30); });
     for (const DrawCall &call : g.recording()->calls) {
         QCOMPARE(call.kind, DrawCall::String);
         QCOMPARE(call.font, QStringLiteral("Geneva"));
@@ -166,12 +160,9 @@ void TestNumbersPage::firstBlockOfAListOfAnotherSize()
 {
     QFETCH(int, builtFor);
     QFETCH(int, classSize);
-    prefModule::ClassSize = builtFor;
-    freshList();
-    const QVector<qint32> oldList = Module1::NoArray;
-    prefModule::ClassSize = classSize;
+    const QVector<qint32> oldList = shuffledOneTo(builtFor);
 
-    const Painted page = paintPage();
+    const Painted page = paintPage(classSize, oldList);
 
     const int shown = qMin(builtFor, classSize);
     QCOMPARE(valuesOf(page.numbers.mid(0, shown)), oldList.mid(0, shown));
@@ -186,12 +177,11 @@ void TestNumbersPage::firstBlockOfAListOfAnotherSize()
 void TestNumbersPage::classSizeFarBeyondTheArrows()
 {
     // Only a hand-edited settings file brings such a value; the page must still paint at once.
-    prefModule::ClassSize = std::numeric_limits<qint32>::max();
-    Module1::NoArray = {3, 1, 2};
+    const QVector<qint32> list = {3, 1, 2};
 
-    const Painted page = paintPage();
+    const Painted page = paintPage(std::numeric_limits<qint32>::max(), list);
 
-    QCOMPARE(valuesOf(page.numbers), Module1::NoArray);
+    QCOMPARE(valuesOf(page.numbers), list);
     QCOMPARE(page.newLists, 0);
     QCOMPARE(page.address.text, Address);
 }

@@ -12,11 +12,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
-class TestWindow1 : public QObject
+class TestWindow1 : public VantrellTest
 {
     Q_OBJECT
 private slots:
-    void init() { resetProgramState(); }
 
     void arrows_data();
     void arrows();

@@ -4,13 +4,13 @@
 #include "support/testenv.h"
 
 #include "app/app.h"
-#include "app/module1.h"
 #include "calllist/canvas.h"
 #include "calllist/window1.h"
 #include "calllist/window2.h"
 #include "help/aboutbox.h"
 #include "help/help.h"
 #include "settings/prefmodule.h"
+#include "shell/module1.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,11 +74,10 @@ bool isPermutation(QVector<qint32> numbers, int size)
 
 } // namespace
 
-class TestWindow2 : public QObject
+class TestWindow2 : public VantrellTest
 {
     Q_OBJECT
 private slots:
-    void init() { resetProgramState(); }
 
     void prepareListTwiceLeavesOnePageBesideTheMainWindow();
     void prepareListForAClassSizeBeyondAnyListIsRefused_data();

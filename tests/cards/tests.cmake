@@ -1,3 +1,3 @@
-vantrell_test(cards cardnumberpool)
-vantrell_test(cards cardsheet)
+vantrell_test(cards cardnumberpool LOGIC)
+vantrell_test(cards cardsheet LOGIC)
 vantrell_test(cards bingoprint)

@@ -4,10 +4,10 @@
 #include "support/testenv.h"
 
 #include "app/app.h"
-#include "app/menubars.h"
 #include "cards/bingoprint.h"
 #include "platform/paintergraphics.h"
 #include "settings/prefmodule.h"
+#include "shell/menubars.h"
 
 #include <QAction>
 #include <QFontMetricsF>
@@ -51,6 +51,13 @@ void verifySheet(const QVector<DrawCall> &page, int classSize)
     }
 }
 
+// The print command as the application runs it, with the settings given.
+CardBatchOutcome printBatch(FakeServices &fakes, int classSize, int batchSize)
+{
+    return runBingoCardBatch(fakes.services(), classSize, batchSize,
+                             QStringLiteral("https://maker.test/"));
+}
+
 QStringList numbersOn(const QVector<DrawCall> &page)
 {
     QStringList numbers;
@@ -61,17 +68,16 @@ QStringList numbersOn(const QVector<DrawCall> &page)
 
 } // namespace
 
-class TestBingoPrint : public QObject
+class TestBingoPrint : public VantrellTest
 {
     Q_OBJECT
 private slots:
-    void init() { resetProgramState(); }
 
     void batchPrintsSheetsWithPagesBetweenOnly_data();
     void batchPrintsSheetsWithPagesBetweenOnly();
     void cardsChangeFromSheetToSheetAndJobToJob();
-    void cancelledDialogPrintsNothingSilently();
-    void printerThatFailsToStartIsReported();
+    void dialogThatGivesNoPrinterPrintsNothing_data();
+    void dialogThatGivesNoPrinterPrintsNothing();
     void settingsThatCannotPrintAreRefusedBeforeTheDialog_data();
     void settingsThatCannotPrintAreRefusedBeforeTheDialog();
     void menuItemPrintsFromBothMenuBars_data();
@@ -93,12 +99,9 @@ void TestBingoPrint::batchPrintsSheetsWithPagesBetweenOnly()
 {
     QFETCH(int, batchSize);
     QFETCH(int, classSize);
-    prefModule::ClassSize = classSize;
-    prefModule::BatchSize = batchSize;
     FakeServices fakes;
-    App app(fakes.services());
 
-    const CardBatchOutcome outcome = runBingoCardBatch(app);
+    const CardBatchOutcome outcome = printBatch(fakes, classSize, batchSize);
 
     QCOMPARE(outcome.status, CardBatchOutcome::Printed);
     QCOMPARE(outcome.pages, batchSize);
@@ -119,12 +122,9 @@ void TestBingoPrint::batchPrintsSheetsWithPagesBetweenOnly()
 
 void TestBingoPrint::cardsChangeFromSheetToSheetAndJobToJob()
 {
-    prefModule::ClassSize = 99;
-    prefModule::BatchSize = 2;
     FakeServices fakes;
-    App app(fakes.services());
-    runBingoCardBatch(app);
-    runBingoCardBatch(app);
+    printBatch(fakes, 99, 2);
+    printBatch(fakes, 99, 2);
     QCOMPARE(fakes.printing.recordings.size(), 2);
     const Recording &first = *fakes.printing.recordings[0];
     const Recording &second = *fakes.printing.recordings[1];
@@ -134,31 +134,30 @@ void TestBingoPrint::cardsChangeFromSheetToSheetAndJobToJob()
     QVERIFY(sheet1 != numbersOn(second.onPage(1)));
 }
 
-void TestBingoPrint::cancelledDialogPrintsNothingSilently()
+void TestBingoPrint::dialogThatGivesNoPrinterPrintsNothing_data()
 {
-    prefModule::ClassSize = 42;
-    prefModule::BatchSize = 5;
-    FakeServices fakes;
-    fakes.printing.mode = FakePrinting::Cancel;
-    App app(fakes.services());
-    QCOMPARE(runBingoCardBatch(app).status, CardBatchOutcome::Cancelled);
-    QCOMPARE(fakes.printing.dialogsShown, 1);
-    QVERIFY(fakes.printing.recordings.isEmpty());
-    QVERIFY(fakes.dialogs.messages.isEmpty());
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("cancelled: nothing said")
+        << int(FakePrinting::Cancel) << int(CardBatchOutcome::Cancelled) << QStringList();
+    QTest::newRow("printer fails to start: the printer's reason, told once")
+        << int(FakePrinting::FailToStart) << int(CardBatchOutcome::PrinterFailed)
+        << QStringList{"The bingo cards could not be printed. The printer is out of paper."};
 }
 
-void TestBingoPrint::printerThatFailsToStartIsReported()
+void TestBingoPrint::dialogThatGivesNoPrinterPrintsNothing()
 {
-    prefModule::ClassSize = 42;
-    prefModule::BatchSize = 5;
+    QFETCH(int, mode);
+    QFETCH(int, status);
+    QFETCH(QStringList, messages);
     FakeServices fakes;
-    fakes.printing.mode = FakePrinting::FailToStart;
-    App app(fakes.services());
-    QCOMPARE(runBingoCardBatch(app).status, CardBatchOutcome::PrinterFailed);
-    QCOMPARE(fakes.dialogs.messages.size(), 1);
-    QVERIFY(fakes.dialogs.messages.first().contains(
-        QLatin1String("The printer could not start the job.")));
-    QVERIFY(fakes.dialogs.messages.first().contains(QLatin1String("bingo cards")));
+    fakes.printing.mode = FakePrinting::Mode(mode);
+    fakes.printing.failure = QStringLiteral("The printer is out of paper.");
+    QCOMPARE(int(printBatch(fakes, 42, 5).status), status);
+    QCOMPARE(fakes.printing.dialogsShown, 1);
+    QVERIFY(fakes.printing.recordings.isEmpty());
+    QCOMPARE(fakes.dialogs.messages, messages);
 }
 
 void TestBingoPrint::settingsThatCannotPrintAreRefusedBeforeTheDialog_data()
@@ -183,10 +182,13 @@ void TestBingoPrint::settingsThatCannotPrintAreRefusedBeforeTheDialog()
     prefModule::BatchSize = batchSize;
     FakeServices fakes;
     App app(fakes.services());
-    QCOMPARE(runBingoCardBatch(app).status, CardBatchOutcome::Refused);
+    QVERIFY(app.route(QStringLiteral("FilePrintBingoCardBatch"), nullptr));
+    QCOMPARE(printBatch(fakes, classSize, batchSize).status, CardBatchOutcome::Refused);
     QCOMPARE(fakes.printing.dialogsShown, 0);
     QVERIFY(fakes.printing.recordings.isEmpty());
-    QCOMPARE(fakes.dialogs.messages.size(), 1);
+    // Once through the menu, once directly: the same message each time.
+    QCOMPARE(fakes.dialogs.messages.size(), 2);
+    QCOMPARE(fakes.dialogs.messages.at(0), fakes.dialogs.messages.at(1));
     QVERIFY2(fakes.dialogs.messages.first().contains(named),
              qPrintable(fakes.dialogs.messages.first()));
     // Nothing of the settings is changed by a refused job.
@@ -235,14 +237,11 @@ void TestBingoPrint::pdfHoldsSheetsWhereTheyWereDrawn()
     QFETCH(QString, paperName);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
-    prefModule::ClassSize = 42;
-    prefModule::BatchSize = 2;
     FakeServices fakes;
     fakes.printing.mode = FakePrinting::Pdf;
     fakes.printing.pdfPath = pdf;
     fakes.printing.pageSize = paper;
-    App app(fakes.services());
-    QCOMPARE(runBingoCardBatch(app).status, CardBatchOutcome::Printed);
+    QCOMPARE(printBatch(fakes, 42, 2).status, CardBatchOutcome::Printed);
 
     const QString info = pdfInfo(pdf);
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));

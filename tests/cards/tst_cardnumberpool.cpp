@@ -1,5 +1,4 @@
 // the card number pool: permutation of 1..class size, each card the head of a fresh shuffle
-#include "support/fakes.h"
 #include "support/testenv.h"
 
 #include "cards/cardnumberpool.h"
@@ -26,7 +25,7 @@ QVector<qint32> sorted(QVector<qint32> numbers)
 
 } // namespace
 
-class TestCardNumberPool : public QObject
+class TestCardNumberPool : public VantrellTest
 {
     Q_OBJECT
 private slots:

@@ -1,5 +1,5 @@
 // one card sheet on the recording surface: every text, font, size, wrap and position
-#include "support/fakes.h"
+#include "support/recording.h"
 #include "support/testenv.h"
 
 #include "cards/cardsheet.h"
@@ -69,7 +69,7 @@ void verifyText(const DrawCall &call, const QString &text, QPoint at, double siz
 
 } // namespace
 
-class TestCardSheet : public QObject
+class TestCardSheet : public VantrellTest
 {
     Q_OBJECT
 private slots:

@@ -1,4 +1,4 @@
-vantrell_test(help styledtextprinter)
+vantrell_test(help styledtextprinter LOGIC)
 vantrell_test(help help)
 vantrell_test(help helpprinting)
 vantrell_test(help aboutbox)

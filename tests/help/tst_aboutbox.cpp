@@ -9,11 +9,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-class TestAboutBox : public QObject
+class TestAboutBox : public VantrellTest
 {
     Q_OBJECT
 private slots:
-    void init() { resetProgramState(); }
     void opensOnce();
     void showsTheVersionAndCredits();
     void buttons_data();

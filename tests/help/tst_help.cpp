@@ -1,7 +1,7 @@
 // the help window: its text exactly, its text area, one window at most, its Print Help handler
 #include "app/app.h"
-#include "app/menubars.h"
 #include "help/help.h"
+#include "shell/menubars.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
 
@@ -10,11 +10,10 @@
 #include <QMenuBar>
 #include <QTextEdit>
 
-class TestHelp : public QObject
+class TestHelp : public VantrellTest
 {
     Q_OBJECT
 private slots:
-    void init() { resetProgramState(); }
     void helpText();
     void textArea();
     void showHelpOpensOneWindow();

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -40,11 +41,10 @@ bool choosePrintHelp(App &app, const QString &from, const QString &text)
 
 } // namespace
 
-class TestHelpPrinting : public QObject
+class TestHelpPrinting : public VantrellTest
 {
     Q_OBJECT
 private slots:
-    void init() { resetProgramState(); }
     void printsNumberedPages_data();
     void printsNumberedPages();
     void bothWindowsPrintTheSameText();
@@ -79,9 +79,8 @@ void TestHelpPrinting::printsNumberedPages()
     fakes.printing.mode = FakePrinting::Record;
     const QString expectedText = text.isEmpty() ? Help::HelpText() : text;
 
-    const QString stampBefore = helpDateStamp(QDateTime::currentDateTime());
+    fakes.clock.moment = QDateTime(QDate(2026, 11, 3), QTime(14, 5));
     QVERIFY(choosePrintHelp(app, from, text));
-    const QString stampAfter = helpDateStamp(QDateTime::currentDateTime());
 
     QCOMPARE(fakes.printing.dialogsShown, 1);
     QCOMPARE(fakes.printing.recordings.size(), 1);
@@ -100,7 +99,9 @@ void TestHelpPrinting::printsNumberedPages()
     // One footer a page, numbered from 1, and one date stamp, the same on every page.
     const QString stamp =
         recording.onPage(1).isEmpty() ? QString() : recording.onPage(1).last().text;
-    QVERIFY2(stamp == stampBefore || stamp == stampAfter, qPrintable(stamp));
+    const QLocale locale;
+    QCOMPARE(stamp, locale.toString(QTime(14, 5), QLocale::ShortFormat) + QStringLiteral(", ") +
+                        locale.toString(QDate(2026, 11, 3), QLocale::ShortFormat));
     const QFontMetricsF body(PainterGraphics::fontFor(QStringLiteral("Courier"), 10, true));
     QStringList drawn;
     int linesOnFullPage = -1;

@@ -1,13 +1,13 @@
 // the block printer: lines at the column width, blocks that never cut a line, in order
 #include "help/styledtextprinter.h"
 #include "platform/paintergraphics.h"
-#include "support/fakes.h"
+#include "support/recording.h"
 #include "support/testenv.h"
 #include "textcoverage.h"
 
 #include <QFontMetricsF>
 
-class TestStyledTextPrinter : public QObject
+class TestStyledTextPrinter : public VantrellTest
 {
     Q_OBJECT
 private slots:

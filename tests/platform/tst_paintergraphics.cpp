@@ -45,7 +45,7 @@ QImage drawnAt20And60(const QString &text)
 
 } // namespace
 
-class TestPainterGraphics : public QObject
+class TestPainterGraphics : public VantrellTest
 {
     Q_OBJECT
 private slots:

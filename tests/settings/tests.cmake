@@ -1,1 +1,1 @@
-vantrell_test(settings prefmodule)
+vantrell_test(settings prefmodule LOGIC)

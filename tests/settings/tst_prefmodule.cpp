@@ -1,7 +1,7 @@
 // the settings file: the directive reader, reading numbers, loading and saving the two settings
 #include "settings/prefmodule.h"
 
-#include "support/fakes.h"
+#include "support/fakeseams.h"
 #include "support/testenv.h"
 
 #include <QDir>
@@ -36,11 +36,10 @@ QStringList readDirectives()
 
 } // namespace
 
-class TestPrefModule : public QObject
+class TestPrefModule : public VantrellTest
 {
     Q_OBJECT
 private slots:
-    void init() { resetProgramState(); }
 
     void directives_data();
     void directives();

@@ -64,7 +64,6 @@ void HttpFixture::read(QTcpSocket *socket)
     buffer.clear();
     const QByteArray requestLine = head.left(head.indexOf("\r\n"));
     requests << QString::fromLatin1(requestLine);
-    requestHeads << head;
     const QString path = QString::fromLatin1(requestLine.split(' ').value(1));
     emit requestReceived(path);
 

@@ -42,7 +42,6 @@ public:
     Response response;               // for every path without a route
     QHash<QString, Response> routes; // by request path
     QStringList requests;            // the request lines received, in order
-    QList<QByteArray> requestHeads;  // the whole request heads, in order
     int openConnections() const { return int(m_buffers.size()); }
 
 signals:

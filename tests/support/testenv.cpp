@@ -1,11 +1,12 @@
-// what every test program starts with: a home of its own, and headless Qt
-#include "testenv.h"
+// what every test program starts with: a home of its own, headless Qt, and state reset per test
+#include "support/testenv.h"
 
-#include "app/module1.h"
 #include "settings/prefmodule.h"
+#include "shell/module1.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 TestHome::TestHome()
 {
@@ -29,12 +30,19 @@ TestHome::TestHome()
 
 void resetProgramState()
 {
-    prefModule::ClassSize = 0;
-    prefModule::BatchSize = 0;
-    prefModule::gDirectives.clear();
-    prefModule::gDirectives.emplace_back();
+    prefModule::resetToStart();
     Module1::NoArray.clear();
     Module1::N = 0;
     Module1::MainScreen = nullptr;
     Module1::ScaleFactor = 0;
+}
+
+void VantrellTest::init()
+{
+    resetProgramState();
+    // The offscreen platform says so whenever a window is sized or raised: not the test's
+    // business.
+    static const QRegularExpression unexpected(
+        QStringLiteral("^(?!This plugin does not support (propagateSizeHints|raise)\\(\\)$)"));
+    QTest::failOnWarning(unexpected);
 }

@@ -1,9 +1,14 @@
-// what every test program starts with: a home of its own, and headless Qt
+// what every test program starts with: a home of its own, headless Qt, and state reset per test
 #pragma once
 
-#include <QApplication>
+#include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
+#ifdef QT_WIDGETS_LIB
+#include <QApplication>
+#else
+#include <QGuiApplication>
+#endif
 
 // Points HOME and the XDG folders at a temporary folder for the life of the test program,
 // so that nothing a test does reaches the real home folder.
@@ -17,6 +22,20 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Resets the shared program state that tests change: settings values, call list, directives.
+void resetProgramState();
+
+// The base of every test class. Before each test function the program's shared state is as
+// at start, and a Qt warning the test does not expect (QTest::ignoreMessage) fails it. A
+// class with an init() of its own calls this one first.
+class VantrellTest : public QObject
+{
+    Q_OBJECT
+protected slots:
+    void init();
+};
+
+#ifdef QT_WIDGETS_LIB
 // The top-level windows of class W, only those on screen unless shownOnly is false.
 template <class W> QList<W *> topLevelWindows(bool shownOnly = true)
 {
@@ -26,15 +45,16 @@ template <class W> QList<W *> topLevelWindows(bool shownOnly = true)
             found << window;
     return found;
 }
-
-// Resets the shared program state that tests change: settings values, call list, directives.
-void resetProgramState();
+using TestApplication = QApplication;
+#else
+using TestApplication = QGuiApplication;
+#endif
 
 #define VANTRELL_TEST_MAIN(TestObject)                                                             \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
         TestHome home;                                                                             \
-        QApplication app(argc, argv);                                                              \
+        TestApplication app(argc, argv);                                                           \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \

@@ -1,3 +1,3 @@
-vantrell_test(update updatefeed)
+vantrell_test(update updatefeed LOGIC)
 vantrell_test(update updatewindow)
 vantrell_test(update selftest)

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-class TestSelfTest : public QObject
+class TestSelfTest : public VantrellTest
 {
     Q_OBJECT
 private slots:

@@ -5,7 +5,7 @@
 
 using namespace UpdateFeed;
 
-class TestUpdateFeed : public QObject
+class TestUpdateFeed : public VantrellTest
 {
     Q_OBJECT
 private slots:

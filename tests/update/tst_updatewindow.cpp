@@ -68,7 +68,7 @@ struct Check {
 
 } // namespace
 
-class TestUpdateWindow : public QObject
+class TestUpdateWindow : public VantrellTest
 {
     Q_OBJECT
 private slots:

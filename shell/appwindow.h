@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <functional>
 
-class App;
+class Shell;
 class MenuBarModel;
 class QPushButton;
 
@@ -15,10 +15,10 @@ class AppWindow : public QMainWindow
 public:
     using MenuHandler = std::function<bool()>;
 
-    explicit AppWindow(App &app);
+    explicit AppWindow(Shell &shell);
     ~AppWindow() override;
 
-    App &app() const { return m_app; }
+    Shell &shell() const { return m_shell; }
 
     void AddMenuHandler(const QString &name, MenuHandler handler);
     bool hasMenuHandler(const QString &name) const { return m_handlers.contains(name); }
@@ -51,6 +51,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    App &m_app;
+    Shell &m_shell;
     QHash<QString, MenuHandler> m_handlers;
 };

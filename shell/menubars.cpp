@@ -1,5 +1,5 @@
 // the three menu bars: their menus and items, built in code and shared by name
-#include "app/menubars.h"
+#include "shell/menubars.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -14,6 +14,14 @@ const BatchSizeItem BatchSizeItems[6] = {
     {"BatchSizeBingoSheetsC", "40 Bingo Sheets", 40},
     {"BatchSizeBingoSheetsD", "60 Bingo Sheets", 60},
 };
+
+const BatchSizeItem *batchSizeItemFor(int value)
+{
+    for (const BatchSizeItem &entry : BatchSizeItems)
+        if (entry.value == value)
+            return &entry;
+    return nullptr;
+}
 
 MenuBarModel::~MenuBarModel() = default;
 

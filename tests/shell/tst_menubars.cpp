@@ -1,5 +1,5 @@
 // the three menu bars: every item's name, caption, shortcut and role
-#include "app/menubars.h"
+#include "shell/menubars.h"
 
 #include "support/testenv.h"
 
@@ -56,7 +56,7 @@ const QStringList helpItems = {"HelpMenu|Help ", "HelpMenu/HelpShow|Show Help|",
 
 } // namespace
 
-class TestMenuBars : public QObject
+class TestMenuBars : public VantrellTest
 {
     Q_OBJECT
 private slots:

@@ -1,5 +1,5 @@
 // the call list and what the program knows of the screen, shared by the windows
-#include "app/module1.h"
+#include "shell/module1.h"
 
 namespace Module1
 {

@@ -1,8 +1,8 @@
 // what every window of the program shares: its menu handlers and its one implicit instance
-#include "app/appwindow.h"
+#include "shell/appwindow.h"
 
-#include "app/app.h"
-#include "app/menubars.h"
+#include "shell/menubars.h"
+#include "shell/shell.h"
 
 #include <QCloseEvent>
 #include <QLayout>
@@ -10,14 +10,14 @@
 #include <QPushButton>
 #include <QShortcut>
 
-AppWindow::AppWindow(App &app) : QMainWindow(nullptr), m_app(app)
+AppWindow::AppWindow(Shell &shell) : QMainWindow(nullptr), m_shell(shell)
 {
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
 AppWindow::~AppWindow()
 {
-    m_app.forgetWindow(this);
+    m_shell.forgetWindow(this);
 }
 
 void AppWindow::AddMenuHandler(const QString &name, MenuHandler handler)
@@ -77,6 +77,6 @@ void AppWindow::closeEvent(QCloseEvent *event)
     }
     // Gone at once for the program: the next access makes a new window, even before this
     // one is deleted.
-    m_app.forgetWindow(this);
+    m_shell.forgetWindow(this);
     event->accept();
 }

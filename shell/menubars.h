@@ -71,3 +71,5 @@ struct BatchSizeItem {
     int value;
 };
 extern const BatchSizeItem BatchSizeItems[6];
+// The item that offers value, or null.
+const BatchSizeItem *batchSizeItemFor(int value);

@@ -1,0 +1,132 @@
+// what every window and command needs of the application: services, addresses, menu bars,
+// command routing and the implicit window instances
+#include "shell/shell.h"
+
+#include "shell/appwindow.h"
+#include "shell/editcommands.h"
+#include "shell/menubars.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+Shell::Shell(const Services &services, QObject *parent)
+    : QObject(parent), m_services(services), m_quit([] { QCoreApplication::quit(); })
+{
+    // The application's default menu bar is the main window's; where the platform has a bar
+    // of its own outside the windows, the same items show there too.
+#ifdef Q_OS_MACOS
+    m_defaultMenuBar = std::make_unique<QMenuBar>(nullptr);
+    menuBar1().attachTo(m_defaultMenuBar.get());
+#else
+    menuBar1();
+#endif
+}
+
+Shell::~Shell()
+{
+    // Windows still alive hold a reference to the shell: they go first.
+    m_windows.deleteAll();
+}
+
+void Shell::Quit()
+{
+    if (m_quit)
+        m_quit();
+}
+
+MenuBar1 &Shell::menuBar1()
+{
+    if (!m_menuBar1) {
+        m_menuBar1 = std::make_unique<MenuBar1>();
+        watch(*m_menuBar1);
+    }
+    return *m_menuBar1;
+}
+
+MenuBar2 &Shell::menuBar2()
+{
+    if (!m_menuBar2) {
+        m_menuBar2 = std::make_unique<MenuBar2>();
+        watch(*m_menuBar2);
+    }
+    return *m_menuBar2;
+}
+
+MenuBar3 &Shell::menuBar3()
+{
+    if (!m_menuBar3) {
+        m_menuBar3 = std::make_unique<MenuBar3>();
+        watch(*m_menuBar3);
+        // The help window's Quit is the platform's quit command.
+        connect(m_menuBar3->item(QStringLiteral("FileQuit")), &QAction::triggered, this,
+                [this] { Quit(); });
+    }
+    return *m_menuBar3;
+}
+
+void Shell::watch(MenuBarModel &bar)
+{
+    connect(&bar, &MenuBarModel::chosen, this, [this](const QString &name, QAction *item) {
+        if (name != QLatin1String("FileQuit"))
+            route(name, frontmostWindow(item));
+    });
+}
+
+void Shell::markBatchSize(int value)
+{
+    if (!batchSizeItemFor(value))
+        return;
+    for (const BatchSizeItem &entry : BatchSizeItems)
+        menuBar1().item(QLatin1String(entry.name))->setChecked(entry.value == value);
+}
+
+void Shell::AddMenuHandler(const QString &name, MenuHandler handler)
+{
+    m_handlers.insert(name, std::move(handler));
+}
+
+static AppWindow *windowShowing(QAction *item)
+{
+    if (!item)
+        return nullptr;
+    for (QObject *shownIn : item->associatedObjects()) {
+        if (auto *bar = qobject_cast<QMenuBar *>(shownIn)) {
+            if (auto *window = qobject_cast<AppWindow *>(bar->window()))
+                return window;
+        } else if (auto *menu = qobject_cast<QMenu *>(shownIn)) {
+            if (menu->menuAction() != item)
+                if (AppWindow *window = windowShowing(menu->menuAction()))
+                    return window;
+        }
+    }
+    return nullptr;
+}
+
+AppWindow *Shell::frontmostWindow(QAction *item) const
+{
+    if (auto *active = qobject_cast<AppWindow *>(QApplication::activeWindow()))
+        return active;
+    return windowShowing(item);
+}
+
+bool Shell::route(const QString &itemName, AppWindow *frontmost)
+{
+    bool handled = false;
+    if (frontmost && frontmost->hasMenuHandler(itemName)) {
+        handled = true;
+        if (frontmost->runMenuHandler(itemName))
+            return true;
+    }
+    const auto appHandler = m_handlers.constFind(itemName);
+    if (appHandler != m_handlers.constEnd()) {
+        (*appHandler)();
+        return true;
+    }
+    if (!handled && EditCommands::isEditItem(itemName)) {
+        EditCommands::serve(itemName);
+        return true;
+    }
+    return handled;
+}

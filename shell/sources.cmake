@@ -1,0 +1,12 @@
+# The state the windows share is plain data: the logic library holds it, so that tests of
+# the logic alone can reset it.
+target_sources(vantrell_logic PRIVATE
+    shell/module1.h shell/module1.cpp
+)
+target_sources(vantrell_ui PRIVATE
+    shell/appwindow.h shell/appwindow.cpp
+    shell/editcommands.h shell/editcommands.cpp
+    shell/menubars.h shell/menubars.cpp
+    shell/shell.h shell/shell.cpp
+    shell/windowregistry.h shell/windowregistry.cpp
+)

@@ -1,0 +1,1 @@
+vantrell_test(shell menubars)

@@ -1,0 +1,25 @@
+// stand-ins for the dialogs, browser, folders, screen and clock: they record and answer from a
+// script
+#include "support/fakeseams.h"
+
+#include <QDir>
+
+void ScriptedDialogs::MsgBox(const QString &text)
+{
+    messages << text;
+    if (onMsgBox)
+        onMsgBox(text);
+}
+
+Dialogs::Button ScriptedDialogs::MessageDialog(const MessageDialogContent &content)
+{
+    dialogs << content;
+    return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
+}
+
+TempFolders::TempFolders()
+{
+    preferences = QDir(root.path()).filePath(QStringLiteral("prefs"));
+    desktop = QDir(root.path()).filePath(QStringLiteral("Desktop"));
+    QDir().mkpath(desktop);
+}

@@ -1,0 +1,64 @@
+// stand-ins for the dialogs, browser, folders, screen and clock: they record and answer from a
+// script
+#pragma once
+
+#include "platform/services.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVector>
+#include <functional>
+
+class ScriptedDialogs : public Dialogs
+{
+public:
+    void MsgBox(const QString &text) override;
+    void Beep() override { ++beeps; }
+    Button MessageDialog(const MessageDialogContent &content) override;
+
+    QStringList messages;
+    int beeps = 0;
+    QVector<MessageDialogContent> dialogs;
+    QList<Button> answers; // taken in order; then defaultAnswer
+    Button defaultAnswer = CancelButton;
+    std::function<void(const QString &)> onMsgBox; // runs inside the "modal" box
+};
+
+class RecordingBrowser : public Browser
+{
+public:
+    void ShowURL(const QString &address) override { urls << address; }
+    void Launch(const QString &path) override { launched << path; }
+    QStringList urls;
+    QStringList launched;
+};
+
+class TempFolders : public Folders
+{
+public:
+    TempFolders();
+    QString Preferences() const override { return preferences; }
+    QString Desktop() const override { return desktop; }
+
+    QTemporaryDir root;
+    QString preferences; // root/prefs, not made until something writes there
+    QString desktop;     // root/Desktop, made
+};
+
+class FixedScreen : public Screen
+{
+public:
+    bool hasMainScreen() const override { return present; }
+    double backingScaleFactor() const override { return factor; }
+    bool present = true;
+    double factor = 1.0;
+};
+
+class FixedClock : public Clock
+{
+public:
+    QDateTime now() const override { return moment; }
+    QDateTime moment = QDateTime(QDate(2026, 3, 14), QTime(9, 41));
+};

@@ -1,0 +1,68 @@
+// a surface that records what is drawn on it, call by call, with the font state of each
+#include "support/recording.h"
+
+QVector<DrawCall> Recording::onPage(int page) const
+{
+    QVector<DrawCall> found;
+    for (const DrawCall &call : calls)
+        if (call.page == page && call.kind != DrawCall::NextPage)
+            found << call;
+    return found;
+}
+
+QVector<DrawCall> Recording::ofKind(DrawCall::Kind kind) const
+{
+    QVector<DrawCall> found;
+    for (const DrawCall &call : calls)
+        if (call.kind == kind)
+            found << call;
+    return found;
+}
+
+RecordingGraphics::RecordingGraphics(std::shared_ptr<Recording> recording)
+    : m_recording(std::move(recording))
+{
+}
+
+RecordingGraphics::~RecordingGraphics()
+{
+    m_recording->released = true;
+}
+
+DrawCall RecordingGraphics::stamped(DrawCall::Kind kind) const
+{
+    DrawCall call;
+    call.kind = kind;
+    call.font = TextFont();
+    call.size = TextSize();
+    call.bold = Bold();
+    call.color = ForeColor();
+    call.page = m_page;
+    return call;
+}
+
+void RecordingGraphics::DrawString(const QString &text, double x, double y, double wrap)
+{
+    DrawCall call = stamped(DrawCall::String);
+    call.text = text;
+    call.x = x;
+    call.y = y;
+    call.wrap = wrap;
+    m_recording->calls << call;
+}
+
+void RecordingGraphics::DrawRect(double x, double y, double width, double height)
+{
+    DrawCall call = stamped(DrawCall::Rect);
+    call.x = x;
+    call.y = y;
+    call.width = width;
+    call.height = height;
+    m_recording->calls << call;
+}
+
+void RecordingGraphics::NextPage()
+{
+    m_recording->calls << stamped(DrawCall::NextPage);
+    ++m_page;
+}
