@@ -11,7 +11,6 @@
 #include "shell/module1.h"
 #include "shell/shell.h"
 
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,9 +31,7 @@ Window1::Window1(Shell &shell) : AppWindow(shell)
     // The title bar shows no text: an empty title would make the platform show the
     // application's name instead, a blank one does not.
     setWindowTitle(QStringLiteral(" "));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setFrame(Qt::Window, true);
     attachMenuBar(shell.menuBar1());
     setContentSize(160, 179);
     QWidget *content = centralWidget();

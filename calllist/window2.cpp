@@ -17,8 +17,7 @@
 Window2::Window2(Shell &shell) : AppWindow(shell)
 {
     setWindowTitle(QStringLiteral("Bingo Numbers"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFrame(Qt::Window, false);
     attachMenuBar(shell.menuBar2());
     setContentSize(NumbersPage::Width, NumbersPage::Height);
 

@@ -42,8 +42,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
 AboutBox::AboutBox(Shell &shell) : AppWindow(shell)
 {
     setWindowTitle(QStringLiteral("About..."));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFrame(Qt::Window, false);
     setContentSize(264, 258);
     QWidget *content = centralWidget();
 

@@ -43,8 +43,7 @@ QString Help::HelpText()
 Help::Help(Shell &shell) : AppWindow(shell)
 {
     setWindowTitle(QStringLiteral("Vantrell Help"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFrame(Qt::Window, false);
     attachMenuBar(shell.menuBar3());
     setContentSize(350, 397);
 

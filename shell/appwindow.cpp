@@ -38,6 +38,15 @@ void AppWindow::Show()
     activateWindow();
 }
 
+void AppWindow::setFrame(Qt::WindowType kind, bool minimizeButton)
+{
+    Qt::WindowFlags flags = kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minimizeButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
+}
+
 void AppWindow::attachMenuBar(const MenuBarModel &bar)
 {
     auto *menuBar = new QMenuBar(this);

@@ -33,6 +33,10 @@ public:
     // the window's own.
     virtual void Event_Open() {}
 
+    // The window's frame: a title bar with a close button, a minimise button when asked for,
+    // and never a maximise button. kind is Qt::Window or Qt::Dialog.
+    void setFrame(Qt::WindowType kind, bool minimizeButton);
+
     // The menu bar the window shows, or none.
     void attachMenuBar(const MenuBarModel &bar);
 

@@ -6,7 +6,6 @@
 #include "version.h"
 
 #include <QEventLoop>
-#include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -14,8 +13,7 @@
 selfTest::selfTest(Shell &shell) : AppWindow(shell)
 {
     setWindowTitle(QStringLiteral("Self Test"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFrame(Qt::Window, false);
     setContentSize(212, 102);
     QWidget *content = centralWidget();
 

@@ -18,9 +18,7 @@
 updateWindow::updateWindow(Shell &shell) : AppWindow(shell)
 {
     setWindowTitle(QStringLiteral("Update"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMinimizeButtonHint);
+    setFrame(Qt::Dialog, true);
     setWindowModality(Qt::ApplicationModal);
     setContentSize(300, 120);
     QWidget *content = centralWidget();

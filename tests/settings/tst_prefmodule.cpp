@@ -53,6 +53,10 @@ private slots:
     void load();
     void savedFileReadsBack_data();
     void savedFileReadsBack();
+    void everySettingRoundTrips_data();
+    void everySettingRoundTrips();
+    void missingDirectiveTakesItsDefault_data();
+    void missingDirectiveTakesItsDefault();
     void saveCreatesPreferencesFolder();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
@@ -222,6 +226,74 @@ void TestPrefModule::savedFileReadsBack()
     QCOMPARE(prefModule::BatchSize, batchSize);
 }
 
+void TestPrefModule::everySettingRoundTrips_data()
+{
+    // How each setting's value is chosen from its table entry; the index keeps values apart.
+    QTest::addColumn<int>("rule");
+    QTest::newRow("each at its default") << 0;
+    QTest::newRow("each at the low end of its range") << 1;
+    QTest::newRow("each at the high end of its range") << 2;
+    QTest::newRow("each beyond its range, as a hand-edited file may hold") << 3;
+}
+
+void TestPrefModule::everySettingRoundTrips()
+{
+    QFETCH(int, rule);
+    TempFolders folders;
+    QVector<qint32> values;
+    QByteArray expected;
+    int index = 0;
+    for (const prefModule::Setting &setting : prefModule::Settings) {
+        const qint32 value = rule == 0   ? setting.defaultValue
+                             : rule == 1 ? setting.lowest
+                             : rule == 2 ? setting.highest
+                                         : -1000 - index;
+        *setting.variable = value;
+        values << value;
+        expected += "#" + QByteArray(setting.directive) + " " + QByteArray::number(value) + "\n";
+        ++index;
+    }
+    QVERIFY(prefModule::savePrefs(folders));
+    QCOMPARE(readFile(prefModule::settingsFilePath(folders)), expected);
+
+    prefModule::resetToStart();
+    for (const prefModule::Setting &setting : prefModule::Settings)
+        QCOMPARE(*setting.variable, 0);
+    prefModule::loadPrefs(folders);
+    index = 0;
+    for (const prefModule::Setting &setting : prefModule::Settings)
+        QCOMPARE(*setting.variable, values.at(index++));
+}
+
+void TestPrefModule::missingDirectiveTakesItsDefault_data()
+{
+    QTest::addColumn<int>("missing"); // index into the table
+    int index = 0;
+    for (const prefModule::Setting &setting : prefModule::Settings)
+        QTest::newRow(setting.directive) << index++;
+}
+
+void TestPrefModule::missingDirectiveTakesItsDefault()
+{
+    QFETCH(int, missing);
+    TempFolders folders;
+    QByteArray content;
+    int index = 0;
+    for (const prefModule::Setting &setting : prefModule::Settings) {
+        if (index++ != missing)
+            content += "#" + QByteArray(setting.directive) + " " +
+                       QByteArray::number(setting.defaultValue + 7) + "\n";
+    }
+    writeFile(prefModule::settingsFilePath(folders), content);
+
+    prefModule::loadPrefs(folders);
+    index = 0;
+    for (const prefModule::Setting &setting : prefModule::Settings) {
+        const qint32 expected = setting.defaultValue + (index++ == missing ? 0 : 7);
+        QVERIFY2(*setting.variable == expected, setting.directive);
+    }
+}
+
 void TestPrefModule::saveCreatesPreferencesFolder()
 {
     TempFolders folders;
@@ -258,8 +330,15 @@ void TestPrefModule::failedSaveKeepsOldFile()
         folders.preferences = QDir(keptPath).filePath("prefs");
     }
 
+    QVector<qint32> before;
+    for (const prefModule::Setting &setting : prefModule::Settings)
+        before << *setting.variable;
     QVERIFY(!prefModule::savePrefs(folders));
     QCOMPARE(readFile(keptPath), QByteArray("kept"));
+    // The choices stay in memory: a later save may still keep them.
+    int index = 0;
+    for (const prefModule::Setting &setting : prefModule::Settings)
+        QCOMPARE(*setting.variable, before.at(index++));
     QVERIFY(prefModule::extractDirectives(prefModule::settingsFilePath(folders)) == false);
 }
 
