@@ -18,7 +18,10 @@ if [ ${#missing[@]} -gt 0 ]; then
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The test command builds with warnings as errors; a plain run keeps whatever build/ has.
+options=()
+[ "${1:-run}" = test ] && options+=(-DVANTRELL_WARNINGS_AS_ERRORS=ON)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
 cmake --build build --parallel
 
 case "${1:-run}" in

@@ -41,8 +41,8 @@ updateWindow::updateWindow(Shell &shell) : AppWindow(shell)
     m_hp->setObjectName(QStringLiteral("hp"));
     m_transfer = new FeedTransfer(m_hp, this);
     connect(m_transfer, &FeedTransfer::pageReceived, this,
-            [this](const QUrl &url, int status, const Headers &headers, const QString &content) {
-                hp_PageReceived(m_hp, url, status, headers, content);
+            [this](const QUrl &url, int status, const Headers &headers, const QString &body) {
+                hp_PageReceived(m_hp, url, status, headers, body);
             });
     connect(m_transfer, &FeedTransfer::failed, this, [this](int code) { hp_Error(m_hp, code); });
 
