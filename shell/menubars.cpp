@@ -107,6 +107,15 @@ void MenuBarModel::addBatchSizeMenu(bool checkable)
     }
 }
 
+void MenuBarModel::addHelpMenu()
+{
+    // The title's trailing space is the menu's own: it has always been written so.
+    QMenu *help = addMenu(QStringLiteral("HelpMenu"), QStringLiteral("Help "));
+    addItem(help, QStringLiteral("HelpShow"), QStringLiteral("Show Help"));
+    addItem(help, QStringLiteral("HelpAbout"), QStringLiteral("About..."))
+        ->setMenuRole(QAction::AboutRole);
+}
+
 MenuBar1::MenuBar1()
 {
     QMenu *file = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
@@ -119,10 +128,7 @@ MenuBar1::MenuBar1()
     QMenu *update =
         addMenu(QStringLiteral("CheckforUpdateMenu"), QStringLiteral("Check for Update"));
     addItem(update, QStringLiteral("CheckforUpdateCheckNow"), QStringLiteral("Check Now"));
-    QMenu *help = addMenu(QStringLiteral("HelpMenu"), QStringLiteral("Help "));
-    addItem(help, QStringLiteral("HelpShow"), QStringLiteral("Show Help"));
-    addItem(help, QStringLiteral("HelpAbout"), QStringLiteral("About..."))
-        ->setMenuRole(QAction::AboutRole);
+    addHelpMenu();
 }
 
 MenuBar2::MenuBar2()
@@ -136,10 +142,7 @@ MenuBar2::MenuBar2()
     QMenu *screenshot =
         addMenu(QStringLiteral("PrintNumbersMenu"), QStringLiteral("Make Screenshot"));
     addItem(screenshot, QStringLiteral("PrintNumbersPrintNow"), QStringLiteral("Do It Now"));
-    QMenu *help = addMenu(QStringLiteral("HelpMenu"), QStringLiteral("Help "));
-    addItem(help, QStringLiteral("HelpShow"), QStringLiteral("Show Help"));
-    addItem(help, QStringLiteral("HelpAbout"), QStringLiteral("About..."))
-        ->setMenuRole(QAction::AboutRole);
+    addHelpMenu();
 }
 
 MenuBar3::MenuBar3()

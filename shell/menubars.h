@@ -35,6 +35,7 @@ protected:
     void addSeparator(QMenu *menu, const QString &name);
     void addEditMenu(const QString &firstSeparator, const QString &secondSeparator);
     void addBatchSizeMenu(bool checkable);
+    void addHelpMenu();
 
 private:
     std::vector<std::unique_ptr<QMenu>> m_menus;
