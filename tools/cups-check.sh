@@ -149,7 +149,7 @@ cupsd_pid() {
     local dir=$1 pid
     pid=$(cat "$dir/cupsd.pid" 2>/dev/null) || return 1
     # Only the scheduler that this folder started, never a process that took over its number.
-    tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -qF -- "-c $dir/etc/cupsd.conf" || return 1
+    tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" | grep -qF -- "-c $dir/etc/cupsd.conf" || return 1
     echo "$pid"
 }
 
@@ -172,6 +172,9 @@ start() {
     until LC_ALL=C lpstat -r 2>/dev/null | grep -qx 'scheduler is running'; do
         if ! kill -0 "$(cat "$dir/cupsd.pid")" 2>/dev/null || [ $((tries += 1)) -gt 300 ]; then
             cat "$dir/log/cupsd.out" "$dir/log/error_log" 2>/dev/null | tail -20 >&2
+            # unshare makes every mount private first, which fails where / is no mount point.
+            grep -q 'propagation' "$dir/log/cupsd.out" \
+                && echo "cups-check: in a chroot, bind-mount its root onto itself first" >&2
             apparmor_hint
             stop "$dir"
             die "the private scheduler did not start"
