@@ -1,0 +1,433 @@
+#!/usr/bin/env bash
+# A private print system for looking at Vantrell's pages as a real printer gets them: its own
+# CUPS scheduler (config, spool, cache, logs and socket in one folder under /tmp), with PDF
+# queues through cups-pdf whose PPD has an office laser's printable area (18 pt left and right,
+# 36 pt top and bottom on every paper). A system CUPS, running or not, is left alone.
+#
+#   cups-check.sh start            start one and print the environment that reaches it
+#   cups-check.sh stop [DIR]       stop it and remove its folder (default: $VANTRELL_CUPS_DIR)
+#   cups-check.sh run CMD [ARG...] start one, run CMD in its environment, stop it; CMD's status
+#   cups-check.sh print FILE [LP-OPTION...]
+#                                  print FILE through it and write the path of the PDF it made
+#   cups-check.sh wait             wait until every job is done; fail if one made no PDF
+#   cups-check.sh inkbox PDF       each page's ink box, in points from the paper's top-left
+#   cups-check.sh selftest [PROBE] print marks from Qt through a private one and check them
+#
+# Queues: "laser" (the default) and "laser-gs" share the PPD. "laser" turns PDF into PostScript
+# with pdftocairo, so the PDF that comes out keeps its text for pdftotext; "laser-gs" uses the
+# Debian default (Ghostscript), whose output keeps every mark's place and look but not its text.
+# Each finished job leaves $VANTRELL_CUPS_OUT/<title>-job_<id>.pdf. Needs root: the cups-pdf
+# backend runs only as root, and the private cups-pdf.conf is mounted over the system's path in
+# a mount namespace of the scheduler's own (cups-pdf reads no other path).
+set -euo pipefail
+
+tools_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+marker=.vantrell-cups
+queue=laser
+
+die() {
+    echo "cups-check: $*" >&2
+    exit 1
+}
+
+install_packages() {
+    local packages=(cups printer-driver-cups-pdf ghostscript poppler-utils)
+    local missing=() package
+    for package in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    apt-get update >&2
+    env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${missing[@]}" >&2
+}
+
+# The driver's own PPD with every paper's printable area moved in to a laser's margins.
+laser_ppd() {
+    local source
+    for source in /usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd \
+        /usr/share/cups/model/CUPS-PDF_noopt.ppd; do
+        [ -r "$source" ] && break
+    done
+    [ -r "$source" ] || die "cups-pdf's PPD is missing (package printer-driver-cups-pdf)"
+    awk '
+        function name(line) { sub(/^\*[A-Za-z]+ /, "", line); sub(/[\/:].*/, "", line); return line }
+        { lines[NR] = $0 }
+        /^\*PaperDimension / { split($0, quoted, "\""); paper[name($0)] = quoted[2] }
+        END {
+            for (i = 1; i <= NR; i++) {
+                line = lines[i]
+                if (line ~ /^\*ImageableArea /) {
+                    if (split(paper[name(line)], size, " ") != 2) {
+                        print "no paper size for: " line > "/dev/stderr"
+                        exit 1
+                    }
+                    sub(/"[^"]*"/, "\"18 36 " (size[1] - 18) " " (size[2] - 36) "\"", line)
+                } else if (line ~ /^\*HWMargins:/) {
+                    line = "*HWMargins: 18 36 18 36"
+                } else if (line ~ /^\*NickName:/) {
+                    line = "*NickName: \"Office laser margins (CUPS-PDF)\""
+                }
+                print line
+            }
+        }' "$source"
+}
+
+write_config() {
+    local dir=$1
+    mkdir -p "$dir"/{etc/ppd,spool/tmp,cache,state,log,cups-pdf,out}
+    # The scheduler's filters run as lp and cups-pdf writes as the job's owner: both must
+    # reach into the folder, and anybody's jobs must be able to land in out/.
+    chmod 0755 "$dir"
+    chmod 1777 "$dir/out"
+    touch "$dir/$marker"
+    cat >"$dir/etc/cups-files.conf" <<EOF
+ServerRoot $dir/etc
+RequestRoot $dir/spool
+TempDir $dir/spool/tmp
+CacheDir $dir/cache
+StateDir $dir/state
+AccessLog $dir/log/access_log
+ErrorLog $dir/log/error_log
+PageLog $dir/log/page_log
+SystemGroup root
+FileDevice No
+EOF
+    cat >"$dir/etc/cupsd.conf" <<EOF
+LogLevel debug
+MaxLogSize 0
+# A socket file only: no port to collide with a system CUPS or another private one.
+Listen $dir/cups.sock
+Browsing No
+WebInterface No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+EOF
+    # Label 2 names every PDF after its job, so jobs with the same title do not overwrite
+    # each other and a job's PDF can be found by its number.
+    cat >"$dir/cups-pdf.conf" <<EOF
+Out $dir/out
+AnonDirName $dir/out
+Spool $dir/cups-pdf
+GSTmp $dir/cups-pdf
+Log $dir/log
+LogType 7
+Label 2
+TitlePref 1
+EOF
+    laser_ppd >"$dir/laser.ppd"
+}
+
+env_lines() {
+    local dir=$1
+    cat <<EOF
+export CUPS_SERVER=$dir/cups.sock
+export PRINTER=$queue
+export VANTRELL_CUPS_DIR=$dir
+export VANTRELL_CUPS_OUT=$dir/out
+unset LPDEST
+EOF
+}
+
+use_env() {
+    local dir=$1
+    export CUPS_SERVER=$dir/cups.sock PRINTER=$queue VANTRELL_CUPS_DIR=$dir
+    export VANTRELL_CUPS_OUT=$dir/out
+    unset LPDEST
+}
+
+cupsd_pid() {
+    local dir=$1 pid
+    pid=$(cat "$dir/cupsd.pid" 2>/dev/null) || return 1
+    # Only the scheduler that this folder started, never a process that took over its number.
+    tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" | grep -qF -- "-c $dir/etc/cupsd.conf" || return 1
+    echo "$pid"
+}
+
+start() {
+    [ "$(id -u)" -eq 0 ] || die "run as root: the cups-pdf backend runs only as root"
+    install_packages
+    [ -e /etc/cups/cups-pdf.conf ] || die "/etc/cups/cups-pdf.conf is missing"
+    local dir
+    dir=$(mktemp -d /tmp/vantrell-cups.XXXXXX)
+    write_config "$dir"
+    # shellcheck disable=SC2016 # expanded by the inner shell
+    setsid unshare --mount --propagation private sh -c \
+        'mount --bind "$1" /etc/cups/cups-pdf.conf && exec cupsd -f -c "$2" -s "$3"' \
+        cupsd "$dir/cups-pdf.conf" "$dir/etc/cupsd.conf" "$dir/etc/cups-files.conf" \
+        </dev/null >"$dir/log/cupsd.out" 2>&1 &
+    echo $! >"$dir/cupsd.pid"
+    use_env "$dir"
+    local tries=0
+    # lpstat -r succeeds either way; only its words tell.
+    until LC_ALL=C lpstat -r 2>/dev/null | grep -qx 'scheduler is running'; do
+        if ! kill -0 "$(cat "$dir/cupsd.pid")" 2>/dev/null || [ $((tries += 1)) -gt 300 ]; then
+            cat "$dir/log/cupsd.out" "$dir/log/error_log" 2>/dev/null | tail -20 >&2
+            # unshare makes every mount private first, which fails where / is no mount point.
+            grep -q 'propagation' "$dir/log/cupsd.out" \
+                && echo "cups-check: in a chroot, bind-mount its root onto itself first" >&2
+            apparmor_hint
+            stop "$dir"
+            die "the private scheduler did not start"
+        fi
+        sleep 0.1
+    done
+    local name renderer
+    for name in laser laser-gs; do
+        renderer=()
+        [ "$name" = laser ] && renderer=(-o pdftops-renderer-default=pdftocairo)
+        lpadmin -p "$name" -E -v cups-pdf:/ -P "$dir/laser.ppd" \
+            -o printer-error-policy=abort-job "${renderer[@]}" 2>&1 \
+            | grep -v 'drivers are deprecated' >&2 || true
+        lpstat -p "$name" >/dev/null 2>&1 || { stop "$dir"; die "queue $name was not added"; }
+    done
+    lpadmin -d "$queue"
+    env_lines "$dir" >"$dir/env"
+    echo "$dir"
+}
+
+stop() {
+    local dir=${1:-${VANTRELL_CUPS_DIR:-}}
+    [ -n "$dir" ] || die "stop: which one? give its folder or set VANTRELL_CUPS_DIR"
+    [ -e "$dir/$marker" ] || die "stop: $dir is no private print system"
+    local pid tries=0
+    if pid=$(cupsd_pid "$dir"); then
+        kill -TERM "$pid"
+        while kill -0 "$pid" 2>/dev/null; do
+            [ $((tries += 1)) -gt 100 ] && kill -KILL "$pid"
+            sleep 0.1
+        done
+    fi
+    rm -rf -- "$dir"
+}
+
+job_pdf() {
+    local id=$1 pdf
+    for pdf in "$VANTRELL_CUPS_OUT"/*-job_"$id".pdf; do
+        [ -s "$pdf" ] && echo "$pdf" && return 0
+    done
+    return 1
+}
+
+need_env() {
+    if [ -z "${VANTRELL_CUPS_DIR:-}" ] || [ ! -e "$VANTRELL_CUPS_DIR/$marker" ]; then
+        die "no private print system in this environment: use start or run first"
+    fi
+}
+
+# Debian's profiles confine /usr/sbin/cupsd and the cups-pdf backend wherever they run from.
+apparmor_hint() {
+    [ "$(cat /sys/module/apparmor/parameters/enabled 2>/dev/null)" = Y ] \
+        && echo "cups-check: AppArmor is on: look for denials of cupsd or cups-pdf in the kernel log" >&2
+    return 0
+}
+
+failed_job() {
+    tail -n 30 "$VANTRELL_CUPS_DIR/log/error_log" | grep -E '^[EW] |\[Job' | tail -n 10 >&2 || true
+    apparmor_hint
+    die "job $1 made no PDF (log: $VANTRELL_CUPS_DIR/log)"
+}
+
+# Until no job is pending; then every job that ended must have left its PDF.
+wait_jobs() {
+    need_env
+    local tries=0 id
+    while [ -n "$(lpstat -W not-completed -o 2>/dev/null)" ]; do
+        [ $((tries += 1)) -gt 1200 ] && die "jobs still pending after 120 s"
+        sleep 0.1
+    done
+    for id in $(lpstat -W completed -o | awk '{ n = split($1, part, "-"); print part[n] }'); do
+        job_pdf "$id" >/dev/null || failed_job "$id"
+    done
+}
+
+print_file() {
+    need_env
+    local file=$1 id tries=0
+    shift
+    id=$(lp "$@" "$file" | sed -n 's/^request id is .*-\([0-9]*\) .*/\1/p')
+    [ -n "$id" ] || die "the queue did not take $file"
+    while lpstat -W not-completed -o | grep -q -- "-$id "; do
+        [ $((tries += 1)) -gt 1200 ] && die "job $id still pending after 120 s"
+        sleep 0.1
+    done
+    job_pdf "$id" || failed_job "$id"
+}
+
+# Ghostscript's bbox device: the box around everything painted, turned to top-left origin.
+inkbox() {
+    local pdf=$1 heights
+    heights=$(pdfinfo -l 9999 "$pdf" | awk '/^Page +[0-9]+ size:/ { print $6 }')
+    gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=bbox "$pdf" 2>&1 \
+        | awk -v heights="$heights" '
+            BEGIN { split(heights, h, "\n") }
+            /^%%HiResBoundingBox:/ {
+                ++page
+                printf "page %d: x %.2f..%.2f y %.2f..%.2f\n", page, $2, $4, h[page] - $5, h[page] - $3
+            }'
+}
+
+# The PDF of the newest job.
+last_pdf() {
+    local id
+    id=$(find "$VANTRELL_CUPS_OUT" -name '*-job_*.pdf' -printf '%f\n' \
+        | sed -n 's/^.*-job_\([0-9]*\)\.pdf$/\1/p' | sort -n | tail -n 1)
+    [ -n "$id" ] && job_pdf "$id"
+}
+
+# "left right top bottom" of the first page's ink.
+first_ink() {
+    inkbox "$1" | sed -n '1s/^page 1: x \(.*\)\.\.\(.*\) y \(.*\)\.\.\(.*\)$/\1 \2 \3 \4/p'
+}
+
+near() {
+    awk -v a="$1" -v b="$2" 'BEGIN { exit !(a != "" && a - b <= 0.5 && b - a <= 0.5) }'
+}
+
+check() {
+    local what=$1
+    shift
+    if "$@"; then
+        echo "ok   $what"
+        passed=$((passed + 1))
+    else
+        echo "FAIL $what"
+        failed=$((failed + 1))
+    fi
+}
+
+# Each mark's word starts where the probe drew it, and its box spans its baseline.
+words_in_place() {
+    local report=$1 pdf=$2 words name x baseline xmin ymin ymax
+    words=$(pdftotext -bbox "$pdf" - 2>/dev/null)
+    while read -r name x baseline; do
+        read -r xmin ymin ymax < <(sed -n "s/.*xMin=\"\([0-9.]*\)\" yMin=\"\([0-9.]*\)\" xMax=\"[0-9.]*\" yMax=\"\([0-9.]*\)\">$name<.*/\1 \2 \3/p" <<<"$words")
+        if [ -z "$xmin" ]; then
+            echo "     no word $name"
+            return 1
+        fi
+        if ! near "$xmin" "$x" || ! awk -v top="$ymin" -v bottom="$ymax" -v b="$baseline" \
+            'BEGIN { exit !(top < b && b < bottom) }'; then
+            echo "     $name at x $xmin, y $ymin..$ymax; drawn at x $x, baseline $baseline"
+            return 1
+        fi
+    done < <(sed -n 's/^mark \([A-Za-z]*\): .*on paper x \([0-9.]*\) baseline \([0-9.]*\)$/\1 \2 \3/p' \
+        <<<"$report")
+}
+
+ink_is() {
+    local pdf=$1 left right top bottom
+    read -r left right top bottom < <(first_ink "$pdf")
+    if near "$left" "$2" && near "$right" "$3" && near "$top" "$4" && near "$bottom" "$5"; then
+        return 0
+    fi
+    echo "     ink x $left..$right y $top..$bottom; expected x $2..$3 y $4..$5"
+    return 1
+}
+
+pages_are() {
+    local pdf=$1 count=$2 size=$3 info
+    info=$(pdfinfo "$pdf")
+    if grep -q "^Pages: *$count$" <<<"$info" && grep -q "^Page size: *$size pts" <<<"$info"; then
+        return 0
+    fi
+    echo "     $(grep -E '^Page(s| size)' <<<"$info" | tr '\n' ' ')"
+    return 1
+}
+
+# Prints the probe's marks through a private queue, reads the PDFs back, checks what a fit-to-
+# the-printable-area check will rely on, and tells how long each round trip took.
+selftest() {
+    local probe=$1
+    [ -x "$probe" ] || die "no probe at $probe: cmake --build build --target cupsprobe"
+    dir=$(start)
+    trap 'stop "$dir"' EXIT
+    use_env "$dir"
+    mkdir -m 0700 "$dir/runtime"
+    export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$dir/runtime
+    passed=0 failed=0
+    local paper width height right report pdf began a4_ink=()
+    for paper in A4 Letter; do
+        if [ "$paper" = A4 ]; then
+            width=595 height=842 right=584 # the corner dot, outside the printable area
+        else
+            width=612 height=792 right=594 # the frame: the dot lies inside
+        fi
+        began=$(date +%s.%N)
+        if ! report=$("$probe" -P laser --paper "$paper" 2>&1); then
+            echo "FAIL $paper: the probe did not print: $report"
+            failed=$((failed + 1))
+            continue
+        fi
+        wait_jobs
+        pdf=$(last_pdf)
+        echo "$paper round trip: $(awk -v a="$began" -v b="$(date +%s.%N)" \
+            'BEGIN { printf "%.2f", b - a }') s"
+        check "$paper: Qt takes the queue's printable area" grep -qx \
+            "printing.pageRect: x 18 y 36 w $((width - 36)) h $((height - 72))" <<<"$report"
+        check "$paper: one page of $paper comes out" pages_are "$pdf" 1 "$width x $height"
+        check "$paper: ink where it was drawn, none clipped at the margins" \
+            ink_is "$pdf" 18 "$right" 36 $((height - 36))
+        check "$paper: every mark's word where it was drawn" words_in_place "$report" "$pdf"
+        [ "$paper" = A4 ] && read -r -a a4_ink < <(first_ink "$pdf")
+    done
+
+    "$probe" -P laser --paper A4 --copies 2 >/dev/null 2>&1 || true
+    wait_jobs
+    check "copies reach the queue, which prints each" pages_are "$(last_pdf)" 2 "595 x 842"
+
+    "$probe" -P laser-gs --paper A4 >/dev/null 2>&1 || true
+    wait_jobs
+    check "through Ghostscript the ink lies where it lay" ink_is "$(last_pdf)" "${a4_ink[@]}"
+    echo "$passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
+}
+
+case "${1:-}" in
+start)
+    dir=$(start)
+    cat "$dir/env"
+    echo "# stop with: $0 stop $dir"
+    ;;
+stop)
+    stop "${2:-}"
+    ;;
+run)
+    shift
+    [ $# -gt 0 ] || die "run: which command?"
+    dir=$(start)
+    trap 'stop "$dir"' EXIT
+    use_env "$dir"
+    status=0
+    "$@" || status=$?
+    exit $status
+    ;;
+print)
+    [ $# -ge 2 ] || die "print: which file?"
+    shift
+    print_file "$@"
+    ;;
+wait)
+    wait_jobs
+    ;;
+inkbox)
+    [ $# -eq 2 ] || die "inkbox: which PDF?"
+    inkbox "$2"
+    ;;
+selftest)
+    selftest "${2:-$tools_dir/../build/tools/cupsprobe}"
+    ;;
+*)
+    sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//' >&2
+    exit 2
+    ;;
+esac
