@@ -6,6 +6,11 @@ set(VANTRELL_APP_ID example.tovek.Vantrell)
 target_sources(vantrell PRIVATE app/commandline.h app/commandline.cpp)
 target_compile_definitions(vantrell PRIVATE VANTRELL_APP_ID="${VANTRELL_APP_ID}")
 
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    # Relocations resolved at start and then read-only, as Debian's hardened programs have them.
+    target_link_options(vantrell PRIVATE LINKER:-z,relro LINKER:-z,now)
+endif()
+
 set(vantrell_icon_sizes 16 32 48 64 128 256)
 set(vantrell_icon_files)
 foreach(size ${vantrell_icon_sizes})

@@ -2,7 +2,7 @@
 # Installs the build into a temporary prefix as a packager would, and checks the tree: the file
 # list, the desktop entry and AppStream data with their validators, the icon sizes, that the
 # version everywhere is the build's, and that the installed program runs.
-# cmake -DBUILD_DIR=<build> -DSOURCE_DIR=<source> -DWORK=<scratch folder>
+# cmake -DBUILD_DIR=<build> -DSOURCE_DIR=<source> -DWORK=<scratch folder> -DLAYOUT=plain|debian
 #       -DVERSION=<project version> -DDESKTOP_FILE_VALIDATE=<tool> -DAPPSTREAMCLI=<tool>
 #       -P checkinstall.cmake
 
@@ -19,8 +19,14 @@ if(EXISTS "${manifest}")
     file(READ "${manifest}" savedManifest)
 endif()
 file(REMOVE_RECURSE "${WORK}")
-execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}"
-    RESULT_VARIABLE status OUTPUT_QUIET)
+if(LAYOUT STREQUAL "debian")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -DCMAKE_INSTALL_PREFIX=${prefix}
+                            -DVANTRELL_DEBIAN_LAYOUT=ON -P "${BUILD_DIR}/cmake_install.cmake"
+        RESULT_VARIABLE status OUTPUT_QUIET)
+else()
+    execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}"
+        RESULT_VARIABLE status OUTPUT_QUIET)
+endif()
 if(DEFINED savedManifest)
     file(WRITE "${manifest}" "${savedManifest}")
 else()
@@ -36,12 +42,16 @@ set(expected
     share/applications/${id}.desktop
     share/icons/hicolor/scalable/apps/${id}.svg
     share/metainfo/${id}.metainfo.xml
-    share/doc/vantrell/LICENSE
-    share/doc/vantrell/README.md
-    share/man/man1/vantrell.1)
+    share/doc/vantrell/README.md)
 foreach(size ${sizes})
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${id}.png)
 endforeach()
+if(LAYOUT STREQUAL "debian")
+    list(APPEND expected share/doc/vantrell/changelog.gz share/doc/vantrell/copyright
+                         share/man/man1/vantrell.1.gz)
+else()
+    list(APPEND expected share/doc/vantrell/LICENSE share/man/man1/vantrell.1)
+endif()
 list(SORT expected)
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${prefix}" "${prefix}/*")
 list(SORT installed)
@@ -92,6 +102,10 @@ endif()
 file(STRINGS "${SOURCE_DIR}/share/vantrell.1" title REGEX "^\\.TH ")
 if(NOT title MATCHES "\"Vantrell ${version}\"")
     fail("the manual page's title line names another version: ${title}")
+endif()
+file(STRINGS "${SOURCE_DIR}/share/debian/changelog" newest LIMIT_COUNT 1)
+if(NOT newest MATCHES "^vantrell \\(${version}\\) ")
+    fail("the Debian changelog's newest entry is not ${VERSION}: ${newest}")
 endif()
 
 unset(ENV{DISPLAY})
