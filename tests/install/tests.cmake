@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a packager and a shell user see: the installed tree, plain and in Debian's layout,
-# checked with the desktop's own validators, and the command line without a display.
+# checked with the desktop's own validators; the command line without a display; a build
+# without tests.
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED) # desktop-file-utils
 find_program(APPSTREAMCLI appstreamcli REQUIRED)                   # appstream
 
@@ -19,3 +20,8 @@ foreach(layout plain debian)
     # Both installs write the build's one install_manifest.txt.
     set_tests_properties(install/${layout}tree PROPERTIES RESOURCE_LOCK install_manifest)
 endforeach()
+
+add_test(NAME install/withouttesting
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
+            -DWORK=${CMAKE_BINARY_DIR}/installcheck/withouttesting "-DGENERATOR=${CMAKE_GENERATOR}"
+            -P ${CMAKE_CURRENT_LIST_DIR}/checkwithouttesting.cmake)
