@@ -1,3 +1,4 @@
 target_sources(vantrell_ui PRIVATE
     app/app.h app/app.cpp
+    app/commandline.h app/commandline.cpp
 )

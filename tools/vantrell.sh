@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev poppler-utils xvfb xauth
-          fonts-dejavu-core fonts-urw-base35 fontconfig)
+          fonts-dejavu-core fonts-urw-base35 fontconfig desktop-file-utils appstream)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \

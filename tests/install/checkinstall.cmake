@@ -1,0 +1,122 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the build into a temporary prefix as a packager would, and checks the tree: the file
+# list, the desktop entry and AppStream data with their validators, the icon sizes, that the
+# version everywhere is the build's, and that the installed program runs.
+# cmake -DBUILD_DIR=<build> -DSOURCE_DIR=<source> -DWORK=<scratch folder> -DLAYOUT=plain|debian
+#       -DVERSION=<project version> -DDESKTOP_FILE_VALIDATE=<tool> -DAPPSTREAMCLI=<tool>
+#       -P checkinstall.cmake
+
+set(id example.tovek.Vantrell)
+set(prefix "${WORK}/usr")
+set(failures "")
+macro(fail text)
+    string(APPEND failures "\n${text}")
+endmacro()
+
+# Installing rewrites the build's install_manifest.txt, which an uninstall may still need.
+set(manifest "${BUILD_DIR}/install_manifest.txt")
+if(EXISTS "${manifest}")
+    file(READ "${manifest}" savedManifest)
+endif()
+file(REMOVE_RECURSE "${WORK}")
+if(LAYOUT STREQUAL "debian")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -DCMAKE_INSTALL_PREFIX=${prefix}
+                            -DVANTRELL_DEBIAN_LAYOUT=ON -P "${BUILD_DIR}/cmake_install.cmake"
+        RESULT_VARIABLE status OUTPUT_QUIET)
+else()
+    execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}"
+        RESULT_VARIABLE status OUTPUT_QUIET)
+endif()
+if(DEFINED savedManifest)
+    file(WRITE "${manifest}" "${savedManifest}")
+else()
+    file(REMOVE "${manifest}")
+endif()
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the install failed: ${status}")
+endif()
+
+set(sizes 16 32 48 64 128 256)
+set(expected
+    bin/vantrell
+    share/applications/${id}.desktop
+    share/icons/hicolor/scalable/apps/${id}.svg
+    share/metainfo/${id}.metainfo.xml
+    share/doc/vantrell/README.md)
+foreach(size ${sizes})
+    list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${id}.png)
+endforeach()
+if(LAYOUT STREQUAL "debian")
+    list(APPEND expected share/doc/vantrell/changelog.gz share/doc/vantrell/copyright
+                         share/man/man1/vantrell.1.gz)
+else()
+    list(APPEND expected share/doc/vantrell/LICENSE share/man/man1/vantrell.1)
+endif()
+list(SORT expected)
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${prefix}" "${prefix}/*")
+list(SORT installed)
+if(NOT installed STREQUAL expected)
+    string(REPLACE ";" "\n  " installedLines "${installed}")
+    string(REPLACE ";" "\n  " expectedLines "${expected}")
+    fail("installed files:\n  ${installedLines}\nexpected:\n  ${expectedLines}")
+endif()
+
+# Validators: any error fails; warnings are for people to read in the test's output.
+execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${prefix}/share/applications/${id}.desktop"
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+message("desktop-file-validate: ${status}\n${out}")
+if(NOT status EQUAL 0 OR out MATCHES "error:")
+    fail("desktop-file-validate: ${out}")
+endif()
+execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net --no-color
+                        "${prefix}/share/metainfo/${id}.metainfo.xml"
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+message("appstreamcli validate: ${status}\n${out}")
+if(NOT status EQUAL 0 OR out MATCHES "(^|\n)E:")
+    fail("appstreamcli validate: ${out}")
+endif()
+
+# A PNG file's size is in its header chunk: width and height at bytes 16 to 23, big-endian.
+foreach(size ${sizes})
+    set(png "${prefix}/share/icons/hicolor/${size}x${size}/apps/${id}.png")
+    if(EXISTS "${png}")
+        file(READ "${png}" header LIMIT 24 HEX)
+        math(EXPR hexSize "${size}" OUTPUT_FORMAT HEXADECIMAL)
+        string(SUBSTRING "${hexSize}" 2 -1 hexSize)
+        string(LENGTH "${hexSize}" length)
+        math(EXPR padding "8 - ${length}")
+        string(REPEAT "0" ${padding} zeros)
+        set(dimension "${zeros}${hexSize}")
+        if(NOT header STREQUAL "89504e470d0a1a0a0000000d49484452${dimension}${dimension}")
+            fail("${png} is not a ${size}x${size} PNG: header ${header}")
+        endif()
+    endif()
+endforeach()
+
+# Every place that names a version names this build's.
+string(REPLACE "." "\\." version "${VERSION}")
+file(READ "${SOURCE_DIR}/share/${id}.metainfo.xml" metainfo)
+if(NOT metainfo MATCHES "<releases>[ \n]*<release version=\"${version}\"")
+    fail("the newest release in the AppStream data is not ${VERSION}")
+endif()
+file(STRINGS "${SOURCE_DIR}/share/vantrell.1" title REGEX "^\\.TH ")
+if(NOT title MATCHES "\"Vantrell ${version}\"")
+    fail("the manual page's title line names another version: ${title}")
+endif()
+file(STRINGS "${SOURCE_DIR}/share/debian/changelog" newest LIMIT_COUNT 1)
+if(NOT newest MATCHES "^vantrell \\(${version}\\) ")
+    fail("the Debian changelog's newest entry is not ${VERSION}: ${newest}")
+endif()
+
+unset(ENV{DISPLAY})
+unset(ENV{WAYLAND_DISPLAY})
+unset(ENV{QT_QPA_PLATFORM})
+execute_process(COMMAND "${prefix}/bin/vantrell" --version TIMEOUT 30
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT out STREQUAL "Vantrell ${VERSION}\n")
+    fail("the installed program's --version: ${status} [${out}] [${err}]")
+endif()
+
+if(failures)
+    message(FATAL_ERROR "${failures}")
+endif()

@@ -1,0 +1,27 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What a packager and a shell user see: the installed tree, plain and in Debian's layout,
+# checked with the desktop's own validators; the command line without a display; a build
+# without tests.
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED) # desktop-file-utils
+find_program(APPSTREAMCLI appstreamcli REQUIRED)                   # appstream
+
+add_test(NAME install/commandline
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:vantrell> -DVERSION=${PROJECT_VERSION}
+            -P ${CMAKE_CURRENT_LIST_DIR}/checkcommandline.cmake)
+set_tests_properties(install/commandline PROPERTIES TIMEOUT 300)
+
+foreach(layout plain debian)
+    add_test(NAME install/${layout}tree
+        COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
+                -DWORK=${CMAKE_BINARY_DIR}/installcheck/${layout} -DLAYOUT=${layout}
+                -DVERSION=${PROJECT_VERSION} -DDESKTOP_FILE_VALIDATE=${DESKTOP_FILE_VALIDATE}
+                -DAPPSTREAMCLI=${APPSTREAMCLI}
+                -P ${CMAKE_CURRENT_LIST_DIR}/checkinstall.cmake)
+    # Both installs write the build's one install_manifest.txt.
+    set_tests_properties(install/${layout}tree PROPERTIES RESOURCE_LOCK install_manifest)
+endforeach()
+
+add_test(NAME install/withouttesting
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
+            -DWORK=${CMAKE_BINARY_DIR}/installcheck/withouttesting "-DGENERATOR=${CMAKE_GENERATOR}"
+            -P ${CMAKE_CURRENT_LIST_DIR}/checkwithouttesting.cmake)
