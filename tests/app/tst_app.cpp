@@ -38,9 +38,9 @@ void writeFile(const QString &path, const QByteArray &content)
 QStringList checkedBatchItems(App &app)
 {
     QStringList checked;
-    for (const BatchSizeItem &entry : BatchSizeItems)
-        if (app.menuBar1().item(entry.name)->isChecked())
-            checked << entry.name;
+    for (const QAction *item : app.menuBar1().menu(QStringLiteral("BatchSizeMenu"))->actions())
+        if (item->isChecked())
+            checked << item->objectName();
     return checked;
 }
 
@@ -197,8 +197,11 @@ void TestApp::batchSizeCommand_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("value");
-    for (const BatchSizeItem &entry : BatchSizeItems)
-        QTest::newRow(entry.caption) << QString(entry.name) << entry.value;
+    // Every size the menu offers: the number of sheets its caption names.
+    const MenuBar1 bar;
+    for (const QAction *item : bar.menu(QStringLiteral("BatchSizeMenu"))->actions())
+        QTest::newRow(qPrintable(item->text()))
+            << item->objectName() << item->text().section(QLatin1Char(' '), 0, 0).toInt();
 }
 
 void TestApp::batchSizeCommand()

@@ -1,51 +1,29 @@
-// one card sheet on the recording surface: every text, font, size, wrap and position
+// one card sheet on the recording surface: the order of drawing, and every mark against the
+// squares it belongs to
 #include "support/recording.h"
 #include "support/testenv.h"
 
 #include "cards/cardsheet.h"
+#include "platform/paintergraphics.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
 
 namespace
 {
 
 const QString Maker = QStringLiteral("https://maker.test/");
+const QString Letters = QStringLiteral("BINGO");
 
-// The sheet as the teacher's paper has it, card by card: upper-left, upper-right,
-// lower-left, lower-right.
-const int SquareX[4][5] = {{10, 62, 114, 166, 218},
-                           {308, 360, 412, 464, 516},
-                           {10, 62, 114, 166, 218},
-                           {308, 360, 412, 464, 516}};
-const int SquareY[4][5] = {{100, 152, 204, 256, 308},
-                           {100, 152, 204, 256, 308},
-                           {448, 500, 552, 604, 656},
-                           {448, 500, 552, 604, 656}};
-const char *const Letter[5] = {"B", "I", "N", "G", "O"};
-const int LetterXLeft[5] = {28, 85, 130, 180, 233};
-const int LetterXRight[5] = {323, 380, 426, 476, 529};
-const int LetterY[4] = {90, 90, 438, 438};
-const QPoint Credit[4] = {{20, 55}, {318, 55}, {20, 403}, {318, 403}};
-const int OneDigitBaseX[5] = {28, 80, 133, 184, 236};
-const int TwoDigitBaseX[5] = {18, 70, 123, 174, 226};
-const int BaseY[5] = {135, 187, 239, 291, 343};
-const int OneDigitDx[4] = {0, 298, 0, 298};
-const int TwoDigitDx[4] = {0, 299, 0, 299};
-const int NumberDy[4] = {0, 0, 347, 347};
-
-QPoint numberAt(int card, int row, int column, int number)
-{
-    const bool oneDigit = number < 10;
-    return {(oneDigit ? OneDigitBaseX[column] + OneDigitDx[card]
-                      : TwoDigitBaseX[column] + TwoDigitDx[card]),
-            BaseY[row] + NumberDy[card]};
-}
-
-// Cards that mix one- and two-digit numbers in every column and row.
-CardSheet::Cards mixedCards()
+// Cards that mix one- and two-digit numbers in every column and row; flipped, every cell
+// holds the other kind.
+CardSheet::Cards mixedCards(bool flipped = false)
 {
     CardSheet::Cards cards;
     for (int card = 0; card < 4; ++card)
         for (int cell = 0; cell < 25; ++cell)
-            cards[card] << ((cell + card) % 2 ? 1 + (cell + card) % 9 : 10 + 3 * cell + card);
+            cards[card] << ((cell + card + flipped) % 2 ? 1 + (cell + card) % 9
+                                                        : 10 + 3 * cell + card);
     return cards;
 }
 
@@ -54,17 +32,65 @@ QVector<qint32> filler(int number)
     return QVector<qint32>(25, number);
 }
 
-void verifyText(const DrawCall &call, const QString &text, QPoint at, double size, double wrap)
+// One page's calls, by what they draw, in the order drawn.
+struct Sheet {
+    DrawCall heading;
+    QVector<QRectF> squares;
+    QVector<DrawCall> letters, credits, numbers;
+    QVector<DrawCall> calls; // all of them
+};
+
+Sheet drawSheet(const CardSheet::Cards &cards, int classSize = 42)
 {
-    QCOMPARE(call.kind, DrawCall::String);
-    QCOMPARE(call.text, text);
-    QCOMPARE(call.x, double(at.x()));
-    QCOMPARE(call.y, double(at.y()));
-    QCOMPARE(call.size, size);
-    QCOMPARE(call.wrap, wrap);
-    QCOMPARE(call.font, QStringLiteral("Helvetica"));
-    QCOMPARE(call.bold, false);
-    QCOMPARE(call.color, QColor(Qt::black));
+    RecordingGraphics g;
+    CardSheet(classSize, Maker).draw(g, cards);
+    Sheet sheet;
+    const QVector<DrawCall> &calls = g.recording()->calls;
+    sheet.calls = calls;
+    if (calls.size() != 1 + 100 + 20 + 4 + 100)
+        return sheet;
+    sheet.heading = calls.first();
+    for (int i = 1; i <= 100; ++i)
+        sheet.squares << QRectF(calls[i].x, calls[i].y, calls[i].width, calls[i].height);
+    sheet.letters = calls.mid(101, 20);
+    sheet.credits = calls.mid(121, 4);
+    sheet.numbers = calls.mid(125);
+    return sheet;
+}
+
+// Where a text stands: from its left end to its advance, from its ascent to its descent.
+QRectF textBox(const DrawCall &call)
+{
+    const QFontMetricsF m(PainterGraphics::fontFor(call.font, call.size, call.bold));
+    return QRectF(call.x, call.y - m.ascent(), m.horizontalAdvance(call.text),
+                  m.ascent() + m.descent());
+}
+
+// The outline of one card's 25 squares.
+QRectF gridOf(const Sheet &sheet, int card)
+{
+    return sheet.squares[card * 25].united(sheet.squares[card * 25 + 24]);
+}
+
+QString describe(const DrawCall &call)
+{
+    return QStringLiteral("\"%1\" at %2, %3").arg(call.text).arg(call.x).arg(call.y);
+}
+
+// A text's font, size, wrap width, weight and colour, in one line to compare.
+QString styleOf(const DrawCall &call)
+{
+    return QStringLiteral("%1 %2, wrap %3%4, %5")
+        .arg(call.font)
+        .arg(call.size)
+        .arg(call.wrap)
+        .arg(call.bold ? QStringLiteral(", bold") : QString())
+        .arg(call.color.name());
+}
+
+QString plainBlackHelvetica(double size, double wrap)
+{
+    return QStringLiteral("Helvetica %1, wrap %2, #000000").arg(size).arg(wrap);
 }
 
 } // namespace
@@ -74,60 +100,144 @@ class TestCardSheet : public VantrellTest
     Q_OBJECT
 private slots:
     void pageIsDrawnInOrder();
+    void squaresFormFourGridsInCardOrder();
+    void numbersStandInTheirSquares_data();
+    void numbersStandInTheirSquares();
+    void lettersStandAboveTheirColumns();
+    void creditLinesAboveTheLettersHeadingTopmost();
     void headingNamesClassSize_data();
     void headingNamesClassSize();
     void workedNumberPositions_data();
     void workedNumberPositions();
+    void workedLetterPositions_data();
+    void workedLetterPositions();
     void fontStateBeforeDrawingDoesNotLeak();
 };
 
 void TestCardSheet::pageIsDrawnInOrder()
 {
     const CardSheet::Cards cards = mixedCards();
-    RecordingGraphics g;
-    CardSheet(42, Maker).draw(g, cards);
-    const QVector<DrawCall> &calls = g.recording()->calls;
-    QCOMPARE(calls.size(), 1 + 100 + 20 + 4 + 100);
-    QCOMPARE(g.recording()->nextPages(), 0);
-
-    int i = 0;
-    verifyText(calls[i++], QStringLiteral("Class of  42"), {20, 30}, 16, 150);
-    if (QTest::currentTestFailed())
-        return;
-
-    for (int card = 0; card < 4; ++card)
-        for (int row = 0; row < 5; ++row)
-            for (int column = 0; column < 5; ++column) {
-                const DrawCall &square = calls[i++];
-                QCOMPARE(square.kind, DrawCall::Rect);
-                QCOMPARE(QRectF(square.x, square.y, square.width, square.height),
-                         QRectF(SquareX[card][column], SquareY[card][row], 50, 50));
-                QCOMPARE(square.color, QColor(Qt::black));
-            }
-
-    for (int column = 0; column < 5; ++column)
-        for (int card = 0; card < 4; ++card) {
-            const int x = card % 2 ? LetterXRight[column] : LetterXLeft[column];
-            verifyText(calls[i++], QLatin1String(Letter[column]), {x, LetterY[card]}, 30, 10);
-            if (QTest::currentTestFailed())
-                return;
-        }
-
-    for (int card = 0; card < 4; ++card) {
-        verifyText(calls[i++], QStringLiteral("Tovek  ") + Maker, Credit[card], 10, 300);
-        if (QTest::currentTestFailed())
-            return;
+    const Sheet sheet = drawSheet(cards);
+    // The heading, the squares, then every text: letters, credit lines and numbers.
+    QVector<DrawCall::Kind> kinds(1 + 100 + 20 + 4 + 100, DrawCall::String);
+    std::fill(kinds.begin() + 1, kinds.begin() + 101, DrawCall::Rect);
+    QVector<DrawCall::Kind> drawn;
+    for (const DrawCall &call : sheet.calls) {
+        drawn << call.kind;
+        QCOMPARE(call.color, QColor(Qt::black));
     }
+    QCOMPARE(drawn, kinds);
 
-    for (int card = 0; card < 4; ++card)
-        for (int row = 0; row < 5; ++row)
-            for (int column = 0; column < 5; ++column) {
-                const int number = cards[card][row * 5 + column];
-                verifyText(calls[i++], QString::number(number), numberAt(card, row, column, number),
-                           30, 100);
-                if (QTest::currentTestFailed())
-                    return;
-            }
+    QCOMPARE(sheet.heading.text, QStringLiteral("Class of  42"));
+    QCOMPARE(styleOf(sheet.heading), plainBlackHelvetica(16, 150));
+    // Letter by letter, each above the four cards in turn.
+    for (int i = 0; i < 20; ++i) {
+        QCOMPARE(sheet.letters[i].text, QString(Letters[i / 4]));
+        QCOMPARE(styleOf(sheet.letters[i]), plainBlackHelvetica(30, 10));
+    }
+    for (const DrawCall &credit : sheet.credits) {
+        QCOMPARE(credit.text, QStringLiteral("Tovek  ") + Maker);
+        QCOMPARE(styleOf(credit), plainBlackHelvetica(10, 300));
+    }
+    // Card by card, row by row, B to O.
+    for (int i = 0; i < 100; ++i) {
+        QCOMPARE(sheet.numbers[i].text, QString::number(cards[i / 25][i % 25]));
+        QCOMPARE(styleOf(sheet.numbers[i]), plainBlackHelvetica(30, 100));
+    }
+}
+
+void TestCardSheet::squaresFormFourGridsInCardOrder()
+{
+    const Sheet sheet = drawSheet(mixedCards());
+    QCOMPARE(sheet.squares.size(), 100);
+    for (int card = 0; card < 4; ++card) {
+        // Row by row from the top, each from the left, 2 units between neighbours.
+        const QPointF origin = sheet.squares[card * 25].topLeft();
+        for (int cell = 0; cell < 25; ++cell)
+            QCOMPARE(sheet.squares[card * 25 + cell],
+                     QRectF(origin + QPointF(cell % 5 * 52, cell / 5 * 52), QSizeF(50, 50)));
+    }
+    // Upper-left, upper-right, lower-left, lower-right, apart from one another.
+    const QRectF grids[4] = {gridOf(sheet, 0), gridOf(sheet, 1), gridOf(sheet, 2),
+                             gridOf(sheet, 3)};
+    QCOMPARE(grids[1].top(), grids[0].top());
+    QCOMPARE(grids[3].top(), grids[2].top());
+    QCOMPARE(grids[2].left(), grids[0].left());
+    QCOMPARE(grids[3].left(), grids[1].left());
+    QVERIFY(grids[1].left() > grids[0].right());
+    QVERIFY(grids[2].top() > grids[0].bottom());
+    // Where the sheet has always stood on the paper.
+    QCOMPARE(grids[0].united(grids[3]), QRectF(QPointF(10, 100), QPointF(566, 706)));
+}
+
+void TestCardSheet::numbersStandInTheirSquares_data()
+{
+    QTest::addColumn<bool>("flipped");
+    QTest::newRow("one and two digits alternating") << false;
+    QTest::newRow("the other way round") << true;
+}
+
+void TestCardSheet::numbersStandInTheirSquares()
+{
+    QFETCH(bool, flipped);
+    const CardSheet::Cards cards = mixedCards(flipped);
+    const Sheet sheet = drawSheet(cards);
+    QCOMPARE(sheet.numbers.size(), 100);
+    for (int i = 0; i < 100; ++i) {
+        const DrawCall &number = sheet.numbers[i];
+        // The square of the card and cell whose number this is.
+        const QRectF square = sheet.squares[i];
+        const QRectF text = textBox(number);
+        QCOMPARE(number.text, QString::number(cards[i / 25][i % 25]));
+        QVERIFY2(square.contains(text), qPrintable(describe(number)));
+    }
+}
+
+void TestCardSheet::lettersStandAboveTheirColumns()
+{
+    const Sheet sheet = drawSheet(mixedCards());
+    QCOMPARE(sheet.letters.size(), 20);
+    for (int i = 0; i < 20; ++i) {
+        const DrawCall &letter = sheet.letters[i];
+        const int column = i / 4;
+        const int card = i % 4;
+        const QRectF top = sheet.squares[card * 25 + column];
+        const QRectF text = textBox(letter);
+        const DrawCall &credit = sheet.credits[card];
+        QVERIFY2(top.left() <= text.left() && text.right() <= top.right(),
+                 qPrintable(describe(letter)));
+        // Below the credit line, clear of the first row, all at one height above it.
+        QVERIFY2(credit.y < text.top() && text.bottom() <= top.top(), qPrintable(describe(letter)));
+        QCOMPARE(top.top() - letter.y, sheet.squares[0].top() - sheet.letters[0].y);
+    }
+}
+
+void TestCardSheet::creditLinesAboveTheLettersHeadingTopmost()
+{
+    const Sheet sheet = drawSheet(mixedCards());
+    QCOMPARE(sheet.credits.size(), 4);
+    for (int card = 0; card < 4; ++card) {
+        const DrawCall &credit = sheet.credits[card];
+        const QRectF grid = gridOf(sheet, card);
+        const QRectF text = textBox(credit);
+        QVERIFY2(grid.left() <= text.left() && text.right() <= grid.right(),
+                 qPrintable(describe(credit)));
+        // Clear of the cards above it, and placed alike on every card.
+        const double above = card < 2 ? sheet.heading.y : gridOf(sheet, card - 2).bottom();
+        QVERIFY2(above < text.top() && credit.y < grid.top(), qPrintable(describe(credit)));
+        QCOMPARE(QPointF(credit.x, credit.y) - grid.topLeft(),
+                 QPointF(sheet.credits[0].x, sheet.credits[0].y) - gridOf(sheet, 0).topLeft());
+    }
+    QCOMPARE(QPointF(sheet.credits[0].x, sheet.credits[0].y), QPointF(20, 55));
+    // Above the upper-left card, and above every other mark.
+    const QRectF heading = textBox(sheet.heading);
+    QVERIFY(gridOf(sheet, 0).left() <= heading.left());
+    QVERIFY(heading.right() <= gridOf(sheet, 0).right());
+    for (const QRectF &square : sheet.squares)
+        QVERIFY(sheet.heading.y < square.top());
+    for (const QVector<DrawCall> *texts : {&sheet.letters, &sheet.credits, &sheet.numbers})
+        for (const DrawCall &text : *texts)
+            QVERIFY2(sheet.heading.y < textBox(text).top(), qPrintable(describe(text)));
 }
 
 void TestCardSheet::headingNamesClassSize_data()
@@ -143,9 +253,7 @@ void TestCardSheet::headingNamesClassSize()
 {
     QFETCH(int, classSize);
     QFETCH(QString, heading);
-    RecordingGraphics g;
-    CardSheet(classSize, Maker).draw(g, mixedCards());
-    QCOMPARE(g.recording()->strings().first().text, heading);
+    QCOMPARE(drawSheet(mixedCards(), classSize).heading.text, heading);
 }
 
 void TestCardSheet::workedNumberPositions_data()
@@ -174,11 +282,36 @@ void TestCardSheet::workedNumberPositions()
     // Every other cell holds a number no row of this table uses.
     CardSheet::Cards cards = {filler(50), filler(50), filler(50), filler(50)};
     cards[card][cell] = number;
-    RecordingGraphics g;
-    CardSheet(99, Maker).draw(g, cards);
-    const QVector<DrawCall> strings = g.recording()->strings();
-    const DrawCall &drawn = strings[1 + 20 + 4 + card * 25 + cell];
-    verifyText(drawn, QString::number(number), at, 30, 100);
+    const Sheet sheet = drawSheet(cards, 99);
+    QCOMPARE(sheet.numbers.size(), 100);
+    const DrawCall &drawn = sheet.numbers[card * 25 + cell];
+    QCOMPARE(drawn.text, QString::number(number));
+    QCOMPARE(QPointF(drawn.x, drawn.y), QPointF(at));
+    QCOMPARE(styleOf(drawn), plainBlackHelvetica(30, 100));
+}
+
+void TestCardSheet::workedLetterPositions_data()
+{
+    QTest::addColumn<int>("card");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QPoint>("at");
+    // The right-hand cards' letters are placed each on its own, not moved with the squares.
+    QTest::newRow("B above upper-left") << 0 << 0 << QPoint(28, 90);
+    QTest::newRow("I above upper-right, 295 right of upper-left's") << 1 << 1 << QPoint(380, 90);
+    QTest::newRow("N above lower-right, 296 right of lower-left's") << 3 << 2 << QPoint(426, 438);
+    QTest::newRow("O above lower-left") << 2 << 4 << QPoint(233, 438);
+}
+
+void TestCardSheet::workedLetterPositions()
+{
+    QFETCH(int, card);
+    QFETCH(int, column);
+    QFETCH(QPoint, at);
+    const Sheet sheet = drawSheet(mixedCards());
+    QCOMPARE(sheet.letters.size(), 20);
+    const DrawCall &drawn = sheet.letters[column * 4 + card];
+    QCOMPARE(drawn.text, QString(Letters[column]));
+    QCOMPARE(QPointF(drawn.x, drawn.y), QPointF(at));
 }
 
 void TestCardSheet::fontStateBeforeDrawingDoesNotLeak()

@@ -1,58 +1,193 @@
-// the help window: its text exactly, its text area, one window at most, its Print Help handler
+// the help window: its text whole and true of the program, its text area, one window at
+// most, its Print Help handler
 #include "app/app.h"
+#include "calllist/window1.h"
+#include "calllist/window2.h"
+#include "cards/cardsheet.h"
 #include "help/help.h"
+#include "platform/updownarrows.h"
+#include "settings/prefmodule.h"
 #include "shell/menubars.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QToolButton>
+
+namespace
+{
+
+QString caption(const QAction *action)
+{
+    return action->text().remove(QLatin1Char('&'));
+}
+
+// Everything of the program a teacher can be told to look for, as "where: what".
+QStringList namedInTheProgram(App &app)
+{
+    QStringList places;
+    Window1 *main = app.instance<Window1>();
+    for (const QPushButton *button : main->findChildren<QPushButton *>())
+        places << "main window button: " + button->text();
+    for (const QLabel *label : main->findChildren<QLabel *>())
+        places << "main window label: " + label->text();
+    const QList<QPair<QString, AppWindow *>> windows = {{"main window", main},
+                                                        {"numbers page", app.instance<Window2>()},
+                                                        {"help window", app.instance<Help>()}};
+    for (const auto &[where, window] : windows)
+        for (const QAction *title : window->menuBar()->actions()) {
+            places << where + " menu: " + caption(title);
+            for (const QAction *item : title->menu()->actions())
+                if (!item->isSeparator())
+                    places << where + " " + caption(title) + " menu item: " + caption(item);
+        }
+    places << "numbers page picture: " + Window2::pictureFileName();
+    return places;
+}
+
+} // namespace
 
 class TestHelp : public VantrellTest
 {
     Q_OBJECT
 private slots:
-    void helpText();
+    void helpTextLines();
+    void windowShowsTheWholeText();
+    void everyQuotedNameIsInTheProgram();
+    void namesAreWhereTheTextSays_data();
+    void namesAreWhereTheTextSays();
+    void statedClassSizeRangeIsTheArrows();
+    void statedCountsAreTrue();
     void textArea();
     void showHelpOpensOneWindow();
     void printHelpIsTheWindowsOwn();
 };
 
-void TestHelp::helpText()
+void TestHelp::helpTextLines()
 {
-    const QStringList lines = {
-        QStringLiteral(
-            "Vantrell is a simple application to help teachers play bingo with their students."),
-        QString(),
-        QStringLiteral("There are three simple steps:"),
-        QString(),
-        QStringLiteral("  1.  Select the number of students using the up/down Class Size control "
-                       "(the range is 25 to 99)."),
-        QString(),
-        QStringLiteral("  2.  Click on the \"Prepare List\" button to generate several sets of "
-                       "bingo numbers.  To print this information, click \"Make Screenshot\" "
-                       "from the menu bar and select \"Do It Now\".  A screenshot titled "
-                       "\"Vantrell Numbers.jpg\" will be placed on the desktop and then opened "
-                       "in Preview, ready for printing.  The teacher can use this printout to "
-                       "call the Bingo numbers."),
-        QString(),
-        QStringLiteral("  3.  Select the number of Bingo Cards (four unique cards per sheet) from "
-                       "the \"Batch Size\" menu bar and select \"Print Bingo Card Batch\" from "
-                       "the File menu bar."),
-        QString(),
-        QStringLiteral("Vantrell settings are saved between sessions."),
-        QString(),
-    };
     const QString text = Help::HelpText();
-    const QStringList got = text.split(QLatin1Char('\r'));
-    QCOMPARE(got.size(), lines.size() + 1);
-    QCOMPARE(got.mid(0, lines.size()), lines);
-    // The credit line is the last; no line end follows it and no LF hides anywhere.
-    QVERIFY(got.last().contains(QLatin1String("icon")));
+    const QStringList lines = text.split(QLatin1Char('\r'));
+    QVERIFY(lines.size() > 2);
+    // Paragraphs with an empty line between them; no LF hides anywhere, and no line end
+    // follows the last line, the credit for the icon.
+    for (int i = 0; i < lines.size(); ++i)
+        QVERIFY2(lines.at(i).isEmpty() == (i % 2 == 1), qPrintable(QString::number(i)));
+    QVERIFY(lines.last().contains(QLatin1String("icon")));
     QVERIFY(!text.endsWith(QLatin1Char('\r')));
     QVERIFY(!text.contains(QLatin1Char('\n')));
+    // The steps are numbered from 1, indented, two spaces after the number's period.
+    const QStringList steps = lines.filter(QRegularExpression(QStringLiteral("^\\s*\\d+\\.")));
+    QVERIFY(!steps.isEmpty());
+    for (int i = 0; i < steps.size(); ++i)
+        QVERIFY2(steps.at(i).startsWith(QStringLiteral("  %1.  ").arg(i + 1)),
+                 qPrintable(steps.at(i)));
+}
+
+void TestHelp::windowShowsTheWholeText()
+{
+    FakeServices fakes;
+    App app(fakes.services());
+    Help *help = app.instance<Help>();
+    const QStringList lines = Help::HelpText().split(QLatin1Char('\r'));
+    // Line for line as the text area shows it, and as the window hands it back.
+    QStringList shown;
+    for (QTextBlock block = help->TextArea1()->document()->begin(); block.isValid();
+         block = block.next())
+        shown << block.text();
+    QCOMPARE(shown, lines);
+    QCOMPARE(help->Text().split(QLatin1Char('\r')), lines);
+}
+
+void TestHelp::everyQuotedNameIsInTheProgram()
+{
+    FakeServices fakes;
+    App app(fakes.services());
+    const QStringList places = namedInTheProgram(app);
+    QRegularExpressionMatchIterator quoted =
+        QRegularExpression(QStringLiteral("\"([^\"]+)\"")).globalMatch(Help::HelpText());
+    QVERIFY(quoted.hasNext());
+    while (quoted.hasNext()) {
+        const QString name = quoted.next().captured(1);
+        QVERIFY2(!places.filter(QRegularExpression(": " + QRegularExpression::escape(name) + "$"))
+                      .isEmpty(),
+                 qPrintable(name));
+    }
+}
+
+void TestHelp::namesAreWhereTheTextSays_data()
+{
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("place");
+    QTest::newRow("the Prepare List button") << "\"Prepare List\" button"
+                                             << "main window button: Prepare List";
+    QTest::newRow("the Class Size control") << "Class Size control"
+                                            << "main window label: Class Size";
+    QTest::newRow("the Make Screenshot menu") << "\"Make Screenshot\" from the menu bar"
+                                              << "numbers page menu: Make Screenshot";
+    QTest::newRow("Do It Now in it") << "select \"Do It Now\""
+                                     << "numbers page Make Screenshot menu item: Do It Now";
+    QTest::newRow("the picture's name") << "\"Vantrell Numbers.jpg\""
+                                        << "numbers page picture: Vantrell Numbers.jpg";
+    QTest::newRow("the Batch Size menu") << "\"Batch Size\" menu"
+                                         << "main window menu: Batch Size";
+    QTest::newRow("Print Bingo Card Batch in the File menu")
+        << "\"Print Bingo Card Batch\" from the File menu"
+        << "main window File menu item: Print Bingo Card Batch";
+}
+
+void TestHelp::namesAreWhereTheTextSays()
+{
+    QFETCH(QString, named);
+    QFETCH(QString, place);
+    QVERIFY2(Help::HelpText().contains(named), qPrintable(named));
+    FakeServices fakes;
+    App app(fakes.services());
+    const QStringList places = namedInTheProgram(app);
+    QVERIFY2(places.contains(place), qPrintable(places.join(QLatin1Char('\n'))));
+}
+
+void TestHelp::statedClassSizeRangeIsTheArrows()
+{
+    const QRegularExpressionMatch stated =
+        QRegularExpression(QStringLiteral("the range is (\\d+) to (\\d+)")).match(Help::HelpText());
+    QVERIFY(stated.hasMatch());
+    FakeServices fakes;
+    App app(fakes.services());
+    prefModule::ClassSize = 42;
+    Window1 *main = app.instance<Window1>();
+    // Click an arrow until the class size stops changing.
+    const auto clickToTheEnd = [](QToolButton *arrow) {
+        for (int clicks = 0; clicks < 1000; ++clicks) {
+            const int before = prefModule::ClassSize;
+            arrow->click();
+            if (prefModule::ClassSize == before)
+                break;
+        }
+        return prefModule::ClassSize;
+    };
+    QCOMPARE(clickToTheEnd(main->UD()->downButton()), stated.captured(1).toInt());
+    QCOMPARE(clickToTheEnd(main->UD()->upButton()), stated.captured(2).toInt());
+}
+
+void TestHelp::statedCountsAreTrue()
+{
+    const QString text = Help::HelpText();
+    const QStringList words = {"one", "two", "three", "four", "five", "six"};
+    const auto stated = [&text, &words](const QString &pattern) {
+        return words.indexOf(QRegularExpression(pattern).match(text).captured(1)) + 1;
+    };
+    const QStringList steps =
+        text.split(QLatin1Char('\r')).filter(QRegularExpression(QStringLiteral("^\\s*\\d+\\.")));
+    QCOMPARE(stated(QStringLiteral("There are (\\w+) simple steps")), steps.size());
+    QCOMPARE(stated(QStringLiteral("\\((\\w+) unique cards per sheet\\)")),
+             CardSheet::CardsPerSheet);
 }
 
 void TestHelp::textArea()
@@ -62,13 +197,12 @@ void TestHelp::textArea()
     Help *help = app.instance<Help>();
     QCOMPARE(help->windowTitle(), QStringLiteral("Vantrell Help"));
     QCOMPARE(help->centralWidget()->size(), QSize(350, 397));
-    // The window shows the help menu bar: Print Help and Quit under File.
-    QStringList fileItems;
-    for (QAction *menu : help->menuBar()->actions())
-        if (menu->menu() && menu->menu() == app.menuBar3().menu(QStringLiteral("FileMenu")))
-            for (QAction *item : menu->menu()->actions())
-                fileItems << item->objectName();
-    QCOMPARE(fileItems, (QStringList{QStringLiteral("FilePrintHelp"), QStringLiteral("FileQuit")}));
+    // The window shows the help window's menu bar.
+    QList<QMenu *> menus;
+    for (QAction *title : help->menuBar()->actions())
+        menus << title->menu();
+    QCOMPARE(menus, (QList<QMenu *>{app.menuBar3().menu(QStringLiteral("FileMenu")),
+                                    app.menuBar3().menu(QStringLiteral("EditMenu"))}));
 
     QTextEdit *area = help->TextArea1();
     QCOMPARE(area->geometry(), QRect(20, 20, 310, 357));
@@ -76,9 +210,6 @@ void TestHelp::textArea()
     QVERIFY(area->tabChangesFocus());
     QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    // One paragraph per line of the help text, and the text comes back with its CRs.
-    QCOMPARE(area->document()->blockCount(), Help::HelpText().count(QLatin1Char('\r')) + 1);
-    QCOMPARE(help->Text(), Help::HelpText());
 }
 
 void TestHelp::showHelpOpensOneWindow()

@@ -1,58 +1,100 @@
-// the three menu bars: every item's name, caption, shortcut and role
+// the menus each window shows: their order and access keys, that every item does something,
+// shortcuts, check marks and roles
+#include "app/app.h"
+#include "calllist/window1.h"
+#include "calllist/window2.h"
+#include "help/help.h"
+#include "settings/prefmodule.h"
 #include "shell/menubars.h"
-
+#include "support/fakes.h"
 #include "support/testenv.h"
 
 #include <QAction>
-#include <QKeySequence>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSignalSpy>
 
 namespace
 {
 
-// One line per item, in menu order: "Menu/Item|Caption|Shortcut", separators as "-".
-QStringList describe(const MenuBarModel &bar, const QStringList &menus)
-{
-    QStringList lines;
-    for (const QString &menuName : menus) {
-        QMenu *menu = bar.menu(menuName);
-        if (!menu) {
-            lines << "missing " + menuName;
-            continue;
-        }
-        lines << menuName + "|" + menu->title();
-        for (QAction *action : menu->actions()) {
-            lines << QStringLiteral("%1/%2|%3|%4")
-                         .arg(menuName, action->objectName(),
-                              action->isSeparator() ? QStringLiteral("-") : action->text(),
-                              action->shortcut().toString(QKeySequence::PortableText));
-        }
+// The program over fakes, with the main window open and one window in front.
+struct Program {
+    FakeServices fakes;
+    App app{fakes.services()};
+    int quits = 0;
+    AppWindow *window = nullptr;
+
+    bool open(const QString &which)
+    {
+        fakes.printing.mode = FakePrinting::Cancel;
+        app.setQuitAction([this] { ++quits; });
+        app.start();
+        window = app.openInstance<Window1>();
+        if (which == QLatin1String("numbers page"))
+            window = app.instance<Window2>();
+        else if (which == QLatin1String("help window"))
+            window = app.instance<Help>();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window);
     }
-    return lines;
-}
+};
 
-const QStringList editItems(const QString &first, const QString &second)
+void addWindowRows()
 {
-    return {"EditMenu|&Edit",
-            "EditMenu/EditUndo|&Undo|Ctrl+Z",
-            "EditMenu/" + first + "|-|",
-            "EditMenu/EditCut|Cu&t|Ctrl+X",
-            "EditMenu/EditCopy|&Copy|Ctrl+C",
-            "EditMenu/EditPaste|&Paste|Ctrl+V",
-            "EditMenu/EditClear|&Delete|",
-            "EditMenu/" + second + "|-|",
-            "EditMenu/EditSelectAll|Select &All|Ctrl+A"};
+    QTest::addColumn<QString>("window");
+    for (const char *window : {"main window", "numbers page", "help window"})
+        QTest::newRow(window) << QString::fromLatin1(window);
 }
 
-const QStringList batchItems = {"BatchSizeMenu|Batch Size",
-                                "BatchSizeMenu/BatchSizeBingoSheet|1 Bingo Sheet|",
-                                "BatchSizeMenu/BatchSizeBingoSheets|5 Bingo Sheets|",
-                                "BatchSizeMenu/BatchSizeBingoSheetsA|10 Bingo Sheets|",
-                                "BatchSizeMenu/BatchSizeBingoSheetsB|20 Bingo Sheets|",
-                                "BatchSizeMenu/BatchSizeBingoSheetsC|40 Bingo Sheets|",
-                                "BatchSizeMenu/BatchSizeBingoSheetsD|60 Bingo Sheets|"};
+// The items the window's menu bar shows, menu by menu, separators left out.
+QList<QAction *> shownItems(AppWindow *window)
+{
+    QList<QAction *> items;
+    for (QAction *title : window->menuBar()->actions())
+        for (QAction *item : title->menu()->actions())
+            if (!item->isSeparator())
+                items << item;
+    return items;
+}
 
-const QStringList helpItems = {"HelpMenu|Help ", "HelpMenu/HelpShow|Show Help|",
-                               "HelpMenu/HelpAbout|About...|"};
+QString caption(const QAction *item)
+{
+    return item->text().remove(QLatin1Char('&'));
+}
+
+// The letter after the caption's "&", or 0.
+char accessKey(const QAction *item)
+{
+    const int marked = item->text().indexOf(QLatin1Char('&')) + 1;
+    return marked > 0 && marked < item->text().size() ? item->text().at(marked).toLower().toLatin1()
+                                                      : 0;
+}
+
+// What a user could see of the program: its windows, settings, print jobs, opened files and
+// messages, and a text field with its selection and the clipboard.
+QStringList observe(const Program &p, const QLineEdit *field)
+{
+    QStringList seen;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && qobject_cast<AppWindow *>(widget))
+            seen << QStringLiteral("window ") + widget->metaObject()->className();
+    seen << QStringLiteral("batch size %1").arg(prefModule::BatchSize)
+         << QStringLiteral("print dialogs %1").arg(p.fakes.printing.dialogsShown)
+         << QStringLiteral("last printed ") + p.fakes.printing.lastDocumentName
+         << QStringLiteral("quits %1").arg(p.quits);
+    for (const QString &path : p.fakes.browser.launched)
+        seen << QStringLiteral("launched ") + QFileInfo(path).fileName();
+    for (const QString &message : p.fakes.dialogs.messages)
+        seen << QStringLiteral("message ") + message;
+    if (field)
+        seen << QStringLiteral("field ") + field->text()
+             << QStringLiteral("selected ") + field->selectedText();
+    seen << QStringLiteral("clipboard ") + QGuiApplication::clipboard()->text();
+    return seen;
+}
 
 } // namespace
 
@@ -60,69 +102,288 @@ class TestMenuBars : public VantrellTest
 {
     Q_OBJECT
 private slots:
-    void mainMenuBar();
-    void numbersPageMenuBar();
-    void helpMenuBar();
-    void rolesAndChecks();
+
+    void menusInOrderWithWorkingAccessKeys_data();
+    void menusInOrderWithWorkingAccessKeys();
+    void everyItemDoesWhatItSays_data() { addWindowRows(); }
+    void everyItemDoesWhatItSays();
+    void shortcuts_data() { addWindowRows(); }
+    void shortcuts();
+    void editMenusAlike();
+    void batchSizeCaptionsNameTheSheetsChosen_data();
+    void batchSizeCaptionsNameTheSheetsChosen();
+    void onlyMainBatchItemsCarryMarks_data() { addWindowRows(); }
+    void onlyMainBatchItemsCarryMarks();
+    void aboutAndQuitRoles_data();
+    void aboutAndQuitRoles();
+    void helpWindowPrintsNoCards();
 };
 
-void TestMenuBars::mainMenuBar()
+void TestMenuBars::menusInOrderWithWorkingAccessKeys_data()
 {
-    MenuBar1 bar;
-    const QStringList expected =
-        QStringList{"FileMenu|&File", "FileMenu/FilePrintHelp|Print Help|Ctrl+P",
-                    "FileMenu/FilePrintBingoCardBatch|Print Bingo Card Batch|Ctrl+Shift+P"} +
-        editItems("UntitledMenu1", "UntitledMenu0") + batchItems +
-        QStringList{"CheckforUpdateMenu|Check for Update",
-                    "CheckforUpdateMenu/CheckforUpdateCheckNow|Check Now|"} +
-        helpItems;
-    QCOMPARE(
-        describe(bar, {"FileMenu", "EditMenu", "BatchSizeMenu", "CheckforUpdateMenu", "HelpMenu"}),
-        expected);
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("main window") << "main window"
+                                 << QStringList{"&File", "&Edit", "Batch Size", "Check for Update",
+                                                "Help "};
+    QTest::newRow("numbers page") << "numbers page"
+                                  << QStringList{"&File", "&Edit", "Batch Size", "Make Screenshot",
+                                                 "Help "};
+    QTest::newRow("help window") << "help window" << QStringList{"&File", "&Edit"};
 }
 
-void TestMenuBars::numbersPageMenuBar()
+void TestMenuBars::menusInOrderWithWorkingAccessKeys()
 {
-    MenuBar2 bar;
-    const QStringList expected =
-        QStringList{"FileMenu|&File",
-                    "FileMenu/FilePrintBingoCardBatch|Print Bingo Card Batch|Ctrl+Shift+P"} +
-        editItems("UntitledMenu1", "UntitledMenu0") + batchItems +
-        QStringList{"PrintNumbersMenu|Make Screenshot",
-                    "PrintNumbersMenu/PrintNumbersPrintNow|Do It Now|"} +
-        helpItems;
-    QCOMPARE(
-        describe(bar, {"FileMenu", "EditMenu", "BatchSizeMenu", "PrintNumbersMenu", "HelpMenu"}),
-        expected);
-}
+    QFETCH(QString, window);
+    QFETCH(QStringList, titles);
+    Program p;
+    QVERIFY(p.open(window));
+    QStringList shown;
+    for (QAction *title : p.window->menuBar()->actions())
+        shown << title->text();
+    QCOMPARE(shown, titles);
 
-void TestMenuBars::helpMenuBar()
-{
-    MenuBar3 bar;
-    const QStringList expected =
-        QStringList{"FileMenu|&File", "FileMenu/FilePrintHelp|Print Help|Ctrl+P",
-                    "FileMenu/FileQuit|&Quit|Ctrl+Q"} +
-        editItems("EditSeparator1", "EditSeparator2");
-    QCOMPARE(describe(bar, {"FileMenu", "EditMenu"}), expected);
-    QVERIFY(!bar.menu("BatchSizeMenu"));
-    QVERIFY(!bar.item("FilePrintBingoCardBatch"));
-}
-
-void TestMenuBars::rolesAndChecks()
-{
-    MenuBar1 main;
-    MenuBar2 page;
-    MenuBar3 help;
-    QCOMPARE(main.item("HelpAbout")->menuRole(), QAction::AboutRole);
-    QCOMPARE(page.item("HelpAbout")->menuRole(), QAction::AboutRole);
-    QCOMPARE(help.item("FileQuit")->menuRole(), QAction::QuitRole);
-    // Only the main bar's batch sizes can carry a check mark, and none does at first.
-    for (const BatchSizeItem &entry : BatchSizeItems) {
-        QVERIFY(main.item(entry.name)->isCheckable());
-        QVERIFY(!main.item(entry.name)->isChecked());
-        QVERIFY(!page.item(entry.name)->isCheckable());
+    // Alt and a title's key opens its menu; there, an item's key chooses that item.
+    for (QAction *title : p.window->menuBar()->actions()) {
+        const char titleKey = accessKey(title);
+        if (!titleKey)
+            continue;
+        QMenu *menu = title->menu();
+        QTest::keyClick(p.window, titleKey, Qt::AltModifier);
+        QTRY_VERIFY2(menu->isVisible(), qPrintable(title->text()));
+        menu->close();
+        for (QAction *item : menu->actions()) {
+            const char itemKey = accessKey(item);
+            if (!itemKey)
+                continue;
+            QSignalSpy chosen(item, &QAction::triggered);
+            QTest::keyClick(p.window, titleKey, Qt::AltModifier);
+            QTRY_VERIFY(menu->isVisible());
+            QTest::keyClick(menu, itemKey);
+            QVERIFY2(chosen.count() == 1, qPrintable(title->text() + " > " + item->text()));
+            QTRY_VERIFY(!menu->isVisible());
+        }
     }
-    QCOMPARE(main.item("FilePrintHelp")->menuRole(), QAction::NoRole);
+}
+
+void TestMenuBars::everyItemDoesWhatItSays()
+{
+    QFETCH(QString, window);
+    // What the captions promise, where a glance at the program shows it.
+    const QHash<QString, QString> promised = {
+        {"Print Help", "last printed Vantrell Help"},
+        {"Print Bingo Card Batch", "last printed Vantrell Bingo Cards"},
+        {"Quit", "quits 1"},
+        {"Undo", "field "},
+        {"Cut", "field bgo"},
+        {"Copy", "clipboard in"},
+        {"Paste", "field bXgo"},
+        {"Delete", "field bgo"},
+        {"Select All", "selected bingo"},
+        {"Check Now", "window selfTest"},
+        {"Do It Now", "launched " + Window2::pictureFileName()},
+        {"Show Help", "window Help"},
+        {"About...", "window AboutBox"},
+    };
+    int items = 0;
+    {
+        Program probe;
+        QVERIFY(probe.open(window));
+        items = shownItems(probe.window).size();
+    }
+    QVERIFY(items > 0);
+    for (int i = 0; i < items; ++i) {
+        Program p;
+        QVERIFY(p.open(window));
+        // A size no item offers: every batch size is then a change.
+        prefModule::BatchSize = 7;
+        QPointer<QLineEdit> field = new QLineEdit(p.window->centralWidget());
+        field->show();
+        field->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), field.data());
+        QTest::keyClicks(field, QStringLiteral("bingo"));
+        field->setSelection(1, 2);
+        QGuiApplication::clipboard()->setText(QStringLiteral("X"));
+
+        QAction *item = shownItems(p.window).at(i);
+        const QStringList before = observe(p, field);
+        item->trigger();
+        QStringList changed = observe(p, field);
+        for (const QString &fact : before)
+            changed.removeOne(fact);
+        const QString name = caption(item);
+        const QString seen = name + ": " + changed.join(QLatin1String("; "));
+        QVERIFY2(!changed.isEmpty(), qPrintable(name + " does nothing"));
+        if (promised.contains(name))
+            QVERIFY2(changed.contains(promised.value(name)), qPrintable(seen));
+        // And what an item does, its caption says.
+        QStringList promising;
+        for (auto it = promised.cbegin(); it != promised.cend(); ++it)
+            if (changed.contains(it.value()))
+                promising << it.key();
+        QVERIFY2(promising.isEmpty() || promising.contains(name), qPrintable(seen));
+    }
+}
+
+void TestMenuBars::shortcuts()
+{
+    QFETCH(QString, window);
+    // The platform's own keys for the standard commands; the others are the program's.
+    const QHash<QString, QKeySequence::StandardKey> standard = {
+        {"Undo", QKeySequence::Undo},
+        {"Cut", QKeySequence::Cut},
+        {"Copy", QKeySequence::Copy},
+        {"Paste", QKeySequence::Paste},
+        {"Select All", QKeySequence::SelectAll},
+        {"Print Help", QKeySequence::Print},
+    };
+    const QHash<QString, QKeySequence> own = {
+        {"Print Bingo Card Batch", QKeySequence(QStringLiteral("Ctrl+Shift+P"))},
+        {"Quit", QKeySequence(QStringLiteral("Ctrl+Q"))},
+    };
+    Program probe;
+    QVERIFY(probe.open(window));
+    const QList<QAction *> items = shownItems(probe.window);
+    QList<QKeySequence> taken;
+    for (int i = 0; i < items.size(); ++i) {
+        const QAction *item = items.at(i);
+        const QString name = caption(item);
+        const QKeySequence key = item->shortcut();
+        if (standard.contains(name))
+            QVERIFY2(QKeySequence::keyBindings(standard.value(name)).contains(key),
+                     qPrintable(name + ": " + key.toString()));
+        else if (own.contains(name))
+            QCOMPARE(key, own.value(name));
+        else
+            QVERIFY2(key.isEmpty(), qPrintable(name + ": " + key.toString()));
+        if (key.isEmpty())
+            continue;
+        QVERIFY2(!taken.contains(key), qPrintable(key.toString() + " twice"));
+        taken << key;
+
+        // Typed in the window, the keys choose this item.
+        Program p;
+        QVERIFY(p.open(window));
+        if (QWidget *focus = QApplication::focusWidget())
+            focus->clearFocus(); // a text field would take the editing keys for itself
+        QSignalSpy chosen(shownItems(p.window).at(i), &QAction::triggered);
+        QTest::keySequence(p.window, key);
+        QVERIFY2(chosen.count() == 1, qPrintable(name));
+    }
+}
+
+void TestMenuBars::editMenusAlike()
+{
+    const auto describe = [](const MenuBarModel &bar) {
+        QStringList lines;
+        if (const QMenu *edit = bar.menu(QStringLiteral("EditMenu")))
+            for (const QAction *item : edit->actions())
+                lines << (item->isSeparator()
+                              ? QStringLiteral("-")
+                              : item->objectName() + "|" + item->text() + "|" +
+                                    item->shortcut().toString(QKeySequence::PortableText));
+        return lines;
+    };
+    const QStringList main = describe(MenuBar1());
+    QVERIFY(main.size() > 1);
+    QCOMPARE(describe(MenuBar2()), main);
+    QCOMPARE(describe(MenuBar3()), main);
+}
+
+void TestMenuBars::batchSizeCaptionsNameTheSheetsChosen_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main window") << "main window";
+    QTest::newRow("numbers page") << "numbers page";
+}
+
+void TestMenuBars::batchSizeCaptionsNameTheSheetsChosen()
+{
+    QFETCH(QString, window);
+    Program p;
+    QVERIFY(p.open(window));
+    QMenu *batch = nullptr;
+    for (QAction *title : p.window->menuBar()->actions())
+        if (title->text() == QLatin1String("Batch Size"))
+            batch = title->menu();
+    QVERIFY(batch);
+
+    const QRegularExpression sheets(QStringLiteral("^(\\d+) Bingo Sheets?$"));
+    QList<int> offered;
+    for (QAction *item : batch->actions()) {
+        const QRegularExpressionMatch match = sheets.match(item->text());
+        QVERIFY2(match.hasMatch(), qPrintable(item->text()));
+        const int number = match.captured(1).toInt();
+        QCOMPARE(item->text().endsWith(QLatin1Char('s')), number != 1);
+        prefModule::BatchSize = 0;
+        item->trigger();
+        QCOMPARE(prefModule::BatchSize, number);
+        offered << number;
+    }
+    QCOMPARE(offered, (QList<int>{1, 5, 10, 20, 40, 60}));
+}
+
+void TestMenuBars::onlyMainBatchItemsCarryMarks()
+{
+    QFETCH(QString, window);
+    {
+        // Before the main window opens, nothing is marked.
+        FakeServices fakes;
+        App app(fakes.services());
+        for (QAction *item : app.menuBar1().menu(QStringLiteral("BatchSizeMenu"))->actions())
+            QVERIFY(!item->isChecked());
+    }
+    Program p;
+    QVERIFY(p.open(window));
+    int checkable = 0;
+    for (QAction *title : p.window->menuBar()->actions())
+        for (QAction *item : title->menu()->actions()) {
+            const bool batch = title->text() == QLatin1String("Batch Size");
+            QCOMPARE(item->isCheckable(), batch && window == QLatin1String("main window"));
+            checkable += item->isCheckable();
+        }
+    QCOMPARE(checkable > 0, window == QLatin1String("main window"));
+}
+
+void TestMenuBars::aboutAndQuitRoles_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("roles");
+    QTest::newRow("main window") << "main window" << QStringList{"HelpAbout: about"};
+    QTest::newRow("numbers page") << "numbers page" << QStringList{"HelpAbout: about"};
+    QTest::newRow("help window") << "help window" << QStringList{"FileQuit: quit"};
+}
+
+void TestMenuBars::aboutAndQuitRoles()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, roles);
+    Program p;
+    QVERIFY(p.open(window));
+    // The platform may move these to its application menu, and no other item: none by its
+    // caption either.
+    QStringList withRoles;
+    for (const QAction *item : shownItems(p.window)) {
+        if (item->menuRole() == QAction::AboutRole)
+            withRoles << item->objectName() + ": about";
+        else if (item->menuRole() == QAction::QuitRole)
+            withRoles << item->objectName() + ": quit";
+        else if (item->menuRole() != QAction::NoRole)
+            withRoles << item->objectName() + ": other";
+    }
+    QCOMPARE(withRoles, roles);
+}
+
+void TestMenuBars::helpWindowPrintsNoCards()
+{
+    Program p;
+    QVERIFY(p.open(QStringLiteral("help window")));
+    QVERIFY(!p.app.menuBar3().menu(QStringLiteral("BatchSizeMenu")));
+    QVERIFY(!p.app.menuBar3().item(QStringLiteral("FilePrintBingoCardBatch")));
+    const QList<QAction *> items = shownItems(p.window);
+    QVERIFY(!items.isEmpty());
+    for (const QAction *item : items)
+        QVERIFY2(!item->text().contains(QLatin1String("Batch")), qPrintable(item->text()));
 }
 
 VANTRELL_TEST_MAIN(TestMenuBars)

@@ -40,9 +40,10 @@ void resetProgramState()
 void VantrellTest::init()
 {
     resetProgramState();
-    // The offscreen platform says so whenever a window is sized or raised: not the test's
-    // business.
-    static const QRegularExpression unexpected(
-        QStringLiteral("^(?!This plugin does not support (propagateSizeHints|raise)\\(\\)$)"));
+    // The offscreen platform says so whenever a window is sized or raised, or a menu pops up:
+    // not the test's business.
+    static const QRegularExpression unexpected(QStringLiteral(
+        "^(?!This plugin does not support (propagateSizeHints\\(\\)|raise\\(\\)|grabbing the "
+        "keyboard)$)"));
     QTest::failOnWarning(unexpected);
 }

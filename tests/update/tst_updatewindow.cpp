@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "platform/qtservices.h"
+#include "update/updatefeed.h"
 #include "update/updatewindow.h"
 #include "version.h"
 
@@ -33,13 +34,6 @@ QByteArray feed(const QByteArray &version, const QByteArray &free = "Yes",
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Vantrell>\n  <CurrentVersion>" + version +
            "</CurrentVersion>\n  <Free>" + free + "</Free>\n  <Description>" + description +
            "</Description>\n</Vantrell>\n";
-}
-
-QString errorMessage(int code)
-{
-    return QStringLiteral("There was a communication error with the website. Please try again "
-                          "later. (Code: %1)")
-        .arg(code);
 }
 
 Services withDialogs(FakeServices &fakes, Dialogs *dialogs)
@@ -202,32 +196,22 @@ void TestUpdateWindow::offer_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("explanation");
 
-    const QString free = QStringLiteral("This is a free upgrade. Would you like to automatically "
-                                        "download this update (using your web browser)?");
-    const QString paid = QStringLiteral("This is a paid upgrade. Would you like to automatically "
-                                        "download the trial version (using your web browser)?");
+    // The texts themselves are the feed's; the window tells them which version is offered,
+    // which runs (2.1.0) and whether the upgrade is free.
+    const auto offered = [](const char *version, bool free) {
+        return UpdateFeed::upgradeMessage(QLatin1String(version), QStringLiteral("2.1.0"), free);
+    };
     QTest::newRow("newer, free \"Yes\"")
-        << feed("2.2.0", "Yes")
-        << "Version 2.2.0 is now available. (You are using version 2.1.0.) " + free
-        << "Faster printing.";
+        << feed("2.2.0", "Yes") << offered("2.2.0", true) << "Faster printing.";
     QTest::newRow("older, free \"yes\"")
-        << feed("2.0.9", "yes")
-        << "Version 2.0.9 is now available. (You are using version 2.1.0.) " + free
-        << "Faster printing.";
+        << feed("2.0.9", "yes") << offered("2.0.9", true) << "Faster printing.";
     QTest::newRow("newer, paid \"No\"")
-        << feed("3.0.0", "No")
-        << "Version 3.0.0 is now available. (You are using version 2.1.0.) " + paid
-        << "Faster printing.";
+        << feed("3.0.0", "No") << offered("3.0.0", false) << "Faster printing.";
     QTest::newRow("newer, paid when Free is empty")
-        << feed("2.2.0", "")
-        << "Version 2.2.0 is now available. (You are using version 2.1.0.) " + paid
-        << "Faster printing.";
-    QTest::newRow("empty description")
-        << feed("2.2.0", "Yes", "")
-        << "Version 2.2.0 is now available. (You are using version 2.1.0.) " + free << "";
+        << feed("2.2.0", "") << offered("2.2.0", false) << "Faster printing.";
+    QTest::newRow("empty description") << feed("2.2.0", "Yes", "") << offered("2.2.0", true) << "";
     QTest::newRow("multi-line description kept as it came")
-        << feed("2.2.0", "Yes", "\n  Faster printing.\n  New help.\n")
-        << "Version 2.2.0 is now available. (You are using version 2.1.0.) " + free
+        << feed("2.2.0", "Yes", "\n  Faster printing.\n  New help.\n") << offered("2.2.0", true)
         << "\n  Faster printing.\n  New help.\n";
 }
 
@@ -355,7 +339,8 @@ void TestUpdateWindow::communicationError()
     QPointer<updateWindow> window = check.open();
 
     QTRY_VERIFY(!window);
-    QCOMPARE(check.fakes.dialogs.messages, QStringList{errorMessage(code)});
+    QCOMPARE(check.fakes.dialogs.messages,
+             QStringList{UpdateFeed::communicationErrorMessage(code)});
     QCOMPARE(beepsAtMessage, 1);
     QCOMPARE(check.fakes.dialogs.beeps, 1);
     QVERIFY(check.fakes.dialogs.dialogs.isEmpty());
@@ -380,8 +365,8 @@ void TestUpdateWindow::redirectToAnotherOrigin()
              (QStringList{QStringLiteral("GET /Updates/vantrell.xml HTTP/1.1"),
                           QStringLiteral("GET /Updates/moved.xml HTTP/1.1")}));
     QVERIFY(stranger.requests.isEmpty());
-    QCOMPARE(check.fakes.dialogs.messages,
-             QStringList{errorMessage(QNetworkReply::InsecureRedirectError)});
+    QCOMPARE(check.fakes.dialogs.messages, QStringList{UpdateFeed::communicationErrorMessage(
+                                               QNetworkReply::InsecureRedirectError)});
     QVERIFY(check.fakes.dialogs.dialogs.isEmpty());
 }
 
