@@ -5,6 +5,7 @@
 #include "support/pdfread.h"
 #include "support/testenv.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -43,6 +44,27 @@ QImage drawnAt20And60(const QString &text)
     return image;
 }
 
+// Every stream of a PDF that Qt wrote, inflated and run together: Qt deflates each one.
+QByteArray pdfStreams(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray pdf = file.readAll();
+    const QByteArray opening("stream\n"), closing("endstream");
+    QByteArray streams;
+    for (qsizetype at = pdf.indexOf(opening); at >= 0; at = pdf.indexOf(opening, at)) {
+        const qsizetype start = at + opening.size();
+        const qsizetype end = pdf.indexOf(closing, start);
+        if (end < 0)
+            break;
+        // qUncompress wants the inflated size first; it grows its buffer when that is short.
+        streams += qUncompress(QByteArray("\0\1\0\0", 4) + pdf.mid(start, end - start));
+        at = end + closing.size();
+    }
+    return streams;
+}
+
 } // namespace
 
 class TestPainterGraphics : public QObject
@@ -55,6 +77,7 @@ private slots:
     void fontSizeIsInSurfaceUnits();
     void rectangleCoversItsSize();
     void pdfPagesAndPositions();
+    void pdfSquaresAreRectangles();
 };
 
 void TestPainterGraphics::wrapping_data()
@@ -155,6 +178,24 @@ void TestPainterGraphics::pdfPagesAndPositions()
         // 20-point text: a box about 20 points high.
         QVERIFY2(box.height() > 15 && box.height() < 30, e.word);
     }
+}
+
+void TestPainterGraphics::pdfSquaresAreRectangles()
+{
+    // A square drawn as a filled shape of its outline makes a file several times larger and
+    // slower to print, and its edges come out grey-fringed; a PDF rectangle is one operator.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("squares.pdf");
+    {
+        PrinterGraphics job(PrinterGraphics::pdfPrinter("Squares", pdf, QPageSize(QPageSize::A4)));
+        QVERIFY(job.started());
+        job.DrawRect(10, 100, 50, 50);
+        job.DrawRect(62, 100, 50, 50);
+        job.NextPage();
+        job.DrawRect(10, 100, 50, 50);
+    }
+    const QByteArray streams = pdfStreams(pdf);
+    QCOMPARE(streams.count("49 49 re\nS\n"), 3);
 }
 
 VANTRELL_TEST_MAIN(TestPainterGraphics)
