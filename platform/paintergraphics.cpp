@@ -3,7 +3,6 @@
 
 #include "platform/fonts.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 
@@ -19,21 +18,46 @@ QFont PainterGraphics::fontFor(const QString &family, double size, bool bold)
 
 QFont PainterGraphics::currentFont() const
 {
-    return fontFor(TextFont(), TextSize(), Bold());
+    return face().font;
 }
 
-void PainterGraphics::applyState()
+const PainterGraphics::Face &PainterGraphics::face() const
 {
-    m_painter->setFont(currentFont());
-    m_painter->setPen(QPen(ForeColor(), 1));
-    m_painter->setBrush(Qt::NoBrush);
+    if (!m_face || m_face->family != TextFont() || m_face->size != TextSize() ||
+        m_face->bold != Bold()) {
+        const QFont font = fontFor(TextFont(), TextSize(), Bold());
+        m_face = Face{TextFont(), TextSize(), Bold(), font,
+                      QFontMetricsF(font, m_painter ? m_painter->device() : nullptr)};
+        m_painterHasFace = false;
+    }
+    return *m_face;
+}
+
+void PainterGraphics::applyFont()
+{
+    const Face &current = face();
+    if (!m_painterHasFace) {
+        m_painter->setFont(current.font);
+        m_painterHasFace = true;
+    }
+}
+
+void PainterGraphics::applyPen()
+{
+    if (!m_penColor)
+        m_painter->setBrush(Qt::NoBrush); // outlines, never filled
+    if (m_penColor != ForeColor()) {
+        m_painter->setPen(QPen(ForeColor(), 1));
+        m_penColor = ForeColor();
+    }
 }
 
 QStringList PainterGraphics::wrapLines(const QString &text, double wrap) const
 {
-    if (wrap <= 0)
+    // Lines break only at spaces: a text without one is a single word, never broken.
+    if (wrap <= 0 || !text.contains(QLatin1Char(' ')))
         return {text};
-    const QFontMetricsF metrics(currentFont(), m_painter ? m_painter->device() : nullptr);
+    const QFontMetricsF &metrics = face().metrics;
     if (metrics.horizontalAdvance(text) <= wrap)
         return {text};
 
@@ -55,18 +79,18 @@ QStringList PainterGraphics::wrapLines(const QString &text, double wrap) const
 
 void PainterGraphics::DrawString(const QString &text, double x, double y, double wrap)
 {
-    applyState();
-    const QFontMetricsF metrics(m_painter->font(), m_painter->device());
+    applyFont();
+    applyPen();
     double baseline = y;
     for (const QString &line : wrapLines(text, wrap)) {
         m_painter->drawText(QPointF(x, baseline), line);
-        baseline += metrics.lineSpacing();
+        baseline += m_face->metrics.lineSpacing();
     }
 }
 
 void PainterGraphics::DrawRect(double x, double y, double width, double height)
 {
-    applyState();
+    applyPen();
     // The one-unit pen is centred on the path: inset by half a unit so that the outline
     // covers exactly x .. x + width and y .. y + height.
     m_painter->drawRect(QRectF(x + 0.5, y + 0.5, width - 1, height - 1));

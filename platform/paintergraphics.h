@@ -4,7 +4,9 @@
 #include "platform/graphics.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QStringList>
+#include <optional>
 
 class QPainter;
 class QPrinter;
@@ -28,7 +30,24 @@ public:
     static QFont fontFor(const QString &family, double size, bool bold);
 
 private:
-    void applyState();
+    // The font of the current text state and its metrics on this device. Qt looks a face up
+    // anew for every QFont it is given, and a page draws hundreds of strings in a handful of
+    // fonts: the face is built again only when the state changes.
+    struct Face {
+        QString family;
+        double size = 0;
+        bool bold = false;
+        QFont font;
+        QFontMetricsF metrics{QFont()};
+    };
+    const Face &face() const;
+    void applyFont();
+    void applyPen();
+
     QPainter *m_painter;
-    QPrinter *m_printer;
+    QPrinter *m_printer = nullptr;
+    mutable std::optional<Face> m_face;
+    // Whether the painter has the current face; QPainter takes every setFont as a change.
+    mutable bool m_painterHasFace = false;
+    std::optional<QColor> m_penColor;
 };
