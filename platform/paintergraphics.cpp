@@ -3,12 +3,39 @@
 
 #include "platform/fonts.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
+
+namespace
+{
+
+bool drawsOnRaster(const QPainter *painter)
+{
+    return painter && painter->isActive() && painter->paintEngine()->type() == QPaintEngine::Raster;
+}
+
+// A page draws a few hundred distinct texts at most; a font with more than this is being fed
+// ever new ones, and its texts start afresh rather than grow without end.
+constexpr qsizetype MostCachedTexts = 2000;
+
+} // namespace
+
+QHash<QString, QStaticText> &PainterGraphics::TextCache::forFont(const QFont &font)
+{
+    return m_byFont[font.key()];
+}
 
 PainterGraphics::PainterGraphics(QPainter *painter, QPrinter *printer)
     : m_painter(painter), m_printer(printer)
 {
+}
+
+PainterGraphics::PainterGraphics(QPainter *painter, TextCache &cache) : m_painter(painter)
+{
+    if (drawsOnRaster(m_painter))
+        m_cache = &cache;
 }
 
 QFont PainterGraphics::fontFor(const QString &family, double size, bool bold)
@@ -39,6 +66,10 @@ void PainterGraphics::applyFont()
     if (!m_painterHasFace) {
         m_painter->setFont(current.font);
         m_painterHasFace = true;
+        // Keyed by the painter's own copy: drawStaticText lays a text out again whenever the
+        // painter's font differs from the one it was laid out in.
+        if (m_cache)
+            m_layouts = &m_cache->forFont(m_painter->font());
     }
 }
 
@@ -77,13 +108,36 @@ QStringList PainterGraphics::wrapLines(const QString &text, double wrap) const
     return lines;
 }
 
+void PainterGraphics::drawLine(const QString &text, double x, double baseline)
+{
+    const auto printable = [](QChar c) { return c.isPrint(); };
+    if (!m_layouts || !std::all_of(text.cbegin(), text.cend(), printable)) {
+        m_painter->drawText(QPointF(x, baseline), text);
+        return;
+    }
+    auto laidOut = m_layouts->find(text);
+    if (laidOut == m_layouts->end()) {
+        if (m_layouts->size() >= MostCachedTexts)
+            m_layouts->clear();
+        QStaticText layout(text);
+        layout.setTextFormat(Qt::PlainText);
+        layout.prepare(QTransform(), m_painter->font());
+        laidOut = m_layouts->insert(text, layout);
+    }
+    // A laid-out text is placed by its top-left corner; its first baseline lies below that
+    // by the ascent, and by the leading where the font has one.
+    const QFontMetricsF &metrics = m_face->metrics;
+    m_painter->drawStaticText(
+        QPointF(x, baseline - metrics.ascent() - qMax(0.0, metrics.leading())), *laidOut);
+}
+
 void PainterGraphics::DrawString(const QString &text, double x, double y, double wrap)
 {
     applyFont();
     applyPen();
     double baseline = y;
     for (const QString &line : wrapLines(text, wrap)) {
-        m_painter->drawText(QPointF(x, baseline), line);
+        drawLine(line, x, baseline);
         baseline += m_face->metrics.lineSpacing();
     }
 }

@@ -5,6 +5,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QStaticText>
 #include <QStringList>
 #include <optional>
 
@@ -14,8 +16,21 @@ class QPrinter;
 class PainterGraphics : public Graphics
 {
 public:
+    // Texts laid out once and drawn again as they are. A surface that paints the same strings
+    // paint after paint keeps one beside its device and hands it to each PainterGraphics.
+    class TextCache
+    {
+    private:
+        friend class PainterGraphics;
+        // The texts of one font. Valid until the next call: a new font may move the others.
+        QHash<QString, QStaticText> &forFont(const QFont &font);
+        QHash<QString, QHash<QString, QStaticText>> m_byFont; // by QFont::key()
+    };
+
     // printer may be null; NextPage then does nothing.
     explicit PainterGraphics(QPainter *painter, QPrinter *printer = nullptr);
+    // A screen or picture surface whose laid-out texts outlive this paint.
+    PainterGraphics(QPainter *painter, TextCache &cache);
 
     void DrawString(const QString &text, double x, double y, double wrap = 0) override;
     void DrawRect(double x, double y, double width, double height) override;
@@ -43,6 +58,7 @@ private:
     const Face &face() const;
     void applyFont();
     void applyPen();
+    void drawLine(const QString &text, double x, double baseline);
 
     QPainter *m_painter;
     QPrinter *m_printer = nullptr;
@@ -50,4 +66,9 @@ private:
     // Whether the painter has the current face; QPainter takes every setFont as a change.
     mutable bool m_painterHasFace = false;
     std::optional<QColor> m_penColor;
+    // Laying a text out costs more than drawing it once, so only a surface that keeps its
+    // texts between paints lays them out; and only onto raster devices, since a PDF lays out
+    // anew whatever it is given.
+    TextCache *m_cache = nullptr;
+    QHash<QString, QStaticText> *m_layouts = nullptr; // m_cache's, for the painter's font
 };
