@@ -17,7 +17,7 @@ namespace
 
 constexpr int ClassSize = 99;
 constexpr int PaintsPerRound = 100;
-constexpr int PicturesPerRound = 20;
+constexpr int PicturesPerRound = 50;
 const QString Address = QStringLiteral("https://www.tovek.example/");
 
 // What the main window does between the page's blocks.
@@ -139,7 +139,7 @@ int main(int argc, char *argv[])
             return QVector<double>{renderMs / PicturesPerRound, saveMs};
         };
     };
-    doItNow.run(7,
+    doItNow.run(9,
                 pictures([] { return NumbersPage::picture(1, Address, newNumbers); },
                          [&jpeg](const QImage &picture) {
                              return NumbersPage::saveJpeg(picture, jpeg, nullptr);
