@@ -17,8 +17,12 @@ bool drawsOnRaster(const QPainter *painter)
 }
 
 // A page draws a few hundred distinct texts at most; a font with more than this is being fed
-// ever new ones, and its texts start afresh rather than grow without end.
+// ever new ones, and its texts (laid out or measured) start afresh rather than grow without
+// end.
 constexpr qsizetype MostCachedTexts = 2000;
+// A surface draws in a handful of fonts; one that keeps asking for new ones starts its faces
+// afresh rather than keep them all.
+constexpr size_t MostFaces = 16;
 
 } // namespace
 
@@ -50,14 +54,22 @@ QFont PainterGraphics::currentFont() const
 
 const PainterGraphics::Face &PainterGraphics::face() const
 {
-    if (!m_face || m_face->family != TextFont() || m_face->size != TextSize() ||
-        m_face->bold != Bold()) {
+    if (m_current >= 0 && m_faces[m_current].matches(*this))
+        return m_faces[m_current];
+    m_painterHasFace = false;
+    const auto found = std::find_if(m_faces.cbegin(), m_faces.cend(),
+                                    [this](const Face &face) { return face.matches(*this); });
+    m_current = found - m_faces.cbegin();
+    if (found == m_faces.cend()) {
+        if (m_faces.size() >= MostFaces) {
+            m_faces.clear();
+            m_current = 0;
+        }
         const QFont font = fontFor(TextFont(), TextSize(), Bold());
-        m_face = Face{TextFont(), TextSize(), Bold(), font,
-                      QFontMetricsF(font, m_painter ? m_painter->device() : nullptr)};
-        m_painterHasFace = false;
+        m_faces.push_back({TextFont(), TextSize(), Bold(), font,
+                           QFontMetricsF(font, m_painter ? m_painter->device() : nullptr)});
     }
-    return *m_face;
+    return m_faces[m_current];
 }
 
 void PainterGraphics::applyFont()
@@ -88,8 +100,15 @@ QStringList PainterGraphics::wrapLines(const QString &text, double wrap) const
     // Lines break only at spaces: a text without one is a single word, never broken.
     if (wrap <= 0 || !text.contains(QLatin1Char(' ')))
         return {text};
-    const QFontMetricsF &metrics = face().metrics;
-    if (metrics.horizontalAdvance(text) <= wrap)
+    const Face &current = face();
+    const QFontMetricsF &metrics = current.metrics;
+    auto advance = current.advances.constFind(text);
+    if (advance == current.advances.cend()) {
+        if (current.advances.size() >= MostCachedTexts)
+            current.advances.clear();
+        advance = current.advances.insert(text, metrics.horizontalAdvance(text));
+    }
+    if (*advance <= wrap)
         return {text};
 
     QStringList lines;
@@ -126,7 +145,7 @@ void PainterGraphics::drawLine(const QString &text, double x, double baseline)
     }
     // A laid-out text is placed by its top-left corner; its first baseline lies below that
     // by the ascent, and by the leading where the font has one.
-    const QFontMetricsF &metrics = m_face->metrics;
+    const QFontMetricsF &metrics = m_faces[m_current].metrics;
     m_painter->drawStaticText(
         QPointF(x, baseline - metrics.ascent() - qMax(0.0, metrics.leading())), *laidOut);
 }
@@ -138,7 +157,7 @@ void PainterGraphics::DrawString(const QString &text, double x, double y, double
     double baseline = y;
     for (const QString &line : wrapLines(text, wrap)) {
         drawLine(line, x, baseline);
-        baseline += m_face->metrics.lineSpacing();
+        baseline += m_faces[m_current].metrics.lineSpacing();
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QStaticText>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 class QPainter;
 class QPrinter;
@@ -45,15 +46,22 @@ public:
     static QFont fontFor(const QString &family, double size, bool bold);
 
 private:
-    // The font of the current text state and its metrics on this device. Qt looks a face up
-    // anew for every QFont it is given, and a page draws hundreds of strings in a handful of
-    // fonts: the face is built again only when the state changes.
+    // A font of the text state and its metrics on this device. Qt looks a face up anew for
+    // every QFont it is given, and a page draws hundreds of strings in a handful of fonts
+    // that take turns: each is built once and kept.
     struct Face {
+        bool matches(const Graphics &state) const
+        {
+            return size == state.TextSize() && bold == state.Bold() && family == state.TextFont();
+        }
         QString family;
         double size = 0;
         bool bold = false;
         QFont font;
         QFontMetricsF metrics{QFont()};
+        // Whole texts measured for wrapping: a card sheet's heading and credit lines come
+        // again on every page, and measuring one costs about as much as drawing it.
+        mutable QHash<QString, qreal> advances;
     };
     const Face &face() const;
     void applyFont();
@@ -62,7 +70,8 @@ private:
 
     QPainter *m_painter;
     QPrinter *m_printer = nullptr;
-    mutable std::optional<Face> m_face;
+    mutable std::vector<Face> m_faces;
+    mutable qsizetype m_current = -1; // in m_faces, the face of the text state
     // Whether the painter has the current face; QPainter takes every setFont as a change.
     mutable bool m_painterHasFace = false;
     std::optional<QColor> m_penColor;
