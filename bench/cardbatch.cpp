@@ -42,7 +42,7 @@ int main(int argc, char *argv[])
                      {{QStringLiteral("whole process"), QStringLiteral("ms"), 1.1},
                       {QStringLiteral("peak RSS"), QStringLiteral("KiB")},
                       {QStringLiteral("PDF a page"), QStringLiteral("bytes"), 0, 2.5 * 1024}});
-    sixty.run(11, program60, reference60);
+    sixty.run(21, program60, reference60);
     sixty.print(out);
     const int cards = 60 * 4;
     out << "  per card: Vantrell " << QString::number(sixty.programMedian(Time) / cards, 'f', 3)
