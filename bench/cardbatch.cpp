@@ -1,55 +1,74 @@
-// benchmark: a 60-sheet card batch through the real Qt print path into a PDF; time and size
-#include "cards/bingoprint.h"
-#include "platform/printergraphics.h"
+// benchmark: card batches into a PDF, whole process, the program against a bare QPainter one
+#include "benchtimer.h"
+#include "childprocess.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
-#include <QPrinter>
 #include <QTemporaryDir>
-#include <QTextStream>
-#include <algorithm>
-#include <vector>
+
+namespace
+{
+
+enum Figure { Time, PeakRss, BytesPerPage };
+
+// One whole run of a card-sheet program: its time, its peak memory, its PDF's bytes a page.
+BenchTimer::Side batch(const QString &program, int sheets, const QString &folder)
+{
+    const QString pdf = folder + QStringLiteral("/cards.pdf");
+    return [=] {
+        QFile::remove(pdf);
+        ChildProcess child({program, QString::number(sheets), pdf},
+                           {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")},
+                            {QStringLiteral("XDG_RUNTIME_DIR"), folder}});
+        if (!child.run() || !QFileInfo::exists(pdf))
+            qFatal("%s did not print", qPrintable(program));
+        return QVector<double>{child.wallMs(), child.peakRssKiB(),
+                               double(QFileInfo(pdf).size()) / sheets};
+    };
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-
-    constexpr int BatchSize = 60;
-    constexpr int ClassSize = 99;
-    constexpr int Runs = 5;
     QTemporaryDir dir;
-    const QString pdf = QDir(dir.path()).filePath(QStringLiteral("cards.pdf"));
+    const BenchTimer::Side program60 = batch(QStringLiteral(CARDSHEETS), 60, dir.path());
+    const BenchTimer::Side reference60 = batch(QStringLiteral(BARECARDSHEETS), 60, dir.path());
 
-    std::vector<double> milliseconds;
-    qint64 bytes = 0;
-    for (int run = 0; run < Runs; ++run) {
-        QFile::remove(pdf);
-        QElapsedTimer timer;
-        timer.start();
-        {
-            PrinterGraphics job(PrinterGraphics::pdfPrinter(BingoCardsDocumentName, pdf,
-                                                            QPageSize(QPageSize::Letter)));
-            if (!job.started()) {
-                out << "the PDF printer did not start\n";
-                return 1;
-            }
-            printCardSheets(job, ClassSize, BatchSize,
-                            QStringLiteral("https://www.tovek.example/"));
-        } // the job ends here and the file is complete
-        milliseconds.push_back(timer.nsecsElapsed() / 1e6);
-        bytes = QFileInfo(pdf).size();
+    BenchTimer sixty(QStringLiteral("card batch: 60 sheets, class size 99, into a PDF"),
+                     {{QStringLiteral("whole process"), QStringLiteral("ms"), 1.1},
+                      {QStringLiteral("peak RSS"), QStringLiteral("KiB")},
+                      {QStringLiteral("PDF a page"), QStringLiteral("bytes"), 0, 2.5 * 1024}});
+    sixty.run(21, program60, reference60);
+    sixty.print(out);
+    const int cards = 60 * 4;
+    out << "  per card: Vantrell " << QString::number(sixty.programMedian(Time) / cards, 'f', 3)
+        << " ms, reference " << QString::number(sixty.referenceMedian(Time) / cards, 'f', 3)
+        << " ms\n\n";
+
+    // Time should grow with the batch in a straight line and memory stay where it is.
+    const int batches[] = {1, 60, 600};
+    QVector<double> programMs, referenceMs;
+    for (int sheets : batches) {
+        BenchTimer timer(QStringLiteral("card batch: %1 sheets").arg(sheets),
+                         {{QStringLiteral("whole process"), QStringLiteral("ms")},
+                          {QStringLiteral("peak RSS"), QStringLiteral("KiB")},
+                          {QStringLiteral("PDF a page"), QStringLiteral("bytes")}});
+        timer.run(sheets > 100 ? 3 : 7, batch(QStringLiteral(CARDSHEETS), sheets, dir.path()),
+                  batch(QStringLiteral(BARECARDSHEETS), sheets, dir.path()));
+        timer.print(out);
+        programMs << timer.programMedian(Time);
+        referenceMs << timer.referenceMedian(Time);
     }
-    std::sort(milliseconds.begin(), milliseconds.end());
-    out << "card batch: " << BatchSize << " sheets, class size " << ClassSize << ", " << Runs
-        << " runs\n";
-    out << "  time per batch: min " << milliseconds.front() << " ms, median "
-        << milliseconds[Runs / 2] << " ms, max " << milliseconds.back() << " ms\n";
-    out << "  PDF size: " << bytes << " bytes (" << bytes / 1024.0 << " KiB, "
-        << bytes / double(BatchSize) / 1024.0 << " KiB per sheet)\n";
+    out << "per sheet beyond the first (ms):\n";
+    for (int i = 1; i < 3; ++i)
+        out << "  1 to " << batches[i] << " sheets: Vantrell "
+            << QString::number((programMs[i] - programMs[0]) / (batches[i] - 1), 'f', 3)
+            << ", reference "
+            << QString::number((referenceMs[i] - referenceMs[0]) / (batches[i] - 1), 'f', 3)
+            << '\n';
     return 0;
 }

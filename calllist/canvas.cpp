@@ -1,8 +1,6 @@
 // a window's drawing area: every paint event hands a fresh Graphics to the window's handler
 #include "calllist/canvas.h"
 
-#include "platform/paintergraphics.h"
-
 #include <QPainter>
 
 Canvas::Canvas(QWidget *parent) : QWidget(parent)
@@ -18,6 +16,6 @@ void Canvas::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    PainterGraphics graphics(&painter);
+    PainterGraphics graphics(&painter, m_texts);
     m_paint(this, graphics);
 }

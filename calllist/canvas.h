@@ -1,10 +1,10 @@
 // a window's drawing area: every paint event hands a fresh Graphics to the window's handler
 #pragma once
 
+#include "platform/paintergraphics.h"
+
 #include <QWidget>
 #include <functional>
-
-class Graphics;
 
 class Canvas : public QWidget
 {
@@ -20,4 +20,6 @@ protected:
 
 private:
     PaintHandler m_paint;
+    // Every repaint draws the same few hundred strings: each is laid out once.
+    PainterGraphics::TextCache m_texts;
 };

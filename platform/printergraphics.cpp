@@ -11,6 +11,10 @@ PrinterGraphics::PrinterGraphics(std::unique_ptr<QPrinter> printer)
         if (!qFuzzyCompare(unitsPerPoint, 1.0))
             m_painterObject.scale(unitsPerPoint, unitsPerPoint);
         m_painterObject.setRenderHint(QPainter::Antialiasing, false);
+        // Qt's PDF engine strokes outlines natively (one "re S" a square) only once it has
+        // seen the pen change; the surface's pen equals the painter's default, so without this
+        // every square would reach the file as a filled shape of its outline.
+        m_painterObject.setPen(Qt::NoPen);
     }
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine for Vantrell, builds it, then starts it ("run") or runs the
-# whole test suite headless ("test").
+# Sets up a Debian 12 machine for Vantrell, builds it, then starts it ("run"), runs the
+# whole test suite headless ("test"), or builds for release and runs the benchmarks ("bench").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +16,16 @@ if [ ${#missing[@]} -gt 0 ]; then
     [ "$(id -u)" -ne 0 ] && sudo=sudo
     $sudo apt-get update
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+if [ "${1:-run}" = bench ]; then
+    # Timed as shipped: an optimised build of its own, beside the everyday one.
+    cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    cmake --build build-release --parallel
+    ./build-release/bench/bench_cardbatch
+    ./build-release/bench/bench_numberspage
+    xvfb-run -a -s "-screen 0 1366x768x24" ./build-release/bench/bench_startup
+    exit 0
 fi
 
 # The test command builds with warnings as errors; a plain run keeps whatever build/ has.
@@ -35,7 +45,7 @@ test)
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$(nproc)"
     ;;
 *)
-    echo "usage: $0 [run|test]" >&2
+    echo "usage: $0 [run|test|bench]" >&2
     exit 2
     ;;
 esac

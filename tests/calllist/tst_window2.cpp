@@ -270,15 +270,17 @@ void TestWindow2::pictureShowsTheListsOnScreen()
     QCOMPARE(page->shownLists(), shown);
     QCOMPARE(Module1::NoArray, shown.last());
 
-    // Same ink in the same places (the backgrounds differ: grey window, white picture).
+    // Same ink in the same places. The edges of the glyphs are blended with the background, and
+    // the JPEG softens them: a pixel differs only where one side has ink and the other clearly
+    // has none.
     int ink = 0;
     int differing = 0;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            const bool onScreen = qGray(screen.pixel(x, y)) < 100;
-            const bool inPicture = qGray(picture.pixel(x, y)) < 100;
-            ink += onScreen;
-            differing += onScreen != inPicture;
+            const int onScreen = qGray(screen.pixel(x, y));
+            const int inPicture = qGray(picture.pixel(x, y));
+            ink += onScreen < 100;
+            differing += (onScreen < 100 && inPicture > 160) || (inPicture < 100 && onScreen > 160);
         }
     }
     QVERIFY(ink > 1000);

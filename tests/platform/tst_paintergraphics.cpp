@@ -5,6 +5,7 @@
 #include "support/pdfread.h"
 #include "support/testenv.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -43,6 +44,27 @@ QImage drawnAt20And60(const QString &text)
     return image;
 }
 
+// Every stream of a PDF that Qt wrote, inflated and run together: Qt deflates each one.
+QByteArray pdfStreams(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray pdf = file.readAll();
+    const QByteArray opening("stream\n"), closing("endstream");
+    QByteArray streams;
+    for (qsizetype at = pdf.indexOf(opening); at >= 0; at = pdf.indexOf(opening, at)) {
+        const qsizetype start = at + opening.size();
+        const qsizetype end = pdf.indexOf(closing, start);
+        if (end < 0)
+            break;
+        // qUncompress wants the inflated size first; it grows its buffer when that is short.
+        streams += qUncompress(QByteArray("\0\1\0\0", 4) + pdf.mid(start, end - start));
+        at = end + closing.size();
+    }
+    return streams;
+}
+
 } // namespace
 
 class TestPainterGraphics : public VantrellTest
@@ -54,7 +76,10 @@ private slots:
     void textSitsOnItsBaseline();
     void fontSizeIsInSurfaceUnits();
     void rectangleCoversItsSize();
+    void textAsQPainterDrawsIt_data();
+    void textAsQPainterDrawsIt();
     void pdfPagesAndPositions();
+    void pdfSquaresAreRectangles();
 };
 
 void TestPainterGraphics::wrapping_data()
@@ -119,6 +144,81 @@ void TestPainterGraphics::rectangleCoversItsSize()
     QCOMPARE(qGray(image.pixel(30, 35)), 255); // an outline, not filled
 }
 
+void TestPainterGraphics::textAsQPainterDrawsIt_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("wrap");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("numbers page heading")
+        << "Geneva" << 16.0 << true << "Bingo Numbers for a Class of 99" << 0.0 << 1;
+    QTest::newRow("card number") << "Helvetica" << 30.0 << false << "57" << 100.0 << 1;
+    QTest::newRow("credit line") << "Helvetica" << 10.0 << false << "Tovek  www.tovek.example"
+                                 << 300.0 << 1;
+    QTest::newRow("typewriter") << "Courier" << 10.0 << true << "FILE MENU" << 0.0 << 1;
+    QTest::newRow("interface font") << "System" << 12.0 << false << "Check Now" << 0.0 << 1;
+    QTest::newRow("wrapped") << "Arial" << 16.0 << false << "one two three four" << 80.0 << 2;
+}
+
+void TestPainterGraphics::textAsQPainterDrawsIt()
+{
+    QFETCH(QString, family);
+    QFETCH(double, size);
+    QFETCH(bool, bold);
+    QFETCH(QString, text);
+    QFETCH(double, wrap);
+    QFETCH(int, lines);
+
+    // A canvas keeps its texts from paint to paint: the second paint below draws from what
+    // the first one laid out. The same text in another font and colour comes first, so that
+    // a text drawn in the wrong font, place or colour shows.
+    PainterGraphics::TextCache cache;
+    QImage painted[2];
+    for (QImage &image : painted) {
+        image = whiteImage(300, 140);
+        QPainter painter(&image);
+        PainterGraphics g(&painter, cache);
+        g.TextFont("Helvetica");
+        g.TextSize(20);
+        g.ForeColor(Qt::red);
+        g.DrawString(text, 10, 40);
+        g.TextFont(family);
+        g.TextSize(size);
+        g.Bold(bold);
+        g.ForeColor(Qt::black);
+        g.DrawString(text, 10, 80, wrap);
+    }
+
+    QImage expected = whiteImage(300, 140);
+    {
+        QPainter painter(&expected);
+        painter.setPen(Qt::red);
+        painter.setFont(PainterGraphics::fontFor("Helvetica", 20, false));
+        painter.drawText(QPointF(10, 40), text);
+        painter.setPen(Qt::black);
+        const QFont font = PainterGraphics::fontFor(family, size, bold);
+        painter.setFont(font);
+        const double lineSpacing = QFontMetricsF(font, &expected).lineSpacing();
+        QImage scratch = whiteImage(1, 1);
+        QPainter measuring(&scratch);
+        PainterGraphics wrapping(&measuring);
+        wrapping.TextFont(family);
+        wrapping.TextSize(size);
+        wrapping.Bold(bold);
+        const QStringList split = wrapping.wrapLines(text, wrap);
+        QCOMPARE(split.size(), lines);
+        double baseline = 80;
+        for (const QString &line : split) {
+            painter.drawText(QPointF(10, baseline), line);
+            baseline += lineSpacing;
+        }
+    }
+    QVERIFY2(painted[0] == expected, "first paint");
+    QVERIFY2(painted[1] == expected, "second paint, from laid-out texts");
+}
+
 void TestPainterGraphics::pdfPagesAndPositions()
 {
     QTemporaryDir dir;
@@ -155,6 +255,24 @@ void TestPainterGraphics::pdfPagesAndPositions()
         // 20-point text: a box about 20 points high.
         QVERIFY2(box.height() > 15 && box.height() < 30, e.word);
     }
+}
+
+void TestPainterGraphics::pdfSquaresAreRectangles()
+{
+    // A square drawn as a filled shape of its outline makes a file several times larger and
+    // slower to print, and its edges come out grey-fringed; a PDF rectangle is one operator.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("squares.pdf");
+    {
+        PrinterGraphics job(PrinterGraphics::pdfPrinter("Squares", pdf, QPageSize(QPageSize::A4)));
+        QVERIFY(job.started());
+        job.DrawRect(10, 100, 50, 50);
+        job.DrawRect(62, 100, 50, 50);
+        job.NextPage();
+        job.DrawRect(10, 100, 50, 50);
+    }
+    const QByteArray streams = pdfStreams(pdf);
+    QCOMPARE(streams.count("49 49 re\nS\n"), 3);
 }
 
 VANTRELL_TEST_MAIN(TestPainterGraphics)
