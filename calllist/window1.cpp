@@ -34,7 +34,7 @@ Window1::Window1(Shell &shell) : AppWindow(shell)
     setFrame(Qt::Window, true);
     attachMenuBar(shell.menuBar1());
     setContentSize(160, 179);
-    QWidget *content = centralWidget();
+    QWidget *content = this->content();
 
     m_UD = new UpDownArrows(content);
     m_UD->setObjectName(QStringLiteral("UD"));

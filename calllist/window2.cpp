@@ -21,7 +21,7 @@ Window2::Window2(Shell &shell) : AppWindow(shell)
     attachMenuBar(shell.menuBar2());
     setContentSize(NumbersPage::Width, NumbersPage::Height);
 
-    m_Canvas1 = new Canvas(centralWidget());
+    m_Canvas1 = new Canvas(content());
     m_Canvas1->setObjectName(QStringLiteral("Canvas1"));
     m_Canvas1->setGeometry(0, 0, NumbersPage::Width, NumbersPage::Height);
     m_Canvas1->setPaintHandler([this](Canvas *canvas, Graphics &g) { Canvas1_Paint(canvas, g); });

@@ -44,7 +44,7 @@ AboutBox::AboutBox(Shell &shell) : AppWindow(shell)
     setWindowTitle(QStringLiteral("About..."));
     setFrame(Qt::Window, false);
     setContentSize(264, 258);
-    QWidget *content = centralWidget();
+    QWidget *content = this->content();
 
     m_PushButton1 =
         makeButton(content, "PushButton1", QStringLiteral("Email Author"), {72, 180, 120, 21});

@@ -56,6 +56,7 @@ void AppWindow::attachMenuBar(const MenuBarModel &bar)
 #endif
     bar.attachTo(menuBar);
     setMenuBar(menuBar);
+    fitContent();
 }
 
 void AppWindow::setDefaultButton(QPushButton *button, bool alsoCancel)
@@ -72,9 +73,45 @@ void AppWindow::setDefaultButton(QPushButton *button, bool alsoCancel)
 
 void AppWindow::setContentSize(int width, int height)
 {
-    if (!centralWidget())
-        setCentralWidget(new QWidget(this));
-    centralWidget()->setFixedSize(width, height);
+    if (!m_content) {
+        m_content = new QWidget(this);
+        setCentralWidget(m_content);
+    }
+    m_content->setFixedSize(width, height);
+    fitContent();
+}
+
+int AppWindow::contentWidthFor(int blockWidth, bool menuBarInWindow, int menuBarWidth)
+{
+    return menuBarInWindow ? qMax(blockWidth, menuBarWidth) : blockWidth;
+}
+
+void AppWindow::fitContent()
+{
+    if (!m_content)
+        return;
+    auto *bar = qobject_cast<QMenuBar *>(menuWidget());
+    const bool barInWindow = bar && !bar->isNativeMenuBar();
+    int barWidth = 0;
+    if (barInWindow) {
+        // The bar's fonts and style margins count only once it is polished.
+        bar->ensurePolished();
+        barWidth = bar->sizeHint().width();
+    }
+    const QSize block = m_content->size();
+    const int width = contentWidthFor(block.width(), barInWindow, barWidth);
+    if (width > block.width() && centralWidget() == m_content) {
+        // The main window's layout would put a narrower central widget at the left edge.
+        takeCentralWidget();
+        auto *holder = new QWidget(this);
+        m_content->setParent(holder);
+        setCentralWidget(holder);
+        m_content->show();
+    }
+    if (centralWidget() != m_content) {
+        centralWidget()->setFixedSize(qMax(width, block.width()), block.height());
+        m_content->move((centralWidget()->width() - block.width()) / 2, 0);
+    }
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -47,7 +47,16 @@ public:
 
     // Fixes the content area (below the menu bar, where the platform puts one in the window)
     // to width x height points and makes the window not resizable.
+    // Where the platform draws the menu bar in the window and the bar needs more room than
+    // the block, the window is as wide as the bar and the block sits centred in it.
     void setContentSize(int width, int height);
+
+    // The block of width x height given to setContentSize: the parent of the window's controls.
+    QWidget *content() const { return m_content; }
+
+    // The width of the content area for a block blockWidth wide: the menu bar's own
+    // menuBarWidth where the bar is drawn in the window and is wider, else the block's.
+    static int contentWidthFor(int blockWidth, bool menuBarInWindow, int menuBarWidth);
 
 protected:
     // The close box or close(): false keeps the window open.
@@ -55,6 +64,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void fitContent();
+
     Shell &m_shell;
+    QWidget *m_content = nullptr;
     QHash<QString, MenuHandler> m_handlers;
 };

@@ -88,7 +88,7 @@ void TestWindow1::controls()
     // Blank but not empty: an empty title is replaced by the application's name.
     QVERIFY(!window->windowTitle().isEmpty());
     QVERIFY(window->windowTitle().trimmed().isEmpty());
-    QCOMPARE(window->centralWidget()->size(), QSize(160, 179));
+    QCOMPARE(window->content()->size(), QSize(160, 179));
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(window->minimumSize(), window->maximumSize());
 
