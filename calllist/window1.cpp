@@ -99,20 +99,32 @@ void Window1::showClassSize()
 
 void Window1::UD_Up(UpDownArrows *)
 {
-    if (prefModule::readNumber(m_MaxNo->text()) < HighestClassSize) {
-        prefModule::ClassSize += 1;
-        showClassSize();
-    }
-    m_MaxNo->update();
+    stepClassSize(1);
 }
 
 void Window1::UD_Down(UpDownArrows *)
 {
-    if (prefModule::readNumber(m_MaxNo->text()) > LowestClassSize) {
-        prefModule::ClassSize -= 1;
+    stepClassSize(-1);
+}
+
+void Window1::stepClassSize(int steps)
+{
+    const qint32 before = prefModule::ClassSize;
+    for (int step = 0; step < qAbs(steps); ++step) {
+        const qint32 shown = prefModule::readNumber(m_MaxNo->text());
+        if (steps > 0 && shown < HighestClassSize)
+            prefModule::ClassSize += 1;
+        else if (steps < 0 && shown > LowestClassSize)
+            prefModule::ClassSize -= 1;
+        else
+            break;
         showClassSize();
     }
     m_MaxNo->update();
+    // The page on screen is what the teacher calls from: it follows the new class size.
+    if (prefModule::ClassSize != before)
+        if (Window2 *page = shell().openInstance<Window2>())
+            page->ClassSizeChanged();
 }
 
 void Window1::UD_Open(UpDownArrows *)

@@ -36,6 +36,8 @@ protected:
 
 private:
     void showClassSize();
+    // steps arrow clicks, up when positive: each as the arrows make it.
+    void stepClassSize(int steps);
 
     UpDownArrows *m_UD;
     QLineEdit *m_MaxNo;

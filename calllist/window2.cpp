@@ -2,7 +2,6 @@
 #include "calllist/window2.h"
 
 #include "calllist/canvas.h"
-#include "calllist/numberspage.h"
 #include "calllist/window1.h"
 #include "help/aboutbox.h"
 #include "help/help.h"
@@ -25,6 +24,7 @@ Window2::Window2(Shell &shell) : AppWindow(shell)
     m_Canvas1->setObjectName(QStringLiteral("Canvas1"));
     m_Canvas1->setGeometry(0, 0, NumbersPage::Width, NumbersPage::Height);
     m_Canvas1->setPaintHandler([this](Canvas *canvas, Graphics &g) { Canvas1_Paint(canvas, g); });
+    makeLists();
     AddMenuHandlers();
 }
 
@@ -43,18 +43,35 @@ void Window2::getNewNumbers()
         main->GetNewNumbers();
 }
 
-void Window2::Canvas1_Paint(Canvas *, Graphics &g)
+void Window2::makeLists()
 {
-    // Every painting makes new lists; remember them, so that the picture can show the page
-    // exactly as the teacher sees it.
     m_shownClassSize = prefModule::ClassSize;
     m_shownLists.clear();
-    NumbersPage::paint(g, prefModule::ClassSize, shell().addresses().MakerWebAddress, [this] {
-        if (!m_shownLists.isEmpty())
+    const int blocks = NumbersPage::blockCount(m_shownClassSize);
+    for (int block = 0; block < blocks; ++block) {
+        if (block > 0)
             getNewNumbers();
         m_shownLists << Module1::NoArray;
-        return Module1::NoArray;
-    });
+    }
+}
+
+void Window2::ClassSizeChanged()
+{
+    getNewNumbers();
+    makeLists();
+    m_Canvas1->update();
+}
+
+NumbersPage::ListSource Window2::shownListSource() const
+{
+    return [this, next = 0]() mutable {
+        return next < m_shownLists.size() ? m_shownLists.at(next++) : QVector<qint32>();
+    };
+}
+
+void Window2::Canvas1_Paint(Canvas *, Graphics &g)
+{
+    NumbersPage::paint(g, m_shownClassSize, shell().addresses().MakerWebAddress, shownListSource());
 }
 
 bool Window2::HelpShow_Action()
@@ -87,27 +104,10 @@ bool Window2::PrintNumbersPrintNow_Action()
                           .arg(QDir::toNativeSeparators(desktop)));
 
     // Painted rather than taken from the screen, so that the picture shows the page whole and
-    // nothing that covers it. It shows the lists on screen; only a page that has not painted
-    // yet, or whose class size has changed since, gets new ones.
-    const bool showsCurrentPage =
-        !m_shownLists.isEmpty() && m_shownClassSize == prefModule::ClassSize;
-    NumbersPage::ListSource nextList = [this, next = 0]() mutable {
-        if (next > 0)
-            getNewNumbers();
-        ++next;
-        return Module1::NoArray;
-    };
-    if (showsCurrentPage) {
-        nextList = [this, next = 0]() mutable {
-            if (next < m_shownLists.size())
-                Module1::NoArray = m_shownLists.at(next++);
-            else
-                getNewNumbers();
-            return Module1::NoArray;
-        };
-    }
-    const QImage picture = NumbersPage::picture(Module1::ScaleFactor, prefModule::ClassSize,
-                                                shell().addresses().MakerWebAddress, nextList);
+    // nothing that covers it: the same lists the page shows.
+    const QImage picture =
+        NumbersPage::picture(Module1::ScaleFactor, m_shownClassSize,
+                             shell().addresses().MakerWebAddress, shownListSource());
     QString error;
     if (!NumbersPage::saveJpeg(picture, path, &error))
         return report(error);

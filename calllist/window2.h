@@ -1,6 +1,7 @@
 // the numbers page: shuffled call lists to call from, exported as a picture for printing
 #pragma once
 
+#include "calllist/numberspage.h"
 #include "shell/appwindow.h"
 
 #include <QVector>
@@ -22,14 +23,23 @@ public:
 
     Canvas *Canvas1() const { return m_Canvas1; }
 
-    // The lists of the canvas's last painting, block by block: what the page shows now.
+    // What the page shows, block by block, and the class size it shows them for: made when
+    // the page opens and kept, so that every repaint, the picture and the printout agree.
     const QVector<QVector<qint32>> &shownLists() const { return m_shownLists; }
+    qint32 shownClassSize() const { return m_shownClassSize; }
+
+    // The main window's class size changed: the page gets new lists of the new size.
+    void ClassSizeChanged();
 
     // The name of the picture on the desktop.
     static QString pictureFileName() { return QStringLiteral("Vantrell Numbers.jpg"); }
 
 private:
     void getNewNumbers();
+    // The page's lists for the class size as it stands: the call list first, then a new call
+    // list for each further block.
+    void makeLists();
+    NumbersPage::ListSource shownListSource() const;
 
     Canvas *m_Canvas1;
     QVector<QVector<qint32>> m_shownLists;

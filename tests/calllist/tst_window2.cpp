@@ -64,6 +64,33 @@ int darkPixels(const QImage &image, const QRect &points, int factor)
     return dark;
 }
 
+// What one painting of the page draws: "text@x,y", in drawing order.
+QStringList paintedMarks(Window2 *page)
+{
+    RecordingGraphics g;
+    page->Canvas1_Paint(page->Canvas1(), g);
+    QStringList marks;
+    for (const DrawCall &call : g.recording()->strings())
+        marks << QStringLiteral("%1@%2,%3").arg(call.text).arg(call.x).arg(call.y);
+    return marks;
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    PaintCounter(QWidget *widget, int *count) : m_count(count) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    int *m_count;
+};
+
 bool isPermutation(QVector<qint32> numbers, int size)
 {
     std::sort(numbers.begin(), numbers.end());
@@ -83,10 +110,14 @@ private slots:
     void prepareListForAClassSizeBeyondAnyListIsRefused_data();
     void prepareListForAClassSizeBeyondAnyListIsRefused();
     void pageWindow();
-    void canvasPaintsFreshListsFromTheMainWindow();
+    void listsAreMadeWhenThePageOpens();
+    void repaintsDrawTheSameLists();
+    void classSizeChangeRemakesThePage_data();
+    void classSizeChangeRemakesThePage();
     void helpAndAboutGoOnToTheApplication();
     void savesThePictureAndOpensIt_data();
     void savesThePictureAndOpensIt();
+    void pictureShowsTheListsOnScreen_data();
     void pictureShowsTheListsOnScreen();
     void failedSaveIsReportedAndOpensNothing_data();
     void failedSaveIsReportedAndOpensNothing();
@@ -169,29 +200,96 @@ void TestWindow2::pageWindow()
     QVERIFY(drawn > 100);
 }
 
-void TestWindow2::canvasPaintsFreshListsFromTheMainWindow()
+void TestWindow2::listsAreMadeWhenThePageOpens()
 {
     Program program;
     prefModule::ClassSize = 42;
     Window2 *page = program.prepareList();
-    const QVector<qint32> built = Module1::NoArray;
-
-    RecordingGraphics g;
-    page->Canvas1_Paint(page->Canvas1(), g);
-
-    QVector<qint32> numbers;
-    const QVector<DrawCall> strings = g.recording()->strings();
-    for (const DrawCall &call : strings.mid(1, strings.size() - 2))
-        numbers << call.text.toInt();
-    QCOMPARE(numbers.size(), 5 * 42);
-    QCOMPARE(numbers.mid(0, 42), built);
-    for (int b = 1; b < 5; ++b) {
-        QVERIFY(isPermutation(numbers.mid(b * 42, 42), 42));
-        QVERIFY2(numbers.mid(b * 42, 42) != numbers.mid((b - 1) * 42, 42),
-                 "each block after the first is a new list");
+    const QVector<QVector<qint32>> lists = page->shownLists();
+    QCOMPARE(page->shownClassSize(), 42);
+    QCOMPARE(lists.size(), 5);
+    for (int b = 0; b < 5; ++b) {
+        QVERIFY(isPermutation(lists.at(b), 42));
+        if (b > 0)
+            QVERIFY2(lists.at(b) != lists.at(b - 1), "each block after the first is a new list");
     }
-    QCOMPARE(Module1::NoArray, numbers.mid(4 * 42));
-    QCOMPARE(strings.last().text, program.app->addresses().MakerWebAddress);
+    // The last list made is the call list.
+    QCOMPARE(Module1::NoArray, lists.last());
+
+    const QStringList painted = paintedMarks(page);
+    QCOMPARE(painted.first(), QStringLiteral("This page shows scrambled Bingo Numbers for a "
+                                             "Class of 42@70,50"));
+    QCOMPARE(painted.last(), program.app->addresses().MakerWebAddress + "@115,740");
+    QVector<qint32> numbers;
+    for (const QString &mark : painted.mid(1, painted.size() - 2))
+        numbers << mark.section(QLatin1Char('@'), 0, 0).toInt();
+    QVector<qint32> expected;
+    for (const QVector<qint32> &list : lists)
+        expected << list;
+    QCOMPARE(numbers, expected);
+}
+
+void TestWindow2::repaintsDrawTheSameLists()
+{
+    Program program;
+    Window2 *page = program.prepareList();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    const QStringList first = paintedMarks(page);
+    const QImage before = page->Canvas1()->grab().toImage();
+    const QVector<qint32> callList = Module1::NoArray;
+
+    // Uncovered, refreshed: painted again and again.
+    for (int i = 0; i < 3; ++i)
+        page->Canvas1()->repaint();
+    QCOMPARE(paintedMarks(page), first);
+    QCOMPARE(page->Canvas1()->grab().toImage(), before);
+    QCOMPARE(Module1::NoArray, callList);
+}
+
+void TestWindow2::classSizeChangeRemakesThePage_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("ups"); // positive: clicks up; negative: clicks down
+    QTest::addColumn<int>("blocks");
+    QTest::newRow("up: 42 to 43, five blocks still") << 42 << 1 << 5;
+    QTest::newRow("down: 42 to 41, six blocks now") << 42 << -1 << 6;
+    QTest::newRow("up twice: 55 to 57, four blocks now") << 55 << 2 << 4;
+    QTest::newRow("up at 99: nothing changes") << 99 << 1 << 3;
+}
+
+void TestWindow2::classSizeChangeRemakesThePage()
+{
+    QFETCH(int, start);
+    QFETCH(int, ups);
+    QFETCH(int, blocks);
+    Program program;
+    prefModule::ClassSize = start;
+    program.main()->UD_Open(program.main()->UD());
+    Window2 *page = program.prepareList();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    const QVector<QVector<qint32>> opened = page->shownLists();
+    int paints = 0;
+    PaintCounter counter(page->Canvas1(), &paints);
+
+    for (int i = 0; i < qAbs(ups); ++i) {
+        if (ups > 0)
+            program.main()->UD_Up(program.main()->UD());
+        else
+            program.main()->UD_Down(program.main()->UD());
+    }
+    const int size = prefModule::ClassSize;
+    QCOMPARE(page->shownClassSize(), size);
+    QCOMPARE(page->shownLists().size(), blocks);
+    for (const QVector<qint32> &list : page->shownLists())
+        QVERIFY(isPermutation(list, size));
+    QCOMPARE(Module1::NoArray, page->shownLists().last());
+    if (size == start) {
+        QCOMPARE(page->shownLists(), opened);
+        return;
+    }
+    QVERIFY(page->shownLists().first() != opened.first());
+    QTRY_VERIFY(paints > 0);
+    QVERIFY(paintedMarks(page).first().contains(QStringLiteral("Class of %1@").arg(size)));
 }
 
 void TestWindow2::helpAndAboutGoOnToTheApplication()
@@ -250,18 +348,30 @@ void TestWindow2::savesThePictureAndOpensIt()
     QVERIFY(darkPixels(picture, QRect(115, 724, 200, 20), factor) > 50 * factor); // address
 }
 
+void TestWindow2::pictureShowsTheListsOnScreen_data()
+{
+    QTest::addColumn<int>("ups"); // class-size steps after the page opened
+    QTest::addColumn<int>("blocks");
+    QTest::newRow("as opened") << 0 << 5;
+    QTest::newRow("after the class size went up") << 1 << 5;
+    QTest::newRow("after the class size went down") << -1 << 6;
+}
+
 void TestWindow2::pictureShowsTheListsOnScreen()
 {
+    QFETCH(int, ups);
+    QFETCH(int, blocks);
     Program program;
     Window2 *page = program.prepareList();
     QVERIFY(QTest::qWaitForWindowExposed(page));
-    page->Canvas1()->repaint();
+    if (ups > 0)
+        program.main()->UD_Up(program.main()->UD());
+    else if (ups < 0)
+        program.main()->UD_Down(program.main()->UD());
     const QVector<QVector<qint32>> shown = page->shownLists();
-    QCOMPARE(shown.size(), 5); // class size 42
-    // What the teacher sees: the window's pixels, as the screen holds them.
-    const QPoint canvasAt = page->Canvas1()->mapTo(page, QPoint(0, 0));
-    const QImage screen =
-        page->screen()->grabWindow(page->winId()).toImage().copy(QRect(canvasAt, QSize(612, 752)));
+    QCOMPARE(shown.size(), blocks);
+    // What the teacher sees: the canvas as it paints on screen.
+    const QImage screen = page->Canvas1()->grab().toImage();
 
     QVERIFY(page->PrintNumbersPrintNow_Action());
     const QImage picture(program.picturePath());
@@ -270,19 +380,22 @@ void TestWindow2::pictureShowsTheListsOnScreen()
     QCOMPARE(page->shownLists(), shown);
     QCOMPARE(Module1::NoArray, shown.last());
 
-    // Same ink in the same places (the backgrounds differ: grey window, white picture).
+    // Same ink in the same places. Ink is measured against each image's own background, so
+    // that the edges of the glyphs count alike on any paper.
+    const int screenPaper = qGray(screen.pixel(5, 5));
+    const int picturePaper = qGray(picture.pixel(5, 5));
     int ink = 0;
     int differing = 0;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            const bool onScreen = qGray(screen.pixel(x, y)) < 100;
-            const bool inPicture = qGray(picture.pixel(x, y)) < 100;
+            const bool onScreen = qGray(screen.pixel(x, y)) * 5 < screenPaper * 2;
+            const bool inPicture = qGray(picture.pixel(x, y)) * 5 < picturePaper * 2;
             ink += onScreen;
             differing += onScreen != inPicture;
         }
     }
     QVERIFY(ink > 1000);
-    QVERIFY2(differing < ink / 50, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(ink)));
+    QVERIFY2(differing < ink / 200, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(ink)));
 }
 
 void TestWindow2::failedSaveIsReportedAndOpensNothing_data()
