@@ -163,9 +163,12 @@ void Window1::MakeList_Action(QPushButton *)
         open->close();
     GetNewNumbers();
     Window2 *page = shell().instance<Window2>();
-    // Placed by the content areas, frames aside: tops level, the page 10 right of this one.
-    const QRect main = geometry();
-    page->setGeometry(QRect(QPoint(main.x() + main.width() + 10, main.y()), page->size()));
+    // Placed by the content areas: tops level, the page 10 right of this one.
+    const QRect content = geometry();
+    const QRect frame = frameGeometry();
+    page->placeBeside(content,
+                      QMargins(content.left() - frame.left(), content.top() - frame.top(),
+                               frame.right() - content.right(), frame.bottom() - content.bottom()));
     page->Show();
 }
 

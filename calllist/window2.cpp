@@ -12,6 +12,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 Window2::Window2(Shell &shell) : AppWindow(shell)
 {
@@ -20,9 +26,17 @@ Window2::Window2(Shell &shell) : AppWindow(shell)
     attachMenuBar(shell.menuBar2());
     setContentSize(NumbersPage::Width, NumbersPage::Height);
 
-    m_Canvas1 = new Canvas(content());
+    // The page keeps its full size on any screen; where the window cannot, the page scrolls.
+    m_pageArea = new QScrollArea(content());
+    m_pageArea->setFrameShape(QFrame::NoFrame);
+    auto *layout = new QVBoxLayout(content());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pageArea);
+
+    m_Canvas1 = new Canvas;
     m_Canvas1->setObjectName(QStringLiteral("Canvas1"));
     m_Canvas1->setGeometry(0, 0, NumbersPage::Width, NumbersPage::Height);
+    m_pageArea->setWidget(m_Canvas1);
     m_Canvas1->setPaintHandler([this](Canvas *canvas, Graphics &g) { Canvas1_Paint(canvas, g); });
     makeLists();
     AddMenuHandlers();
@@ -41,6 +55,46 @@ void Window2::getNewNumbers()
     // Closing the main window ends the run, so it is there whenever the page paints.
     if (Window1 *main = shell().openInstance<Window1>())
         main->GetNewNumbers();
+}
+
+QRect Window2::placement(QPoint beside, QSize full, const QMargins &frame, const QRect &available,
+                         int scrollBar)
+{
+    const QSize room = available.size().shrunkBy(frame);
+    QSize size = full;
+    if (size.height() > room.height()) {
+        size.setHeight(room.height());
+        size.rwidth() += scrollBar;
+    }
+    if (size.width() > room.width()) {
+        size.setWidth(room.width());
+        size.setHeight(qMin(room.height(), size.height() + scrollBar));
+    }
+    QRect area(beside, size);
+    const QRect framed = area.marginsAdded(frame);
+    area.translate(qMin(0, available.right() - framed.right()),
+                   qMin(0, available.bottom() - framed.bottom()));
+    if (area.left() - frame.left() < available.left())
+        area.moveLeft(available.left() + frame.left());
+    if (area.top() - frame.top() < available.top())
+        area.moveTop(available.top() + frame.top());
+    return area;
+}
+
+void Window2::placeBeside(const QRect &mainWindow, const QMargins &mainFrame)
+{
+    const QPoint beside(mainWindow.right() + 1 + 10, mainWindow.top());
+    QScreen *screen = QGuiApplication::screenAt(beside);
+    if (!screen)
+        screen = this->screen();
+    auto *bar = qobject_cast<QMenuBar *>(menuWidget());
+    const int barHeight =
+        bar && !bar->isNativeMenuBar() ? bar->heightForWidth(NumbersPage::Width) : 0;
+    const QRect area =
+        placement(beside, QSize(NumbersPage::Width, barHeight + NumbersPage::Height), mainFrame,
+                  screen->availableGeometry(), m_pageArea->verticalScrollBar()->sizeHint().width());
+    setContentSize(area.width(), area.height() - barHeight);
+    setGeometry(area);
 }
 
 void Window2::makeLists()

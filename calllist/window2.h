@@ -8,6 +8,7 @@
 
 class Canvas;
 class Graphics;
+class QScrollArea;
 
 class Window2 : public AppWindow
 {
@@ -31,6 +32,18 @@ public:
     // The main window's class size changed: the page gets new lists of the new size.
     void ClassSizeChanged();
 
+    // Places the window with its content area 10 to the right of mainWindow's, tops level,
+    // as large as the screen's available area lets it be; mainFrame is the main window's
+    // frame, taken to be the page's too.
+    void placeBeside(const QRect &mainWindow, const QMargins &mainFrame);
+
+    // The content area (menu bar included) for a window wanted at beside with a content area
+    // of full, framed by frame, on a screen whose available area is available. Where it does
+    // not fit, it is as large as fits, with room for a scroll bar scrollBar thick across the
+    // page; then it moves left and up just enough to lie wholly in available.
+    static QRect placement(QPoint beside, QSize full, const QMargins &frame, const QRect &available,
+                           int scrollBar);
+
     // The name of the picture on the desktop.
     static QString pictureFileName() { return QStringLiteral("Vantrell Numbers.jpg"); }
 
@@ -41,6 +54,7 @@ private:
     void makeLists();
     NumbersPage::ListSource shownListSource() const;
 
+    QScrollArea *m_pageArea;
     Canvas *m_Canvas1;
     QVector<QVector<qint32>> m_shownLists;
     qint32 m_shownClassSize = 0;

@@ -113,6 +113,8 @@ void AppWindow::fitContent()
         m_content->move((centralWidget()->width() - block.width()) / 2, 0);
     }
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The window takes its new size now, so that it can be placed at once.
+    layout()->activate();
 }
 
 void AppWindow::closeEvent(QCloseEvent *event)

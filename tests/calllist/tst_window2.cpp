@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 #include <memory>
 #include <numeric>
@@ -109,6 +111,9 @@ private slots:
     void prepareListTwiceLeavesOnePageBesideTheMainWindow();
     void prepareListForAClassSizeBeyondAnyListIsRefused_data();
     void prepareListForAClassSizeBeyondAnyListIsRefused();
+    void placement_data();
+    void placement();
+    void pageWindowLiesOnScreen();
     void pageWindow();
     void listsAreMadeWhenThePageOpens();
     void repaintsDrawTheSameLists();
@@ -140,8 +145,89 @@ void TestWindow2::prepareListTwiceLeavesOnePageBesideTheMainWindow()
     QVERIFY(isPermutation(Module1::NoArray, prefModule::ClassSize));
     QVERIFY(Module1::NoArray != firstList);
 
+    // Beside the main window, tops level and 10 between them, where the screen has room for
+    // that; else moved left and up just enough to lie wholly on screen.
     const QRect main = program.main()->geometry();
-    QTRY_COMPARE(second->geometry().topLeft(), QPoint(main.right() + 1 + 10, main.top()));
+    const QRect available = second->screen()->availableGeometry();
+    const QRect page = second->geometry();
+    const QRect frame = second->frameGeometry();
+    const int left = qMin(main.right() + 1 + 10,
+                          available.right() - (frame.right() - page.right()) - page.width() + 1);
+    const int top =
+        qMin(main.top(), available.bottom() - (frame.bottom() - page.bottom()) - page.height() + 1);
+    QTRY_COMPARE(second->geometry().topLeft(), QPoint(left, top));
+}
+
+void TestWindow2::placement_data()
+{
+    QTest::addColumn<QPoint>("beside");   // where the page's content area would start
+    QTest::addColumn<QRect>("available"); // the screen's available area
+    QTest::addColumn<QRect>("expected");  // the page's content area, menu bar included
+
+    // A menu bar 20 high over the page; frames of 1 at the sides, 21 above and 5 below; a
+    // scroll bar 15 thick.
+    QTest::newRow("1600 x 1200: beside the main window, full size")
+        << QPoint(336, 25) << QRect(0, 0, 1600, 1200) << QRect(336, 25, 612, 812);
+    QTest::newRow("1366 x 768: as high as fits, room for the scroll bar, moved up")
+        << QPoint(336, 25) << QRect(0, 0, 1366, 768) << QRect(336, 21, 627, 742);
+    QTest::newRow("1600 x 1200 at twice the density (800 x 600): moved left and up")
+        << QPoint(336, 25) << QRect(0, 0, 800, 600) << QRect(172, 21, 627, 574);
+    QTest::newRow("main window near the right edge: moved left just enough")
+        << QPoint(1200, 100) << QRect(0, 0, 1600, 1200) << QRect(987, 100, 612, 812);
+    QTest::newRow("a panel above: below it")
+        << QPoint(336, 10) << QRect(0, 30, 1366, 738) << QRect(336, 51, 627, 712);
+    QTest::newRow("a second screen to the left of the first")
+        << QPoint(-1000, 25) << QRect(-1366, 0, 1366, 768) << QRect(-1000, 21, 627, 742);
+    QTest::newRow("narrower than the page too: as large as the screen")
+        << QPoint(10, 30) << QRect(0, 0, 500, 400) << QRect(1, 21, 498, 374);
+}
+
+void TestWindow2::placement()
+{
+    QFETCH(QPoint, beside);
+    QFETCH(QRect, available);
+    QFETCH(QRect, expected);
+    const QMargins frame(1, 21, 1, 5);
+    const QRect area = Window2::placement(beside, QSize(612, 20 + 792), frame, available, 15);
+    QCOMPARE(area, expected);
+    QVERIFY(available.contains(area.marginsAdded(frame)));
+}
+
+void TestWindow2::pageWindowLiesOnScreen()
+{
+    Program program;
+    Window1 *main = program.main();
+    const QRect available = main->screen()->availableGeometry();
+    main->move(available.topLeft() + QPoint(40, 30));
+    Window2 *page = program.prepareList();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+
+    QTRY_VERIFY2(available.contains(page->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(page->frameGeometry().x())
+                                .arg(page->frameGeometry().y())
+                                .arg(page->frameGeometry().width())
+                                .arg(page->frameGeometry().height())));
+    QCOMPARE(page->minimumSize(), page->maximumSize());
+    // The page itself keeps its size; it scrolls where the window is smaller.
+    QCOMPARE(page->Canvas1()->size(), QSize(612, 792));
+    auto *area = page->findChild<QScrollArea *>();
+    QVERIFY(area);
+    const bool fits = page->height() - page->menuBar()->height() >= 792;
+    QCOMPARE(area->verticalScrollBar()->isVisible(), !fits);
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    if (fits)
+        return;
+
+    // The foot of the page, with the web address on it, is a few key presses away.
+    const QRect foot(0, 725, 612, 67);
+    const auto footShown = [page, foot] {
+        return QRegion(foot).subtracted(page->Canvas1()->visibleRegion()).isEmpty();
+    };
+    QVERIFY(!footShown());
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(area, Qt::Key_PageDown);
+    QVERIFY(footShown());
 }
 
 void TestWindow2::prepareListForAClassSizeBeyondAnyListIsRefused_data()
@@ -178,7 +264,6 @@ void TestWindow2::pageWindow()
     Program program;
     Window2 *page = program.prepareList();
     QCOMPARE(page->windowTitle(), QStringLiteral("Bingo Numbers"));
-    QCOMPARE(page->centralWidget()->size(), QSize(612, 792));
     QCOMPARE(page->minimumSize(), page->maximumSize());
     QVERIFY(!(page->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(page->windowFlags() & Qt::WindowCloseButtonHint);
