@@ -11,6 +11,7 @@
 #include "shell/module1.h"
 #include "shell/shell.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,6 +49,7 @@ Window1::Window1(Shell &shell) : AppWindow(shell)
     m_MaxNo->setFont(namedFont(QStringLiteral("Helvetica Neue"), 0, true));
     m_MaxNo->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: white; }"));
     m_MaxNo->setAccessibleName(tr("Class Size"));
+    m_MaxNo->installEventFilter(this);
 
     m_StaticText1 = new QLabel(QStringLiteral("Class Size"), content);
     m_StaticText1->setObjectName(QStringLiteral("StaticText1"));
@@ -125,6 +127,26 @@ void Window1::stepClassSize(int steps)
     if (prefModule::ClassSize != before)
         if (Window2 *page = shell().openInstance<Window2>())
             page->ClassSizeChanged();
+}
+
+bool Window1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_MaxNo && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // Page Up and Page Down are ten clicks of the arrows, each stopping at the limits.
+            const int steps = key->key() == Qt::Key_Up         ? 1
+                              : key->key() == Qt::Key_Down     ? -1
+                              : key->key() == Qt::Key_PageUp   ? 10
+                              : key->key() == Qt::Key_PageDown ? -10
+                                                               : 0;
+            if (steps != 0) {
+                stepClassSize(steps);
+                return true;
+            }
+        }
+    }
+    return AppWindow::eventFilter(watched, event);
 }
 
 void Window1::UD_Open(UpDownArrows *)

@@ -33,6 +33,8 @@ public:
 
 protected:
     bool Event_Close() override;
+    // The class-size field's keys: the arrows' steps.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showClassSize();

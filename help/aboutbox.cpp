@@ -64,6 +64,7 @@ AboutBox::AboutBox(Shell &shell) : AppWindow(shell)
                               namedFont(QStringLiteral("Arial"), 12, true), Qt::AlignRight);
 
     setTabOrder(m_PushButton1, m_PushButton2);
+    setClosesOnEscape(true);
 
     connect(m_PushButton1, &QPushButton::clicked, this,
             [this] { PushButton1_Action(m_PushButton1); });

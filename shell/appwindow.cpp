@@ -5,10 +5,10 @@
 #include "shell/shell.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 
 AppWindow::AppWindow(Shell &shell) : QMainWindow(nullptr), m_shell(shell)
 {
@@ -62,13 +62,46 @@ void AppWindow::attachMenuBar(const MenuBarModel &bar)
 void AppWindow::setDefaultButton(QPushButton *button, bool alsoCancel)
 {
     button->setDefault(true);
-    QList<QKeySequence> keys{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
+    m_defaultButton = button;
     if (alsoCancel)
-        keys << QKeySequence(Qt::Key_Escape);
-    for (const QKeySequence &key : keys) {
-        auto *shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+        m_cancelButton = button;
+}
+
+void AppWindow::keyPressEvent(QKeyEvent *event)
+{
+    const auto pressable = [](QPushButton *button) {
+        return button && button->isVisible() && button->isEnabled();
+    };
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            // A main window has no dialog's default button handling; this is the same. The
+            // key reaches the window only when the focused control did not take it.
+            auto *focused = qobject_cast<QPushButton *>(focusWidget());
+            QPushButton *button = pressable(focused) ? focused : m_defaultButton.data();
+            if (pressable(button)) {
+                button->click();
+                return;
+            }
+            break;
+        }
+        case Qt::Key_Escape:
+            if (pressable(m_cancelButton)) {
+                m_cancelButton->click();
+                return;
+            }
+            if (m_closesOnEscape) {
+                close();
+                return;
+            }
+            break;
+        default:
+            break;
+        }
     }
+    QMainWindow::keyPressEvent(event);
 }
 
 void AppWindow::setContentSize(int width, int height)

@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 
 class Shell;
@@ -40,10 +41,13 @@ public:
     // The menu bar the window shows, or none.
     void attachMenuBar(const MenuBarModel &bar);
 
-    // Makes button the window's default button (Return and Enter press it) and, when
-    // alsoCancel, its cancel button (Escape presses it): a main window has no dialog's
-    // handling of either.
+    // Makes button the window's default button and, when alsoCancel, its cancel button
+    // (Escape presses it), as a dialog has them: Return and Enter press the focused push
+    // button, and the default button when no push button has the focus.
     void setDefaultButton(QPushButton *button, bool alsoCancel = false);
+
+    // Escape closes the window, where it has no cancel button.
+    void setClosesOnEscape(bool closes) { m_closesOnEscape = closes; }
 
     // Fixes the content area (below the menu bar, where the platform puts one in the window)
     // to width x height points and makes the window not resizable.
@@ -62,11 +66,16 @@ protected:
     // The close box or close(): false keeps the window open.
     virtual bool Event_Close() { return true; }
     void closeEvent(QCloseEvent *event) override;
+    // Return, Enter and Escape that no control took.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void fitContent();
 
     Shell &m_shell;
     QWidget *m_content = nullptr;
+    QPointer<QPushButton> m_defaultButton;
+    QPointer<QPushButton> m_cancelButton;
+    bool m_closesOnEscape = false;
     QHash<QString, MenuHandler> m_handlers;
 };

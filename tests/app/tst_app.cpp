@@ -3,18 +3,22 @@
 
 #include "calllist/window1.h"
 #include "calllist/window2.h"
+#include "help/aboutbox.h"
 #include "help/help.h"
 #include "settings/prefmodule.h"
 #include "shell/menubars.h"
 #include "shell/module1.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
+#include "update/selftest.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 
 namespace
@@ -96,6 +100,8 @@ private slots:
     void chosenItemReachesItsWindow();
     void shortcutsReachTheirCommands_data();
     void shortcutsReachTheirCommands();
+    void windowKeys_data();
+    void windowKeys();
     void implicitInstances();
     void editItemsServeFocusedText();
 };
@@ -299,6 +305,64 @@ void TestApp::shortcutsReachTheirCommands()
     QTest::keySequence(target, keys);
     QCOMPARE(h.fakes.printing.dialogsShown, job.isEmpty() ? 0 : 1);
     QCOMPARE(h.fakes.printing.lastDocumentName, job);
+}
+
+void TestApp::windowKeys_data()
+{
+    QTest::addColumn<QString>("window"); // where the keys go
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("closed"); // the window the keys close, or none
+    QTest::addColumn<bool>("quits");     // the program saves its settings and quits
+    const QKeySequence escape(Qt::Key_Escape);
+    const QKeySequence quit(QStringLiteral("Ctrl+Q"));
+    QTest::newRow("Escape closes the version window")
+        << "selfTest" << escape << "selfTest" << false;
+    QTest::newRow("Escape closes the about box") << "AboutBox" << escape << "AboutBox" << false;
+    QTest::newRow("Escape leaves the main window open") << "Window1" << escape << "" << false;
+    QTest::newRow("Escape leaves the numbers page open") << "Window2" << escape << "" << false;
+    // Quitting is closing the main window, wherever the keys go.
+#ifndef Q_OS_MACOS
+    // Where the platform's menu bar has no application menu, every menu bar has Quit.
+    QTest::newRow("Ctrl+Q in the main window saves and quits")
+        << "Window1" << quit << "Window1" << true;
+    QTest::newRow("Ctrl+Q on the numbers page saves and quits")
+        << "Window2" << quit << "Window1" << true;
+#endif
+    QTest::newRow("Ctrl+Q in the help window saves and quits")
+        << "Help" << quit << "Window1" << true;
+}
+
+void TestApp::windowKeys()
+{
+    QFETCH(QString, window);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, closed);
+    QFETCH(bool, quits);
+    Harness h;
+    h.app.start();
+    auto *main = h.app.openInstance<Window1>();
+    main->UD_Down(main->UD());
+    QVERIFY(h.app.route("BatchSizeBingoSheetsA", main));
+    main->MakeList()->click();
+    QHash<QString, QPointer<AppWindow>> windows{
+        {"Window1", main},
+        {"Window2", h.app.openInstance<Window2>()},
+        {"Help", h.app.instance<Help>()},
+        {"AboutBox", h.app.instance<AboutBox>()},
+        {"selfTest", h.app.instance<selfTest>()},
+    };
+    AppWindow *target = windows.value(window);
+    target->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(target));
+
+    QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : target, keys);
+
+    for (auto it = windows.cbegin(); it != windows.cend(); ++it)
+        QVERIFY2((it.value().isNull() || !it.value()->isVisible()) == (it.key() == closed),
+                 qPrintable(it.key()));
+    QCOMPARE(h.quits, quits ? 1 : 0);
+    QCOMPARE(readFile(h.settingsPath()),
+             quits ? QByteArray("#ClassSize 41\n#BatchSize 10\n") : QByteArray());
 }
 
 void TestApp::implicitInstances()

@@ -51,6 +51,13 @@ const QStringList batchItems = {"BatchSizeMenu|Batch Size",
                                 "BatchSizeMenu/BatchSizeBingoSheetsC|40 Bingo Sheets|",
                                 "BatchSizeMenu/BatchSizeBingoSheetsD|60 Bingo Sheets|"};
 
+// Where the platform's menu bar has no application menu to hold it, each File menu ends in Quit.
+#ifdef Q_OS_MACOS
+const QStringList quitItem;
+#else
+const QStringList quitItem = {"FileMenu/FileQuit|&Quit|Ctrl+Q"};
+#endif
+
 const QStringList helpItems = {"HelpMenu|Help ", "HelpMenu/HelpShow|Show Help|",
                                "HelpMenu/HelpAbout|About...|"};
 
@@ -72,7 +79,7 @@ void TestMenuBars::mainMenuBar()
     const QStringList expected =
         QStringList{"FileMenu|&File", "FileMenu/FilePrintHelp|Print Help|Ctrl+P",
                     "FileMenu/FilePrintBingoCardBatch|Print Bingo Card Batch|Ctrl+Shift+P"} +
-        editItems("UntitledMenu1", "UntitledMenu0") + batchItems +
+        quitItem + editItems("UntitledMenu1", "UntitledMenu0") + batchItems +
         QStringList{"CheckforUpdateMenu|Check for Update",
                     "CheckforUpdateMenu/CheckforUpdateCheckNow|Check Now|"} +
         helpItems;
@@ -87,7 +94,7 @@ void TestMenuBars::numbersPageMenuBar()
     const QStringList expected =
         QStringList{"FileMenu|&File",
                     "FileMenu/FilePrintBingoCardBatch|Print Bingo Card Batch|Ctrl+Shift+P"} +
-        editItems("UntitledMenu1", "UntitledMenu0") + batchItems +
+        quitItem + editItems("UntitledMenu1", "UntitledMenu0") + batchItems +
         QStringList{"PrintNumbersMenu|Make Screenshot",
                     "PrintNumbersMenu/PrintNumbersPrintNow|Do It Now|"} +
         helpItems;
@@ -116,6 +123,10 @@ void TestMenuBars::rolesAndChecks()
     QCOMPARE(main.item("HelpAbout")->menuRole(), QAction::AboutRole);
     QCOMPARE(page.item("HelpAbout")->menuRole(), QAction::AboutRole);
     QCOMPARE(help.item("FileQuit")->menuRole(), QAction::QuitRole);
+#ifndef Q_OS_MACOS
+    QCOMPARE(main.item("FileQuit")->menuRole(), QAction::QuitRole);
+    QCOMPARE(page.item("FileQuit")->menuRole(), QAction::QuitRole);
+#endif
     // Only the main bar's batch sizes can carry a check mark, and none does at first.
     for (const BatchSizeItem &entry : BatchSizeItems) {
         QVERIFY(main.item(entry.name)->isCheckable());
