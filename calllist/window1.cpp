@@ -47,7 +47,6 @@ Window1::Window1(Shell &shell) : AppWindow(shell)
     m_MaxNo->setReadOnly(true);
     m_MaxNo->setAlignment(Qt::AlignCenter);
     m_MaxNo->setFont(namedFont(QStringLiteral("Helvetica Neue"), 0, true));
-    m_MaxNo->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: white; }"));
     m_MaxNo->setAccessibleName(tr("Class Size"));
     m_MaxNo->installEventFilter(this);
 
@@ -74,7 +73,6 @@ Window1::Window1(Shell &shell) : AppWindow(shell)
 
     for (QLabel *label : {m_StaticText1, m_StaticText2}) {
         label->setAlignment(Qt::AlignCenter);
-        label->setStyleSheet(QStringLiteral("QLabel { color: black; }"));
         label->setTextFormat(Qt::PlainText);
     }
     setTabOrder(m_MaxNo, m_MakeList);

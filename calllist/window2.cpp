@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPalette>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -36,6 +37,11 @@ Window2::Window2(Shell &shell) : AppWindow(shell)
     m_Canvas1 = new Canvas;
     m_Canvas1->setObjectName(QStringLiteral("Canvas1"));
     m_Canvas1->setGeometry(0, 0, NumbersPage::Width, NumbersPage::Height);
+    // The page is paper in every theme, as the picture and the printout are.
+    QPalette paper = m_Canvas1->palette();
+    paper.setColor(QPalette::Window, Qt::white);
+    paper.setColor(QPalette::WindowText, Qt::black);
+    m_Canvas1->setPalette(paper);
     m_pageArea->setWidget(m_Canvas1);
     m_Canvas1->setPaintHandler([this](Canvas *canvas, Graphics &g) { Canvas1_Paint(canvas, g); });
     makeLists();
