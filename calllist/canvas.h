@@ -1,6 +1,7 @@
 // a window's drawing area: every paint event hands a fresh Graphics to the window's handler
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <functional>
 
@@ -15,9 +16,17 @@ public:
     explicit Canvas(QWidget *parent = nullptr);
     void setPaintHandler(PaintHandler handler) { m_paint = std::move(handler); }
 
+    // What the drawing says, in words, for assistive technology: asked for each time a
+    // screen reader wants it. textChanged() tells it that the words have changed.
+    using TextSource = std::function<QString()>;
+    void setAccessibleText(TextSource source) { m_text = std::move(source); }
+    QString accessibleText() const { return m_text ? m_text() : QString(); }
+    void textChanged();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     PaintHandler m_paint;
+    TextSource m_text;
 };

@@ -7,6 +7,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
+#include <QStringList>
 
 namespace NumbersPage
 {
@@ -41,6 +42,21 @@ QString heading(qint32 classSize)
 {
     return QStringLiteral("This page shows scrambled Bingo Numbers for a Class of ") +
            QString::number(classSize);
+}
+
+QString text(qint32 classSize, const QVector<QVector<qint32>> &lists)
+{
+    // Full stops and "List n:" give a listener the pauses and the starts the eye gets from
+    // the page's layout.
+    QStringList lines{heading(classSize) + QLatin1Char('.')};
+    for (qsizetype b = 0; b < lists.size(); ++b) {
+        const QVector<qint32> &list = lists.at(b);
+        QStringList numbers;
+        for (qsizetype i = 0; i < qMin<qsizetype>(qMax(0, classSize), list.size()); ++i)
+            numbers << QString::number(list.at(i));
+        lines << QStringLiteral("List %1: %2.").arg(b + 1).arg(numbers.join(QStringLiteral(", ")));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 void paint(Graphics &g, qint32 classSize, const QString &makerWebAddress,

@@ -42,6 +42,9 @@ Window2::Window2(Shell &shell) : AppWindow(shell)
     paper.setColor(QPalette::Window, Qt::white);
     paper.setColor(QPalette::WindowText, Qt::black);
     m_Canvas1->setPalette(paper);
+    m_Canvas1->setAccessibleName(QStringLiteral("Bingo Numbers"));
+    m_Canvas1->setAccessibleText(
+        [this] { return NumbersPage::text(m_shownClassSize, m_shownLists); });
     m_pageArea->setWidget(m_Canvas1);
     m_Canvas1->setPaintHandler([this](Canvas *canvas, Graphics &g) { Canvas1_Paint(canvas, g); });
     makeLists();
@@ -120,6 +123,7 @@ void Window2::ClassSizeChanged()
     getNewNumbers();
     makeLists();
     m_Canvas1->update();
+    m_Canvas1->textChanged();
 }
 
 NumbersPage::ListSource Window2::shownListSource() const

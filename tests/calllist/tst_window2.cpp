@@ -12,6 +12,7 @@
 #include "settings/prefmodule.h"
 #include "shell/module1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -119,6 +120,7 @@ private slots:
     void repaintsDrawTheSameLists();
     void classSizeChangeRemakesThePage_data();
     void classSizeChangeRemakesThePage();
+    void screenReadersReadThePage();
     void helpAndAboutGoOnToTheApplication();
     void savesThePictureAndOpensIt_data();
     void savesThePictureAndOpensIt();
@@ -375,6 +377,38 @@ void TestWindow2::classSizeChangeRemakesThePage()
     QVERIFY(page->shownLists().first() != opened.first());
     QTRY_VERIFY(paints > 0);
     QVERIFY(paintedMarks(page).first().contains(QStringLiteral("Class of %1@").arg(size)));
+}
+
+void TestWindow2::screenReadersReadThePage()
+{
+    Program program;
+    Window2 *page = program.prepareList();
+    QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(page->Canvas1());
+    QVERIFY(canvas);
+    QCOMPARE(canvas->text(QAccessible::Name), QStringLiteral("Bingo Numbers"));
+    QCOMPARE(canvas->role(), QAccessible::StaticText);
+
+    // The heading, then the lists the page shows, each in its order.
+    const auto expectedText = [page] {
+        QStringList lines{QStringLiteral("This page shows scrambled Bingo Numbers for a Class of "
+                                         "%1.")
+                              .arg(page->shownClassSize())};
+        for (int b = 0; b < page->shownLists().size(); ++b) {
+            QStringList numbers;
+            for (qint32 number : page->shownLists().at(b))
+                numbers << QString::number(number);
+            lines << QStringLiteral("List %1: %2.").arg(b + 1).arg(numbers.join(", "));
+        }
+        return lines.join(QLatin1Char('\n'));
+    };
+    QCOMPARE(canvas->text(QAccessible::Description), expectedText());
+
+    // It follows the page when the class size changes.
+    program.main()->UD_Up(program.main()->UD());
+    QVERIFY(canvas->text(QAccessible::Description)
+                .startsWith(QStringLiteral(
+                    "This page shows scrambled Bingo Numbers for a Class of 43.\nList 1: ")));
+    QCOMPARE(canvas->text(QAccessible::Description), expectedText());
 }
 
 void TestWindow2::helpAndAboutGoOnToTheApplication()
