@@ -5,6 +5,7 @@
 #include "calllist/window1.h"
 #include "help/aboutbox.h"
 #include "help/help.h"
+#include "platform/graphics.h"
 #include "settings/prefmodule.h"
 #include "shell/menubars.h"
 #include "shell/module1.h"
@@ -57,6 +58,8 @@ void Window2::AddMenuHandlers()
     AddMenuHandler(QStringLiteral("HelpAbout"), [this] { return HelpAbout_Action(); });
     AddMenuHandler(QStringLiteral("PrintNumbersPrintNow"),
                    [this] { return PrintNumbersPrintNow_Action(); });
+    AddMenuHandler(QStringLiteral("FilePrintNumbersPage"),
+                   [this] { return FilePrintNumbersPage_Action(); });
 }
 
 void Window2::getNewNumbers()
@@ -148,6 +151,22 @@ bool Window2::HelpAbout_Action()
 {
     shell().instance<AboutBox>()->Show();
     return false;
+}
+
+bool Window2::FilePrintNumbersPage_Action()
+{
+    const Services &services = shell().services();
+    QString error;
+    if (std::unique_ptr<Graphics> g =
+            services.printing->OpenPrinterDialog(QStringLiteral("Vantrell Numbers"), &error)) {
+        // Sharp on paper where the picture prints soft: the same drawing, as vector text.
+        NumbersPage::paint(*g, m_shownClassSize, shell().addresses().MakerWebAddress,
+                           shownListSource());
+        // The job ends, and prints, as g goes.
+    } else if (!error.isEmpty()) {
+        services.dialogs->MsgBox(QStringLiteral("The numbers page could not be printed. ") + error);
+    }
+    return true;
 }
 
 bool Window2::PrintNumbersPrintNow_Action()

@@ -21,6 +21,8 @@ public:
     bool HelpShow_Action();
     bool HelpAbout_Action();
     bool PrintNumbersPrintNow_Action();
+    // Prints the page's lists through the print dialog, drawn as the page draws itself.
+    bool FilePrintNumbersPage_Action();
 
     Canvas *Canvas1() const { return m_Canvas1; }
 

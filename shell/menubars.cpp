@@ -146,6 +146,7 @@ MenuBar2::MenuBar2()
     QMenu *file = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
     addItem(file, QStringLiteral("FilePrintBingoCardBatch"),
             QStringLiteral("Print Bingo Card Batch"), QStringLiteral("Cmd+Shift+P"));
+    addItem(file, QStringLiteral("FilePrintNumbersPage"), QStringLiteral("Print Numbers Page..."));
 #ifndef Q_OS_MACOS
     addQuitItem(file);
 #endif

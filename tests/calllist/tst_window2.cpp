@@ -1,6 +1,7 @@
 // the numbers page window: opened by "Prepare List", painted from the main window's lists,
 // saved as a picture on the desktop
 #include "support/fakes.h"
+#include "support/pdfread.h"
 #include "support/testenv.h"
 
 #include "app/app.h"
@@ -24,6 +25,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
 #include <numeric>
@@ -126,6 +128,10 @@ private slots:
     void savesThePictureAndOpensIt();
     void pictureShowsTheListsOnScreen_data();
     void pictureShowsTheListsOnScreen();
+    void printNumbersPage_data();
+    void printNumbersPage();
+    void printNumbersPageIntoAPdf_data();
+    void printNumbersPageIntoAPdf();
     void failedSaveIsReportedAndOpensNothing_data();
     void failedSaveIsReportedAndOpensNothing();
 };
@@ -515,6 +521,108 @@ void TestWindow2::pictureShowsTheListsOnScreen()
     }
     QVERIFY(ink > 1000);
     QVERIFY2(differing < ink / 200, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(ink)));
+}
+
+void TestWindow2::printNumbersPage_data()
+{
+    QTest::addColumn<int>("mode"); // what the print dialog does
+    QTest::addColumn<bool>("printed");
+    QTest::addColumn<bool>("message");
+    QTest::newRow("printed") << int(FakePrinting::Record) << true << false;
+    QTest::newRow("cancelled: nothing printed, nothing said")
+        << int(FakePrinting::Cancel) << false << false;
+    QTest::newRow("the printer cannot start: said why")
+        << int(FakePrinting::FailToStart) << false << true;
+}
+
+void TestWindow2::printNumbersPage()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, printed);
+    QFETCH(bool, message);
+    Program program;
+    program.fakes.printing.mode = FakePrinting::Mode(mode);
+    Window2 *page = program.prepareList();
+    const QVector<QVector<qint32>> shown = page->shownLists();
+
+    // From the page's own File menu, as a user chooses it.
+    QAction *item = nullptr;
+    for (QAction *menu : page->menuBar()->actions())
+        if (menu->objectName() == QLatin1String("FileMenu"))
+            for (QAction *entry : menu->menu()->actions())
+                if (entry->objectName() == QLatin1String("FilePrintNumbersPage"))
+                    item = entry;
+    QVERIFY(item);
+    QCOMPARE(item->text(), QStringLiteral("Print Numbers Page..."));
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    item->trigger();
+
+    QCOMPARE(program.fakes.printing.dialogsShown, 1);
+    QCOMPARE(program.fakes.printing.recordings.size(), printed ? 1 : 0);
+    QCOMPARE(program.fakes.dialogs.messages.size(), message ? 1 : 0);
+    if (message)
+        QVERIFY(program.fakes.dialogs.messages.first().contains(program.fakes.printing.failure));
+    // The page and its lists stay as they were.
+    QCOMPARE(page->shownLists(), shown);
+    QCOMPARE(program.fakes.browser.launched, QStringList());
+    if (!printed)
+        return;
+
+    // One sheet, drawn as the page draws itself.
+    const Recording &job = *program.fakes.printing.recordings.first();
+    QVERIFY(job.released);
+    QCOMPARE(job.nextPages(), 0);
+    QStringList marks;
+    for (const DrawCall &call : job.strings())
+        marks << QStringLiteral("%1@%2,%3").arg(call.text).arg(call.x).arg(call.y);
+    QCOMPARE(marks, paintedMarks(page));
+}
+
+void TestWindow2::printNumbersPageIntoAPdf_data()
+{
+    QTest::addColumn<int>("classSize");
+    QTest::newRow("42: five lists") << 42;
+    QTest::newRow("99: three lists of eight rows") << 99;
+    QTest::newRow("25: eight lists") << 25;
+}
+
+void TestWindow2::printNumbersPageIntoAPdf()
+{
+    QFETCH(int, classSize);
+    QTemporaryDir dir;
+    Program program;
+    prefModule::ClassSize = classSize;
+    program.fakes.printing.mode = FakePrinting::Pdf;
+    program.fakes.printing.pdfPath = dir.filePath(QStringLiteral("numbers.pdf"));
+    Window2 *page = program.prepareList();
+    QVERIFY(program.app->route(QStringLiteral("FilePrintNumbersPage"), page));
+
+    QCOMPARE(pdfPages(program.fakes.printing.pdfPath), 1);
+    const QVector<PdfWord> words = pdfWords(program.fakes.printing.pdfPath);
+    const QPointF origin = pdfPrintableOrigin(program.fakes.printing.pageSize);
+    // Between the heading and the web address, the numbers as the page shows them, row by row.
+    QVector<PdfWord> numbers;
+    for (const PdfWord &word : words) {
+        QVERIFY2(QRectF(0, 0, 612, 792).contains(word.box), qPrintable(word.text));
+        if (word.box.top() > origin.y() + 60 && word.box.bottom() < origin.y() + 700)
+            numbers << word;
+    }
+    std::sort(numbers.begin(), numbers.end(), [](const PdfWord &a, const PdfWord &b) {
+        return qRound(a.box.bottom()) != qRound(b.box.bottom()) ? a.box.bottom() < b.box.bottom()
+                                                                : a.box.left() < b.box.left();
+    });
+    QVector<qint32> printed;
+    for (const PdfWord &word : numbers)
+        printed << word.text.toInt();
+    QVector<qint32> shown;
+    for (const QVector<qint32> &list : page->shownLists())
+        shown << list;
+    QCOMPARE(printed, shown);
+    // Vector text at the page's own places: the first number 35 points in, on the first row.
+    QVERIFY(qAbs(numbers.first().box.left() - (origin.x() + 35)) < 2);
+    QVERIFY(words.first().text == QStringLiteral("This"));
+    QCOMPARE(words.last().text, program.app->addresses().MakerWebAddress);
 }
 
 void TestWindow2::failedSaveIsReportedAndOpensNothing_data()

@@ -93,7 +93,8 @@ void TestMenuBars::numbersPageMenuBar()
     MenuBar2 bar;
     const QStringList expected =
         QStringList{"FileMenu|&File",
-                    "FileMenu/FilePrintBingoCardBatch|Print Bingo Card Batch|Ctrl+Shift+P"} +
+                    "FileMenu/FilePrintBingoCardBatch|Print Bingo Card Batch|Ctrl+Shift+P",
+                    "FileMenu/FilePrintNumbersPage|Print Numbers Page...|"} +
         quitItem + editItems("UntitledMenu1", "UntitledMenu0") + batchItems +
         QStringList{"PrintNumbersMenu|Make Screenshot",
                     "PrintNumbersMenu/PrintNumbersPrintNow|Do It Now|"} +
