@@ -470,7 +470,7 @@ void TestApp::windowKeys()
         {"selfTest", h.app.instance<selfTest>()},
     };
     AppWindow *target = windows.value(window);
-    target->activateWindow();
+    target->Show();
     QVERIFY(QTest::qWaitForWindowActive(target));
 
     QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : target, keys);

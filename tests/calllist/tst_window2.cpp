@@ -139,7 +139,10 @@ private slots:
 void TestWindow2::prepareListTwiceLeavesOnePageBesideTheMainWindow()
 {
     Program program;
+    // Where a window manager frames windows, the frame is there once the window shows.
+    QVERIFY(QTest::qWaitForWindowExposed(program.main()));
     program.main()->move(40, 60);
+    QTRY_COMPARE(program.main()->frameGeometry().topLeft(), QPoint(40, 60));
     QPointer<Window2> first = program.prepareList();
     QVERIFY(first);
     const QVector<qint32> firstList = Module1::NoArray;
@@ -157,13 +160,15 @@ void TestWindow2::prepareListTwiceLeavesOnePageBesideTheMainWindow()
     // that; else moved left and up just enough to lie wholly on screen.
     const QRect main = program.main()->geometry();
     const QRect available = second->screen()->availableGeometry();
-    const QRect page = second->geometry();
-    const QRect frame = second->frameGeometry();
-    const int left = qMin(main.right() + 1 + 10,
-                          available.right() - (frame.right() - page.right()) - page.width() + 1);
-    const int top =
-        qMin(main.top(), available.bottom() - (frame.bottom() - page.bottom()) - page.height() + 1);
-    QTRY_COMPARE(second->geometry().topLeft(), QPoint(left, top));
+    const auto expected = [&] {
+        const QRect page = second->geometry();
+        const QRect frame = second->frameGeometry();
+        return QPoint(qMin(main.right() + 1 + 10,
+                           available.right() - (frame.right() - page.right()) - page.width() + 1),
+                      qMin(main.top(), available.bottom() - (frame.bottom() - page.bottom()) -
+                                           page.height() + 1));
+    };
+    QTRY_COMPARE(second->geometry().topLeft(), expected());
 }
 
 void TestWindow2::placement_data()
@@ -206,7 +211,9 @@ void TestWindow2::pageWindowLiesOnScreen()
     Program program;
     Window1 *main = program.main();
     const QRect available = main->screen()->availableGeometry();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
     main->move(available.topLeft() + QPoint(40, 30));
+    QTRY_COMPARE(main->frameGeometry().topLeft(), available.topLeft() + QPoint(40, 30));
     Window2 *page = program.prepareList();
     QVERIFY(QTest::qWaitForWindowExposed(page));
 
