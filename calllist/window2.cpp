@@ -1,4 +1,4 @@
-// the numbers page: shuffled call lists to call from, exported as a picture for printing
+// the numbers page: shuffled call lists to call from, printed or exported as a picture
 #include "calllist/window2.h"
 
 #include "calllist/canvas.h"
@@ -64,7 +64,7 @@ void Window2::AddMenuHandlers()
 
 void Window2::getNewNumbers()
 {
-    // Closing the main window ends the run, so it is there whenever the page paints.
+    // Closing the main window ends the run, so it is there whenever the page makes lists.
     if (Window1 *main = shell().openInstance<Window1>())
         main->GetNewNumbers();
 }

@@ -1,4 +1,4 @@
-// the numbers page: shuffled call lists to call from, exported as a picture for printing
+// the numbers page: shuffled call lists to call from, printed or exported as a picture
 #pragma once
 
 #include "calllist/numberspage.h"
