@@ -24,6 +24,7 @@ App::App(const Services &services, QObject *parent) : Shell(services, parent)
     }
     AddMenuHandler(QStringLiteral("FilePrintBingoCardBatch"),
                    [this] { return FilePrintBingoCardBatch_Action(); });
+    AddMenuHandler(QStringLiteral("FileQuit"), [this] { return FileQuit_Action(); });
 }
 
 void App::start()
@@ -76,6 +77,16 @@ bool App::chooseBatchSize(int value)
 bool App::FilePrintBingoCardBatch_Action()
 {
     BingoPrint();
+    return true;
+}
+
+bool App::FileQuit_Action()
+{
+    // Closing the main window saves the settings and ends the run.
+    if (Window1 *main = openInstance<Window1>())
+        main->close();
+    else
+        Quit();
     return true;
 }
 

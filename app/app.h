@@ -20,6 +20,8 @@ public:
     bool HelpShow_Action();
     bool HelpAbout_Action();
     bool FilePrintBingoCardBatch_Action();
+    // Quit, in every menu bar that has it: as closing the main window.
+    bool FileQuit_Action();
     void BingoPrint();
 
 private:

@@ -3,6 +3,7 @@
 
 #include "platform/paintergraphics.h"
 
+#include <QString>
 #include <QWidget>
 #include <functional>
 
@@ -15,6 +16,13 @@ public:
     explicit Canvas(QWidget *parent = nullptr);
     void setPaintHandler(PaintHandler handler) { m_paint = std::move(handler); }
 
+    // What the drawing says, in words, for assistive technology: asked for each time a
+    // screen reader wants it. textChanged() tells it that the words have changed.
+    using TextSource = std::function<QString()>;
+    void setAccessibleText(TextSource source) { m_text = std::move(source); }
+    QString accessibleText() const { return m_text ? m_text() : QString(); }
+    void textChanged();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -22,4 +30,5 @@ private:
     PaintHandler m_paint;
     // Every repaint draws the same few hundred strings: each is laid out once.
     PainterGraphics::TextCache m_texts;
+    TextSource m_text;
 };

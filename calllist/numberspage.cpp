@@ -7,6 +7,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
+#include <QStringList>
 
 namespace NumbersPage
 {
@@ -20,9 +21,43 @@ constexpr int ColumnStep = 40;
 constexpr int RowStep = 20;
 constexpr int NumbersPerRow = (LastX - FirstX) / ColumnStep + 1; // 14
 constexpr int BlockGap = 50;
+constexpr int FirstBlockY = 100;
 constexpr int FullPage = 600;
 
+// How far one block moves the next one down.
+qint64 blockStep(qint32 classSize)
+{
+    return qint64(RowStep) * (qMax(0, classSize) / NumbersPerRow) + BlockGap;
+}
+
 } // namespace
+
+int blockCount(qint32 classSize)
+{
+    // Blocks follow one another until one ends below the page's full mark.
+    return int((FullPage - FirstBlockY) / blockStep(classSize)) + 1;
+}
+
+QString heading(qint32 classSize)
+{
+    return QStringLiteral("This page shows scrambled Bingo Numbers for a Class of ") +
+           QString::number(classSize);
+}
+
+QString text(qint32 classSize, const QVector<QVector<qint32>> &lists)
+{
+    // Full stops and "List n:" give a listener the pauses and the starts the eye gets from
+    // the page's layout.
+    QStringList lines{heading(classSize) + QLatin1Char('.')};
+    for (qsizetype b = 0; b < lists.size(); ++b) {
+        const QVector<qint32> &list = lists.at(b);
+        QStringList numbers;
+        for (qsizetype i = 0; i < qMin<qsizetype>(qMax(0, classSize), list.size()); ++i)
+            numbers << QString::number(list.at(i));
+        lines << QStringLiteral("List %1: %2.").arg(b + 1).arg(numbers.join(QStringLiteral(", ")));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
 
 void paint(Graphics &g, qint32 classSize, const QString &makerWebAddress,
            const ListSource &nextList)
@@ -32,19 +67,17 @@ void paint(Graphics &g, qint32 classSize, const QString &makerWebAddress,
     g.ForeColor(QColor(0, 0, 0));
     g.Bold(true);
 
-    g.DrawString(QStringLiteral("This page shows scrambled Bingo Numbers for a Class of ") +
-                     QString::number(classSize),
-                 70, 50, 0);
+    g.DrawString(heading(classSize), 70, 50, 0);
     const qint32 numbers = qMax(0, classSize);
 
-    qint64 y = 100;
-    for (;;) {
+    const int blocks = blockCount(classSize);
+    for (int block = 0; block < blocks; ++block) {
         const QVector<qint32> list = nextList ? nextList() : QVector<qint32>();
         // After the class size went up the list may be short of it; the missing numbers
         // still take their room, so every block stands where the class size puts it.
         const qsizetype shown = qMin<qsizetype>(numbers, list.size());
         qint64 x = FirstX;
-        qint64 rowY = y;
+        qint64 rowY = FirstBlockY + block * blockStep(classSize);
         for (qsizetype i = 0; i < shown; ++i) {
             g.DrawString(QString::number(list.at(i)), double(x), double(rowY), 0);
             x += ColumnStep;
@@ -53,9 +86,6 @@ void paint(Graphics &g, qint32 classSize, const QString &makerWebAddress,
                 rowY += RowStep;
             }
         }
-        y += qint64(RowStep) * (numbers / NumbersPerRow) + BlockGap;
-        if (y > FullPage)
-            break;
     }
 
     g.DrawString(makerWebAddress, 115, 740, 0);

@@ -20,6 +20,16 @@ constexpr int PictureCut = 40;
 // in order.
 using ListSource = std::function<QVector<qint32>()>;
 
+// How many blocks of call lists a page for classSize holds.
+int blockCount(qint32 classSize);
+
+// The line above the lists.
+QString heading(qint32 classSize);
+
+// The page as words, for a screen reader: the heading, then each list's numbers in order, one
+// list to a line, each as many numbers as its block shows.
+QString text(qint32 classSize, const QVector<QVector<qint32>> &lists);
+
 // Draws the heading for classSize, then blocks of call lists from nextList until the page is
 // full, then the maker's web address. A block shows at most classSize numbers of its list;
 // a shorter list leaves the rest of its block empty.

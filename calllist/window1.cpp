@@ -11,6 +11,7 @@
 #include "shell/module1.h"
 #include "shell/shell.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,7 +35,7 @@ Window1::Window1(Shell &shell) : AppWindow(shell)
     setFrame(Qt::Window, true);
     attachMenuBar(shell.menuBar1());
     setContentSize(160, 179);
-    QWidget *content = centralWidget();
+    QWidget *content = this->content();
 
     m_UD = new UpDownArrows(content);
     m_UD->setObjectName(QStringLiteral("UD"));
@@ -46,8 +47,8 @@ Window1::Window1(Shell &shell) : AppWindow(shell)
     m_MaxNo->setReadOnly(true);
     m_MaxNo->setAlignment(Qt::AlignCenter);
     m_MaxNo->setFont(namedFont(QStringLiteral("Helvetica Neue"), 0, true));
-    m_MaxNo->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: white; }"));
     m_MaxNo->setAccessibleName(tr("Class Size"));
+    m_MaxNo->installEventFilter(this);
 
     m_StaticText1 = new QLabel(QStringLiteral("Class Size"), content);
     m_StaticText1->setObjectName(QStringLiteral("StaticText1"));
@@ -72,7 +73,6 @@ Window1::Window1(Shell &shell) : AppWindow(shell)
 
     for (QLabel *label : {m_StaticText1, m_StaticText2}) {
         label->setAlignment(Qt::AlignCenter);
-        label->setStyleSheet(QStringLiteral("QLabel { color: black; }"));
         label->setTextFormat(Qt::PlainText);
     }
     setTabOrder(m_MaxNo, m_MakeList);
@@ -99,20 +99,52 @@ void Window1::showClassSize()
 
 void Window1::UD_Up(UpDownArrows *)
 {
-    if (prefModule::readNumber(m_MaxNo->text()) < HighestClassSize) {
-        prefModule::ClassSize += 1;
-        showClassSize();
-    }
-    m_MaxNo->update();
+    stepClassSize(1);
 }
 
 void Window1::UD_Down(UpDownArrows *)
 {
-    if (prefModule::readNumber(m_MaxNo->text()) > LowestClassSize) {
-        prefModule::ClassSize -= 1;
+    stepClassSize(-1);
+}
+
+void Window1::stepClassSize(int steps)
+{
+    const qint32 before = prefModule::ClassSize;
+    for (int step = 0; step < qAbs(steps); ++step) {
+        const qint32 shown = prefModule::readNumber(m_MaxNo->text());
+        if (steps > 0 && shown < HighestClassSize)
+            prefModule::ClassSize += 1;
+        else if (steps < 0 && shown > LowestClassSize)
+            prefModule::ClassSize -= 1;
+        else
+            break;
         showClassSize();
     }
     m_MaxNo->update();
+    // The page on screen is what the teacher calls from: it follows the new class size.
+    if (prefModule::ClassSize != before)
+        if (Window2 *page = shell().openInstance<Window2>())
+            page->ClassSizeChanged();
+}
+
+bool Window1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_MaxNo && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // Page Up and Page Down are ten clicks of the arrows, each stopping at the limits.
+            const int steps = key->key() == Qt::Key_Up         ? 1
+                              : key->key() == Qt::Key_Down     ? -1
+                              : key->key() == Qt::Key_PageUp   ? 10
+                              : key->key() == Qt::Key_PageDown ? -10
+                                                               : 0;
+            if (steps != 0) {
+                stepClassSize(steps);
+                return true;
+            }
+        }
+    }
+    return AppWindow::eventFilter(watched, event);
 }
 
 void Window1::UD_Open(UpDownArrows *)
@@ -151,9 +183,12 @@ void Window1::MakeList_Action(QPushButton *)
         open->close();
     GetNewNumbers();
     Window2 *page = shell().instance<Window2>();
-    // Placed by the content areas, frames aside: tops level, the page 10 right of this one.
-    const QRect main = geometry();
-    page->setGeometry(QRect(QPoint(main.x() + main.width() + 10, main.y()), page->size()));
+    // Placed by the content areas: tops level, the page 10 right of this one.
+    const QRect content = geometry();
+    const QRect frame = frameGeometry();
+    page->placeBeside(content,
+                      QMargins(content.left() - frame.left(), content.top() - frame.top(),
+                               frame.right() - content.right(), frame.bottom() - content.bottom()));
     page->Show();
 }
 

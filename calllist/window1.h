@@ -33,9 +33,13 @@ public:
 
 protected:
     bool Event_Close() override;
+    // The class-size field's keys: the arrows' steps.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showClassSize();
+    // steps arrow clicks, up when positive: each as the arrows make it.
+    void stepClassSize(int steps);
 
     UpDownArrows *m_UD;
     QLineEdit *m_MaxNo;

@@ -1,11 +1,11 @@
-// the numbers page: shuffled call lists to call from, exported as a picture for printing
+// the numbers page: shuffled call lists to call from, printed or exported as a picture
 #include "calllist/window2.h"
 
 #include "calllist/canvas.h"
-#include "calllist/numberspage.h"
 #include "calllist/window1.h"
 #include "help/aboutbox.h"
 #include "help/help.h"
+#include "platform/graphics.h"
 #include "settings/prefmodule.h"
 #include "shell/menubars.h"
 #include "shell/module1.h"
@@ -13,6 +13,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPalette>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 Window2::Window2(Shell &shell) : AppWindow(shell)
 {
@@ -21,10 +28,27 @@ Window2::Window2(Shell &shell) : AppWindow(shell)
     attachMenuBar(shell.menuBar2());
     setContentSize(NumbersPage::Width, NumbersPage::Height);
 
-    m_Canvas1 = new Canvas(centralWidget());
+    // The page keeps its full size on any screen; where the window cannot, the page scrolls.
+    m_pageArea = new QScrollArea(content());
+    m_pageArea->setFrameShape(QFrame::NoFrame);
+    auto *layout = new QVBoxLayout(content());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pageArea);
+
+    m_Canvas1 = new Canvas;
     m_Canvas1->setObjectName(QStringLiteral("Canvas1"));
     m_Canvas1->setGeometry(0, 0, NumbersPage::Width, NumbersPage::Height);
+    // The page is paper in every theme, as the picture and the printout are.
+    QPalette paper = m_Canvas1->palette();
+    paper.setColor(QPalette::Window, Qt::white);
+    paper.setColor(QPalette::WindowText, Qt::black);
+    m_Canvas1->setPalette(paper);
+    m_Canvas1->setAccessibleName(QStringLiteral("Bingo Numbers"));
+    m_Canvas1->setAccessibleText(
+        [this] { return NumbersPage::text(m_shownClassSize, m_shownLists); });
+    m_pageArea->setWidget(m_Canvas1);
     m_Canvas1->setPaintHandler([this](Canvas *canvas, Graphics &g) { Canvas1_Paint(canvas, g); });
+    makeLists();
     AddMenuHandlers();
 }
 
@@ -34,27 +58,87 @@ void Window2::AddMenuHandlers()
     AddMenuHandler(QStringLiteral("HelpAbout"), [this] { return HelpAbout_Action(); });
     AddMenuHandler(QStringLiteral("PrintNumbersPrintNow"),
                    [this] { return PrintNumbersPrintNow_Action(); });
+    AddMenuHandler(QStringLiteral("FilePrintNumbersPage"),
+                   [this] { return FilePrintNumbersPage_Action(); });
 }
 
 void Window2::getNewNumbers()
 {
-    // Closing the main window ends the run, so it is there whenever the page paints.
+    // Closing the main window ends the run, so it is there whenever the page makes lists.
     if (Window1 *main = shell().openInstance<Window1>())
         main->GetNewNumbers();
 }
 
-void Window2::Canvas1_Paint(Canvas *, Graphics &g)
+QRect Window2::placement(QPoint beside, QSize full, const QMargins &frame, const QRect &available,
+                         int scrollBar)
 {
-    // Every painting makes new lists; remember them, so that the picture can show the page
-    // exactly as the teacher sees it.
+    const QSize room = available.size().shrunkBy(frame);
+    QSize size = full;
+    if (size.height() > room.height()) {
+        size.setHeight(room.height());
+        size.rwidth() += scrollBar;
+    }
+    if (size.width() > room.width()) {
+        size.setWidth(room.width());
+        size.setHeight(qMin(room.height(), size.height() + scrollBar));
+    }
+    QRect area(beside, size);
+    const QRect framed = area.marginsAdded(frame);
+    area.translate(qMin(0, available.right() - framed.right()),
+                   qMin(0, available.bottom() - framed.bottom()));
+    if (area.left() - frame.left() < available.left())
+        area.moveLeft(available.left() + frame.left());
+    if (area.top() - frame.top() < available.top())
+        area.moveTop(available.top() + frame.top());
+    return area;
+}
+
+void Window2::placeBeside(const QRect &mainWindow, const QMargins &mainFrame)
+{
+    const QPoint beside(mainWindow.right() + 1 + 10, mainWindow.top());
+    QScreen *screen = QGuiApplication::screenAt(beside);
+    if (!screen)
+        screen = this->screen();
+    auto *bar = qobject_cast<QMenuBar *>(menuWidget());
+    const int barHeight =
+        bar && !bar->isNativeMenuBar() ? bar->heightForWidth(NumbersPage::Width) : 0;
+    const QRect area =
+        placement(beside, QSize(NumbersPage::Width, barHeight + NumbersPage::Height), mainFrame,
+                  screen->availableGeometry(), m_pageArea->verticalScrollBar()->sizeHint().width());
+    setContentSize(area.width(), area.height() - barHeight);
+    setGeometry(area);
+}
+
+void Window2::makeLists()
+{
     m_shownClassSize = prefModule::ClassSize;
     m_shownLists.clear();
-    NumbersPage::paint(g, prefModule::ClassSize, shell().addresses().MakerWebAddress, [this] {
-        if (!m_shownLists.isEmpty())
+    const int blocks = NumbersPage::blockCount(m_shownClassSize);
+    for (int block = 0; block < blocks; ++block) {
+        if (block > 0)
             getNewNumbers();
         m_shownLists << Module1::NoArray;
-        return Module1::NoArray;
-    });
+    }
+}
+
+void Window2::ClassSizeChanged()
+{
+    getNewNumbers();
+    makeLists();
+    m_Canvas1->update();
+    m_Canvas1->textChanged();
+}
+
+NumbersPage::ListSource Window2::shownListSource() const
+{
+    return [this, next = 0]() mutable {
+        return next < m_shownLists.size() ? m_shownLists.at(next++) : QVector<qint32>();
+    };
+}
+
+void Window2::Canvas1_Paint(Canvas *, Graphics &g)
+{
+    NumbersPage::paint(g, m_shownClassSize, shell().addresses().MakerWebAddress, shownListSource());
 }
 
 bool Window2::HelpShow_Action()
@@ -67,6 +151,22 @@ bool Window2::HelpAbout_Action()
 {
     shell().instance<AboutBox>()->Show();
     return false;
+}
+
+bool Window2::FilePrintNumbersPage_Action()
+{
+    const Services &services = shell().services();
+    QString error;
+    if (std::unique_ptr<Graphics> g =
+            services.printing->OpenPrinterDialog(QStringLiteral("Vantrell Numbers"), &error)) {
+        // Sharp on paper where the picture prints soft: the same drawing, as vector text.
+        NumbersPage::paint(*g, m_shownClassSize, shell().addresses().MakerWebAddress,
+                           shownListSource());
+        // The job ends, and prints, as g goes.
+    } else if (!error.isEmpty()) {
+        services.dialogs->MsgBox(QStringLiteral("The numbers page could not be printed. ") + error);
+    }
+    return true;
 }
 
 bool Window2::PrintNumbersPrintNow_Action()
@@ -87,27 +187,10 @@ bool Window2::PrintNumbersPrintNow_Action()
                           .arg(QDir::toNativeSeparators(desktop)));
 
     // Painted rather than taken from the screen, so that the picture shows the page whole and
-    // nothing that covers it. It shows the lists on screen; only a page that has not painted
-    // yet, or whose class size has changed since, gets new ones.
-    const bool showsCurrentPage =
-        !m_shownLists.isEmpty() && m_shownClassSize == prefModule::ClassSize;
-    NumbersPage::ListSource nextList = [this, next = 0]() mutable {
-        if (next > 0)
-            getNewNumbers();
-        ++next;
-        return Module1::NoArray;
-    };
-    if (showsCurrentPage) {
-        nextList = [this, next = 0]() mutable {
-            if (next < m_shownLists.size())
-                Module1::NoArray = m_shownLists.at(next++);
-            else
-                getNewNumbers();
-            return Module1::NoArray;
-        };
-    }
-    const QImage picture = NumbersPage::picture(Module1::ScaleFactor, prefModule::ClassSize,
-                                                shell().addresses().MakerWebAddress, nextList);
+    // nothing that covers it: the same lists the page shows.
+    const QImage picture =
+        NumbersPage::picture(Module1::ScaleFactor, m_shownClassSize,
+                             shell().addresses().MakerWebAddress, shownListSource());
     QString error;
     if (!NumbersPage::saveJpeg(picture, path, &error))
         return report(error);

@@ -1,12 +1,14 @@
-// the numbers page: shuffled call lists to call from, exported as a picture for printing
+// the numbers page: shuffled call lists to call from, printed or exported as a picture
 #pragma once
 
+#include "calllist/numberspage.h"
 #include "shell/appwindow.h"
 
 #include <QVector>
 
 class Canvas;
 class Graphics;
+class QScrollArea;
 
 class Window2 : public AppWindow
 {
@@ -19,18 +21,42 @@ public:
     bool HelpShow_Action();
     bool HelpAbout_Action();
     bool PrintNumbersPrintNow_Action();
+    // Prints the page's lists through the print dialog, drawn as the page draws itself.
+    bool FilePrintNumbersPage_Action();
 
     Canvas *Canvas1() const { return m_Canvas1; }
 
-    // The lists of the canvas's last painting, block by block: what the page shows now.
+    // What the page shows, block by block, and the class size it shows them for: made when
+    // the page opens and kept, so that every repaint, the picture and the printout agree.
     const QVector<QVector<qint32>> &shownLists() const { return m_shownLists; }
+    qint32 shownClassSize() const { return m_shownClassSize; }
+
+    // The main window's class size changed: the page gets new lists of the new size.
+    void ClassSizeChanged();
+
+    // Places the window with its content area 10 to the right of mainWindow's, tops level,
+    // as large as the screen's available area lets it be; mainFrame is the main window's
+    // frame, taken to be the page's too.
+    void placeBeside(const QRect &mainWindow, const QMargins &mainFrame);
+
+    // The content area (menu bar included) for a window wanted at beside with a content area
+    // of full, framed by frame, on a screen whose available area is available. Where it does
+    // not fit, it is as large as fits, with room for a scroll bar scrollBar thick across the
+    // page; then it moves left and up just enough to lie wholly in available.
+    static QRect placement(QPoint beside, QSize full, const QMargins &frame, const QRect &available,
+                           int scrollBar);
 
     // The name of the picture on the desktop.
     static QString pictureFileName() { return QStringLiteral("Vantrell Numbers.jpg"); }
 
 private:
     void getNewNumbers();
+    // The page's lists for the class size as it stands: the call list first, then a new call
+    // list for each further block.
+    void makeLists();
+    NumbersPage::ListSource shownListSource() const;
 
+    QScrollArea *m_pageArea;
     Canvas *m_Canvas1;
     QVector<QVector<qint32>> m_shownLists;
     qint32 m_shownClassSize = 0;

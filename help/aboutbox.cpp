@@ -21,7 +21,6 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const 
     label->setAlignment(alignment | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
-    label->setStyleSheet(QStringLiteral("QLabel { color: black; }"));
     return label;
 }
 
@@ -44,7 +43,7 @@ AboutBox::AboutBox(Shell &shell) : AppWindow(shell)
     setWindowTitle(QStringLiteral("About..."));
     setFrame(Qt::Window, false);
     setContentSize(264, 258);
-    QWidget *content = centralWidget();
+    QWidget *content = this->content();
 
     m_PushButton1 =
         makeButton(content, "PushButton1", QStringLiteral("Email Author"), {72, 180, 120, 21});
@@ -64,6 +63,7 @@ AboutBox::AboutBox(Shell &shell) : AppWindow(shell)
                               namedFont(QStringLiteral("Arial"), 12, true), Qt::AlignRight);
 
     setTabOrder(m_PushButton1, m_PushButton2);
+    setClosesOnEscape(true);
 
     connect(m_PushButton1, &QPushButton::clicked, this,
             [this] { PushButton1_Action(m_PushButton1); });

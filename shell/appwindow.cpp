@@ -5,10 +5,10 @@
 #include "shell/shell.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 
 AppWindow::AppWindow(Shell &shell) : QMainWindow(nullptr), m_shell(shell)
 {
@@ -56,26 +56,98 @@ void AppWindow::attachMenuBar(const MenuBarModel &bar)
 #endif
     bar.attachTo(menuBar);
     setMenuBar(menuBar);
+    fitContent();
 }
 
 void AppWindow::setDefaultButton(QPushButton *button, bool alsoCancel)
 {
     button->setDefault(true);
-    QList<QKeySequence> keys{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
+    m_defaultButton = button;
     if (alsoCancel)
-        keys << QKeySequence(Qt::Key_Escape);
-    for (const QKeySequence &key : keys) {
-        auto *shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+        m_cancelButton = button;
+}
+
+void AppWindow::keyPressEvent(QKeyEvent *event)
+{
+    const auto pressable = [](QPushButton *button) {
+        return button && button->isVisible() && button->isEnabled();
+    };
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            // A main window has no dialog's default button handling; this is the same. The
+            // key reaches the window only when the focused control did not take it.
+            auto *focused = qobject_cast<QPushButton *>(focusWidget());
+            QPushButton *button = pressable(focused) ? focused : m_defaultButton.data();
+            if (pressable(button)) {
+                button->click();
+                return;
+            }
+            break;
+        }
+        case Qt::Key_Escape:
+            if (pressable(m_cancelButton)) {
+                m_cancelButton->click();
+                return;
+            }
+            if (m_closesOnEscape) {
+                close();
+                return;
+            }
+            break;
+        default:
+            break;
+        }
     }
+    QMainWindow::keyPressEvent(event);
 }
 
 void AppWindow::setContentSize(int width, int height)
 {
-    if (!centralWidget())
-        setCentralWidget(new QWidget(this));
-    centralWidget()->setFixedSize(width, height);
+    if (!m_content) {
+        m_content = new QWidget(this);
+        setCentralWidget(m_content);
+    }
+    m_content->setFixedSize(width, height);
+    fitContent();
+}
+
+int AppWindow::contentWidthFor(int blockWidth, bool menuBarInWindow, int menuBarWidth)
+{
+    return menuBarInWindow ? qMax(blockWidth, menuBarWidth) : blockWidth;
+}
+
+void AppWindow::fitContent()
+{
+    if (!m_content)
+        return;
+    auto *bar = qobject_cast<QMenuBar *>(menuWidget());
+    const bool barInWindow = bar && !bar->isNativeMenuBar();
+    int barWidth = 0;
+    if (barInWindow) {
+        // The bar's fonts and style margins count only once it is polished.
+        bar->ensurePolished();
+        barWidth = bar->sizeHint().width();
+    }
+    const QSize block = m_content->size();
+    const int width = contentWidthFor(block.width(), barInWindow, barWidth);
+    if (width > block.width() && centralWidget() == m_content) {
+        // The main window's layout would put a narrower central widget at the left edge.
+        takeCentralWidget();
+        auto *holder = new QWidget(this);
+        m_content->setParent(holder);
+        setCentralWidget(holder);
+        m_content->show();
+    }
+    if (centralWidget() != m_content) {
+        centralWidget()->setFixedSize(qMax(width, block.width()), block.height());
+        m_content->move((centralWidget()->width() - block.width()) / 2, 0);
+    }
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The window takes its new size now, so that it can be placed at once.
+    layout()->activate();
 }
 
 void AppWindow::closeEvent(QCloseEvent *event)

@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 
 class Shell;
@@ -40,21 +41,41 @@ public:
     // The menu bar the window shows, or none.
     void attachMenuBar(const MenuBarModel &bar);
 
-    // Makes button the window's default button (Return and Enter press it) and, when
-    // alsoCancel, its cancel button (Escape presses it): a main window has no dialog's
-    // handling of either.
+    // Makes button the window's default button and, when alsoCancel, its cancel button
+    // (Escape presses it), as a dialog has them: Return and Enter press the focused push
+    // button, and the default button when no push button has the focus.
     void setDefaultButton(QPushButton *button, bool alsoCancel = false);
+
+    // Escape closes the window, where it has no cancel button.
+    void setClosesOnEscape(bool closes) { m_closesOnEscape = closes; }
 
     // Fixes the content area (below the menu bar, where the platform puts one in the window)
     // to width x height points and makes the window not resizable.
+    // Where the platform draws the menu bar in the window and the bar needs more room than
+    // the block, the window is as wide as the bar and the block sits centred in it.
     void setContentSize(int width, int height);
+
+    // The block of width x height given to setContentSize: the parent of the window's controls.
+    QWidget *content() const { return m_content; }
+
+    // The width of the content area for a block blockWidth wide: the menu bar's own
+    // menuBarWidth where the bar is drawn in the window and is wider, else the block's.
+    static int contentWidthFor(int blockWidth, bool menuBarInWindow, int menuBarWidth);
 
 protected:
     // The close box or close(): false keeps the window open.
     virtual bool Event_Close() { return true; }
     void closeEvent(QCloseEvent *event) override;
+    // Return, Enter and Escape that no control took.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void fitContent();
+
     Shell &m_shell;
+    QWidget *m_content = nullptr;
+    QPointer<QPushButton> m_defaultButton;
+    QPointer<QPushButton> m_cancelButton;
+    bool m_closesOnEscape = false;
     QHash<QString, MenuHandler> m_handlers;
 };

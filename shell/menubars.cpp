@@ -116,6 +116,12 @@ void MenuBarModel::addHelpMenu()
         ->setMenuRole(QAction::AboutRole);
 }
 
+void MenuBarModel::addQuitItem(QMenu *file)
+{
+    addItem(file, QStringLiteral("FileQuit"), QStringLiteral("&Quit"), QStringLiteral("Cmd+Q"))
+        ->setMenuRole(QAction::QuitRole);
+}
+
 MenuBar1::MenuBar1()
 {
     QMenu *file = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
@@ -123,6 +129,10 @@ MenuBar1::MenuBar1()
             QStringLiteral("Cmd+P"));
     addItem(file, QStringLiteral("FilePrintBingoCardBatch"),
             QStringLiteral("Print Bingo Card Batch"), QStringLiteral("Cmd+Shift+P"));
+#ifndef Q_OS_MACOS
+    // Without an application menu, the window's own menus are where quitting is found.
+    addQuitItem(file);
+#endif
     addEditMenu(QStringLiteral("UntitledMenu1"), QStringLiteral("UntitledMenu0"));
     addBatchSizeMenu(true);
     QMenu *update =
@@ -136,6 +146,10 @@ MenuBar2::MenuBar2()
     QMenu *file = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
     addItem(file, QStringLiteral("FilePrintBingoCardBatch"),
             QStringLiteral("Print Bingo Card Batch"), QStringLiteral("Cmd+Shift+P"));
+    addItem(file, QStringLiteral("FilePrintNumbersPage"), QStringLiteral("Print Numbers Page..."));
+#ifndef Q_OS_MACOS
+    addQuitItem(file);
+#endif
     addEditMenu(QStringLiteral("UntitledMenu1"), QStringLiteral("UntitledMenu0"));
     // Nobody marks these: the check marks live on the main menu bar's items.
     addBatchSizeMenu(false);
@@ -150,7 +164,6 @@ MenuBar3::MenuBar3()
     QMenu *file = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
     addItem(file, QStringLiteral("FilePrintHelp"), QStringLiteral("Print Help"),
             QStringLiteral("Cmd+P"));
-    addItem(file, QStringLiteral("FileQuit"), QStringLiteral("&Quit"), QStringLiteral("Cmd+Q"))
-        ->setMenuRole(QAction::QuitRole);
+    addQuitItem(file);
     addEditMenu(QStringLiteral("EditSeparator1"), QStringLiteral("EditSeparator2"));
 }

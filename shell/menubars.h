@@ -36,6 +36,7 @@ protected:
     void addEditMenu(const QString &firstSeparator, const QString &secondSeparator);
     void addBatchSizeMenu(bool checkable);
     void addHelpMenu();
+    void addQuitItem(QMenu *file);
 
 private:
     std::vector<std::unique_ptr<QMenu>> m_menus;

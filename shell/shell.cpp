@@ -59,19 +59,14 @@ MenuBar3 &Shell::menuBar3()
     if (!m_menuBar3) {
         m_menuBar3 = std::make_unique<MenuBar3>();
         watch(*m_menuBar3);
-        // The help window's Quit is the platform's quit command.
-        connect(m_menuBar3->item(QStringLiteral("FileQuit")), &QAction::triggered, this,
-                [this] { Quit(); });
     }
     return *m_menuBar3;
 }
 
 void Shell::watch(MenuBarModel &bar)
 {
-    connect(&bar, &MenuBarModel::chosen, this, [this](const QString &name, QAction *item) {
-        if (name != QLatin1String("FileQuit"))
-            route(name, frontmostWindow(item));
-    });
+    connect(&bar, &MenuBarModel::chosen, this,
+            [this](const QString &name, QAction *item) { route(name, frontmostWindow(item)); });
 }
 
 void Shell::markBatchSize(int value)

@@ -43,6 +43,7 @@ selfTest::selfTest(Shell &shell) : AppWindow(shell)
     m_PushButton1->setFont(bold);
 
     setDefaultButton(m_PushButton1);
+    setClosesOnEscape(true);
     connect(m_PushButton1, &QPushButton::clicked, this,
             [this] { PushButton1_Action(m_PushButton1); });
 }

@@ -1,21 +1,30 @@
 // the application: start-up, shut-down, the batch-size commands, routing and implicit windows
 #include "app/app.h"
 
+#include "calllist/canvas.h"
 #include "calllist/window1.h"
 #include "calllist/window2.h"
+#include "help/aboutbox.h"
 #include "help/help.h"
 #include "settings/prefmodule.h"
 #include "shell/menubars.h"
 #include "shell/module1.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
+#include "update/selftest.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
+#include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <cmath>
 
 namespace
 {
@@ -74,6 +83,72 @@ struct Harness {
     QString settingsPath() const { return prefModule::settingsFilePath(fakes.folders); }
 };
 
+// The relative luminance of a colour, as the web's accessibility guidelines define it.
+double luminance(QColor color)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+           0.0722 * linear(color.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// A widget as it shows: its background (the commonest colour) and its ink (the colour that
+// stands out most from it).
+struct Looks {
+    QColor background;
+    QColor ink;
+};
+
+Looks looksOf(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    Looks looks;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            looks.background = QColor(it.key());
+        }
+    looks.ink = looks.background;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (contrast(QColor(it.key()), looks.background) > contrast(looks.ink, looks.background))
+            looks.ink = QColor(it.key());
+    return looks;
+}
+
+// A dark theme, as a desktop's palette gives it, for the life of the object.
+struct DarkTheme {
+    QPalette saved = QApplication::palette();
+    DarkTheme()
+    {
+        QPalette dark;
+        const QColor window(0x30, 0x30, 0x30), base(0x1e, 0x1e, 0x1e), text(0xf0, 0xf0, 0xf0);
+        dark.setColor(QPalette::Window, window);
+        dark.setColor(QPalette::WindowText, text);
+        dark.setColor(QPalette::Base, base);
+        dark.setColor(QPalette::AlternateBase, window);
+        dark.setColor(QPalette::Text, text);
+        dark.setColor(QPalette::Button, window);
+        dark.setColor(QPalette::ButtonText, text);
+        dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+        dark.setColor(QPalette::HighlightedText, Qt::black);
+        QApplication::setPalette(dark);
+    }
+    ~DarkTheme() { QApplication::setPalette(saved); }
+};
+
 } // namespace
 
 class TestApp : public VantrellTest
@@ -96,6 +171,10 @@ private slots:
     void chosenItemReachesItsWindow();
     void shortcutsReachTheirCommands_data();
     void shortcutsReachTheirCommands();
+    void darkThemeKeepsTextReadable_data();
+    void darkThemeKeepsTextReadable();
+    void windowKeys_data();
+    void windowKeys();
     void implicitInstances();
     void editItemsServeFocusedText();
 };
@@ -302,6 +381,109 @@ void TestApp::shortcutsReachTheirCommands()
     QTest::keySequence(target, keys);
     QCOMPARE(h.fakes.printing.dialogsShown, job.isEmpty() ? 0 : 1);
     QCOMPARE(h.fakes.printing.lastDocumentName, job);
+}
+
+void TestApp::darkThemeKeepsTextReadable_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main window") << "Window1";
+    QTest::newRow("about box") << "AboutBox";
+    QTest::newRow("version window") << "selfTest";
+}
+
+void TestApp::darkThemeKeepsTextReadable()
+{
+    QFETCH(QString, window);
+    DarkTheme theme;
+    Harness h;
+    h.app.start();
+    AppWindow *shown = h.app.openInstance<Window1>();
+    if (window == "AboutBox")
+        shown = h.app.instance<AboutBox>();
+    else if (window == "selfTest")
+        shown = h.app.instance<selfTest>();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+
+    QList<QWidget *> texts;
+    for (QLabel *label : shown->findChildren<QLabel *>())
+        texts << label;
+    for (QLineEdit *field : shown->findChildren<QLineEdit *>())
+        texts << field;
+    QVERIFY(texts.size() >= 2);
+    for (QWidget *text : texts) {
+        const Looks looks = looksOf(text);
+        const double ratio = contrast(looks.ink, looks.background);
+        QVERIFY2(ratio >= 4.5,
+                 qPrintable(QStringLiteral("%1: %2 on %3, %4 to 1")
+                                .arg(text->objectName(), looks.ink.name(), looks.background.name())
+                                .arg(ratio, 0, 'f', 1)));
+    }
+
+    // The numbers page is paper whatever the theme: black on white.
+    if (window == "Window1") {
+        h.app.openInstance<Window1>()->MakeList()->click();
+        const Looks page = looksOf(h.app.openInstance<Window2>()->Canvas1());
+        QCOMPARE(page.background, QColor(Qt::white));
+        QCOMPARE(page.ink, QColor(Qt::black));
+    }
+}
+
+void TestApp::windowKeys_data()
+{
+    QTest::addColumn<QString>("window"); // where the keys go
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("closed"); // the window the keys close, or none
+    QTest::addColumn<bool>("quits");     // the program saves its settings and quits
+    const QKeySequence escape(Qt::Key_Escape);
+    const QKeySequence quit(QStringLiteral("Ctrl+Q"));
+    QTest::newRow("Escape closes the version window")
+        << "selfTest" << escape << "selfTest" << false;
+    QTest::newRow("Escape closes the about box") << "AboutBox" << escape << "AboutBox" << false;
+    QTest::newRow("Escape leaves the main window open") << "Window1" << escape << "" << false;
+    QTest::newRow("Escape leaves the numbers page open") << "Window2" << escape << "" << false;
+    // Quitting is closing the main window, wherever the keys go.
+#ifndef Q_OS_MACOS
+    // Where the platform's menu bar has no application menu, every menu bar has Quit.
+    QTest::newRow("Ctrl+Q in the main window saves and quits")
+        << "Window1" << quit << "Window1" << true;
+    QTest::newRow("Ctrl+Q on the numbers page saves and quits")
+        << "Window2" << quit << "Window1" << true;
+#endif
+    QTest::newRow("Ctrl+Q in the help window saves and quits")
+        << "Help" << quit << "Window1" << true;
+}
+
+void TestApp::windowKeys()
+{
+    QFETCH(QString, window);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, closed);
+    QFETCH(bool, quits);
+    Harness h;
+    h.app.start();
+    auto *main = h.app.openInstance<Window1>();
+    main->UD_Down(main->UD());
+    QVERIFY(h.app.route("BatchSizeBingoSheetsA", main));
+    main->MakeList()->click();
+    QHash<QString, QPointer<AppWindow>> windows{
+        {"Window1", main},
+        {"Window2", h.app.openInstance<Window2>()},
+        {"Help", h.app.instance<Help>()},
+        {"AboutBox", h.app.instance<AboutBox>()},
+        {"selfTest", h.app.instance<selfTest>()},
+    };
+    AppWindow *target = windows.value(window);
+    target->Show();
+    QVERIFY(QTest::qWaitForWindowActive(target));
+
+    QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : target, keys);
+
+    for (auto it = windows.cbegin(); it != windows.cend(); ++it)
+        QVERIFY2((it.value().isNull() || !it.value()->isVisible()) == (it.key() == closed),
+                 qPrintable(it.key()));
+    QCOMPARE(h.quits, quits ? 1 : 0);
+    QCOMPARE(readFile(h.settingsPath()),
+             quits ? QByteArray("#ClassSize 41\n#BatchSize 10\n") : QByteArray());
 }
 
 void TestApp::implicitInstances()

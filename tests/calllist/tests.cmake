@@ -1,3 +1,15 @@
 vantrell_test(calllist window1)
 vantrell_test(calllist numberspage LOGIC)
 vantrell_test(calllist window2)
+
+# The numbers page window again on a 1366 x 768 laptop screen and on a 1600 x 1200 one at
+# twice the density, both with window frames. The offscreen platform takes a screen's size in
+# points: the second is 800 x 600.
+foreach(screen laptop hidpi)
+    add_test(NAME calllist/window2-on-${screen}-screen
+        COMMAND tst_window2 prepareListTwiceLeavesOnePageBesideTheMainWindow
+                pageWindowLiesOnScreen savesThePictureAndOpensIt)
+    set_tests_properties(calllist/window2-on-${screen}-screen PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/data/${screen}-screen.json"
+        TIMEOUT 300)
+endforeach()

@@ -111,6 +111,7 @@ void TestNumbersPage::blocks()
     QCOMPARE(page.address.y, 740.0);
 
     const int blocks = firstRows.size();
+    QCOMPARE(NumbersPage::blockCount(classSize), blocks);
     QCOMPARE(page.numbers.size(), blocks * classSize);
     QCOMPARE(page.newLists, blocks - 1);
     for (int b = 0; b < blocks; ++b) {

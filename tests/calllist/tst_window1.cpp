@@ -1,12 +1,15 @@
 // the main window: class-size arrows, its controls, the support page and the Return key
 #include "calllist/window1.h"
 
+#include "calllist/window2.h"
+
 #include "app/app.h"
 #include "platform/updownarrows.h"
 #include "settings/prefmodule.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +26,8 @@ private slots:
     void controls();
     void supportOpensSupportPage();
     void returnPressesSupport();
+    void keys_data();
+    void keys();
 };
 
 void TestWindow1::arrows_data()
@@ -88,7 +93,7 @@ void TestWindow1::controls()
     // Blank but not empty: an empty title is replaced by the application's name.
     QVERIFY(!window->windowTitle().isEmpty());
     QVERIFY(window->windowTitle().trimmed().isEmpty());
-    QCOMPARE(window->centralWidget()->size(), QSize(160, 179));
+    QCOMPARE(window->content()->size(), QSize(160, 179));
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(window->minimumSize(), window->maximumSize());
 
@@ -143,6 +148,80 @@ void TestWindow1::returnPressesSupport()
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_Return);
     QCOMPARE(fakes.browser.urls, QStringList{app.addresses().SupportPageAddress});
+}
+
+void TestWindow1::keys_data()
+{
+    QTest::addColumn<QString>("focus"); // the control with the keyboard focus, or none
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("expected");  // the class size after the key
+    QTest::addColumn<bool>("prepared"); // a numbers page opened
+    QTest::addColumn<bool>("support");  // the support page opened
+
+    const QString field = QStringLiteral("MaxNo");
+    QTest::newRow("Up in the field: one up")
+        << field << int(Qt::Key_Up) << 42 << 43 << false << false;
+    QTest::newRow("Down in the field: one down")
+        << field << int(Qt::Key_Down) << 42 << 41 << false << false;
+    QTest::newRow("Page Up in the field: ten up")
+        << field << int(Qt::Key_PageUp) << 42 << 52 << false << false;
+    QTest::newRow("Page Down in the field: ten down")
+        << field << int(Qt::Key_PageDown) << 42 << 32 << false << false;
+    QTest::newRow("Page Up near the top stops at 99")
+        << field << int(Qt::Key_PageUp) << 95 << 99 << false << false;
+    QTest::newRow("Page Down near the bottom stops at 25")
+        << field << int(Qt::Key_PageDown) << 30 << 25 << false << false;
+    QTest::newRow("Up at 99 changes nothing")
+        << field << int(Qt::Key_Up) << 99 << 99 << false << false;
+    QTest::newRow("Down at 25 changes nothing")
+        << field << int(Qt::Key_Down) << 25 << 25 << false << false;
+    QTest::newRow("Page Down from a loaded 120: ten arrow clicks down")
+        << field << int(Qt::Key_PageDown) << 120 << 110 << false << false;
+    QTest::newRow("Page Up from a loaded 120 changes nothing")
+        << field << int(Qt::Key_PageUp) << 120 << 120 << false << false;
+    QTest::newRow("a digit typed into the field changes nothing")
+        << field << int(Qt::Key_5) << 42 << 42 << false << false;
+    QTest::newRow("Return on Prepare List prepares a list, no web page")
+        << QStringLiteral("MakeList") << int(Qt::Key_Return) << 42 << 42 << true << false;
+    QTest::newRow("Enter on Prepare List prepares a list, no web page")
+        << QStringLiteral("MakeList") << int(Qt::Key_Enter) << 42 << 42 << true << false;
+    QTest::newRow("Return on Support Tovek opens the support page")
+        << QStringLiteral("Support") << int(Qt::Key_Return) << 42 << 42 << false << true;
+    QTest::newRow("Return in the field presses Support Tovek")
+        << field << int(Qt::Key_Return) << 42 << 42 << false << true;
+    QTest::newRow("Enter with no control focused presses Support Tovek")
+        << QString() << int(Qt::Key_Enter) << 42 << 42 << false << true;
+}
+
+void TestWindow1::keys()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, start);
+    QFETCH(int, expected);
+    QFETCH(bool, prepared);
+    QFETCH(bool, support);
+    FakeServices fakes;
+    App app(fakes.services());
+    app.setQuitAction([] {});
+    prefModule::ClassSize = start;
+    auto *window = app.instance<Window1>();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget *focused = focus.isEmpty() ? window : window->findChild<QWidget *>(focus);
+    QVERIFY(focused);
+    focused->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
+
+    const Qt::KeyboardModifiers modifiers =
+        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(focused, Qt::Key(key), modifiers);
+
+    QCOMPARE(prefModule::ClassSize, expected);
+    QCOMPARE(window->MaxNo()->text(), QString::number(expected));
+    QCOMPARE(app.openInstance<Window2>() != nullptr, prepared);
+    QCOMPARE(fakes.browser.urls.size(), support ? 1 : 0);
 }
 
 VANTRELL_TEST_MAIN(TestWindow1)

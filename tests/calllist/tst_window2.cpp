@@ -1,6 +1,7 @@
 // the numbers page window: opened by "Prepare List", painted from the main window's lists,
 // saved as a picture on the desktop
 #include "support/fakes.h"
+#include "support/pdfread.h"
 #include "support/testenv.h"
 
 #include "app/app.h"
@@ -12,6 +13,7 @@
 #include "settings/prefmodule.h"
 #include "shell/module1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -21,6 +23,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
 #include <numeric>
@@ -64,6 +69,33 @@ int darkPixels(const QImage &image, const QRect &points, int factor)
     return dark;
 }
 
+// What one painting of the page draws: "text@x,y", in drawing order.
+QStringList paintedMarks(Window2 *page)
+{
+    RecordingGraphics g;
+    page->Canvas1_Paint(page->Canvas1(), g);
+    QStringList marks;
+    for (const DrawCall &call : g.recording()->strings())
+        marks << QStringLiteral("%1@%2,%3").arg(call.text).arg(call.x).arg(call.y);
+    return marks;
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    PaintCounter(QWidget *widget, int *count) : m_count(count) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    int *m_count;
+};
+
 bool isPermutation(QVector<qint32> numbers, int size)
 {
     std::sort(numbers.begin(), numbers.end());
@@ -82,12 +114,24 @@ private slots:
     void prepareListTwiceLeavesOnePageBesideTheMainWindow();
     void prepareListForAClassSizeBeyondAnyListIsRefused_data();
     void prepareListForAClassSizeBeyondAnyListIsRefused();
+    void placement_data();
+    void placement();
+    void pageWindowLiesOnScreen();
     void pageWindow();
-    void canvasPaintsFreshListsFromTheMainWindow();
+    void listsAreMadeWhenThePageOpens();
+    void repaintsDrawTheSameLists();
+    void classSizeChangeRemakesThePage_data();
+    void classSizeChangeRemakesThePage();
+    void screenReadersReadThePage();
     void helpAndAboutGoOnToTheApplication();
     void savesThePictureAndOpensIt_data();
     void savesThePictureAndOpensIt();
+    void pictureShowsTheListsOnScreen_data();
     void pictureShowsTheListsOnScreen();
+    void printNumbersPage_data();
+    void printNumbersPage();
+    void printNumbersPageIntoAPdf_data();
+    void printNumbersPageIntoAPdf();
     void failedSaveIsReportedAndOpensNothing_data();
     void failedSaveIsReportedAndOpensNothing();
 };
@@ -95,7 +139,10 @@ private slots:
 void TestWindow2::prepareListTwiceLeavesOnePageBesideTheMainWindow()
 {
     Program program;
+    // Where a window manager frames windows, the frame is there once the window shows.
+    QVERIFY(QTest::qWaitForWindowExposed(program.main()));
     program.main()->move(40, 60);
+    QTRY_COMPARE(program.main()->frameGeometry().topLeft(), QPoint(40, 60));
     QPointer<Window2> first = program.prepareList();
     QVERIFY(first);
     const QVector<qint32> firstList = Module1::NoArray;
@@ -109,8 +156,93 @@ void TestWindow2::prepareListTwiceLeavesOnePageBesideTheMainWindow()
     QVERIFY(isPermutation(Module1::NoArray, prefModule::ClassSize));
     QVERIFY(Module1::NoArray != firstList);
 
+    // Beside the main window, tops level and 10 between them, where the screen has room for
+    // that; else moved left and up just enough to lie wholly on screen.
     const QRect main = program.main()->geometry();
-    QTRY_COMPARE(second->geometry().topLeft(), QPoint(main.right() + 1 + 10, main.top()));
+    const QRect available = second->screen()->availableGeometry();
+    const auto expected = [&] {
+        const QRect page = second->geometry();
+        const QRect frame = second->frameGeometry();
+        return QPoint(qMin(main.right() + 1 + 10,
+                           available.right() - (frame.right() - page.right()) - page.width() + 1),
+                      qMin(main.top(), available.bottom() - (frame.bottom() - page.bottom()) -
+                                           page.height() + 1));
+    };
+    QTRY_COMPARE(second->geometry().topLeft(), expected());
+}
+
+void TestWindow2::placement_data()
+{
+    QTest::addColumn<QPoint>("beside");   // where the page's content area would start
+    QTest::addColumn<QRect>("available"); // the screen's available area
+    QTest::addColumn<QRect>("expected");  // the page's content area, menu bar included
+
+    // A menu bar 20 high over the page; frames of 1 at the sides, 21 above and 5 below; a
+    // scroll bar 15 thick.
+    QTest::newRow("1600 x 1200: beside the main window, full size")
+        << QPoint(336, 25) << QRect(0, 0, 1600, 1200) << QRect(336, 25, 612, 812);
+    QTest::newRow("1366 x 768: as high as fits, room for the scroll bar, moved up")
+        << QPoint(336, 25) << QRect(0, 0, 1366, 768) << QRect(336, 21, 627, 742);
+    QTest::newRow("1600 x 1200 at twice the density (800 x 600): moved left and up")
+        << QPoint(336, 25) << QRect(0, 0, 800, 600) << QRect(172, 21, 627, 574);
+    QTest::newRow("main window near the right edge: moved left just enough")
+        << QPoint(1200, 100) << QRect(0, 0, 1600, 1200) << QRect(987, 100, 612, 812);
+    QTest::newRow("a panel above: below it")
+        << QPoint(336, 10) << QRect(0, 30, 1366, 738) << QRect(336, 51, 627, 712);
+    QTest::newRow("a second screen to the left of the first")
+        << QPoint(-1000, 25) << QRect(-1366, 0, 1366, 768) << QRect(-1000, 21, 627, 742);
+    QTest::newRow("narrower than the page too: as large as the screen")
+        << QPoint(10, 30) << QRect(0, 0, 500, 400) << QRect(1, 21, 498, 374);
+}
+
+void TestWindow2::placement()
+{
+    QFETCH(QPoint, beside);
+    QFETCH(QRect, available);
+    QFETCH(QRect, expected);
+    const QMargins frame(1, 21, 1, 5);
+    const QRect area = Window2::placement(beside, QSize(612, 20 + 792), frame, available, 15);
+    QCOMPARE(area, expected);
+    QVERIFY(available.contains(area.marginsAdded(frame)));
+}
+
+void TestWindow2::pageWindowLiesOnScreen()
+{
+    Program program;
+    Window1 *main = program.main();
+    const QRect available = main->screen()->availableGeometry();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    main->move(available.topLeft() + QPoint(40, 30));
+    QTRY_COMPARE(main->frameGeometry().topLeft(), available.topLeft() + QPoint(40, 30));
+    Window2 *page = program.prepareList();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+
+    QTRY_VERIFY2(available.contains(page->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(page->frameGeometry().x())
+                                .arg(page->frameGeometry().y())
+                                .arg(page->frameGeometry().width())
+                                .arg(page->frameGeometry().height())));
+    QCOMPARE(page->minimumSize(), page->maximumSize());
+    // The page itself keeps its size; it scrolls where the window is smaller.
+    QCOMPARE(page->Canvas1()->size(), QSize(612, 792));
+    auto *area = page->findChild<QScrollArea *>();
+    QVERIFY(area);
+    const bool fits = page->height() - page->menuBar()->height() >= 792;
+    QCOMPARE(area->verticalScrollBar()->isVisible(), !fits);
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    if (fits)
+        return;
+
+    // The foot of the page, with the web address on it, is a few key presses away.
+    const QRect foot(0, 725, 612, 67);
+    const auto footShown = [page, foot] {
+        return QRegion(foot).subtracted(page->Canvas1()->visibleRegion()).isEmpty();
+    };
+    QVERIFY(!footShown());
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(area, Qt::Key_PageDown);
+    QVERIFY(footShown());
 }
 
 void TestWindow2::prepareListForAClassSizeBeyondAnyListIsRefused_data()
@@ -147,7 +279,6 @@ void TestWindow2::pageWindow()
     Program program;
     Window2 *page = program.prepareList();
     QCOMPARE(page->windowTitle(), QStringLiteral("Bingo Numbers"));
-    QCOMPARE(page->centralWidget()->size(), QSize(612, 792));
     QCOMPARE(page->minimumSize(), page->maximumSize());
     QVERIFY(!(page->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(page->windowFlags() & Qt::WindowCloseButtonHint);
@@ -169,29 +300,128 @@ void TestWindow2::pageWindow()
     QVERIFY(drawn > 100);
 }
 
-void TestWindow2::canvasPaintsFreshListsFromTheMainWindow()
+void TestWindow2::listsAreMadeWhenThePageOpens()
 {
     Program program;
     prefModule::ClassSize = 42;
     Window2 *page = program.prepareList();
-    const QVector<qint32> built = Module1::NoArray;
-
-    RecordingGraphics g;
-    page->Canvas1_Paint(page->Canvas1(), g);
-
-    QVector<qint32> numbers;
-    const QVector<DrawCall> strings = g.recording()->strings();
-    for (const DrawCall &call : strings.mid(1, strings.size() - 2))
-        numbers << call.text.toInt();
-    QCOMPARE(numbers.size(), 5 * 42);
-    QCOMPARE(numbers.mid(0, 42), built);
-    for (int b = 1; b < 5; ++b) {
-        QVERIFY(isPermutation(numbers.mid(b * 42, 42), 42));
-        QVERIFY2(numbers.mid(b * 42, 42) != numbers.mid((b - 1) * 42, 42),
-                 "each block after the first is a new list");
+    const QVector<QVector<qint32>> lists = page->shownLists();
+    QCOMPARE(page->shownClassSize(), 42);
+    QCOMPARE(lists.size(), 5);
+    for (int b = 0; b < 5; ++b) {
+        QVERIFY(isPermutation(lists.at(b), 42));
+        if (b > 0)
+            QVERIFY2(lists.at(b) != lists.at(b - 1), "each block after the first is a new list");
     }
-    QCOMPARE(Module1::NoArray, numbers.mid(4 * 42));
-    QCOMPARE(strings.last().text, program.app->addresses().MakerWebAddress);
+    // The last list made is the call list.
+    QCOMPARE(Module1::NoArray, lists.last());
+
+    const QStringList painted = paintedMarks(page);
+    QCOMPARE(painted.first(), QStringLiteral("This page shows scrambled Bingo Numbers for a "
+                                             "Class of 42@70,50"));
+    QCOMPARE(painted.last(), program.app->addresses().MakerWebAddress + "@115,740");
+    QVector<qint32> numbers;
+    for (const QString &mark : painted.mid(1, painted.size() - 2))
+        numbers << mark.section(QLatin1Char('@'), 0, 0).toInt();
+    QVector<qint32> expected;
+    for (const QVector<qint32> &list : lists)
+        expected << list;
+    QCOMPARE(numbers, expected);
+}
+
+void TestWindow2::repaintsDrawTheSameLists()
+{
+    Program program;
+    Window2 *page = program.prepareList();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    const QStringList first = paintedMarks(page);
+    const QImage before = page->Canvas1()->grab().toImage();
+    const QVector<qint32> callList = Module1::NoArray;
+
+    // Uncovered, refreshed: painted again and again.
+    for (int i = 0; i < 3; ++i)
+        page->Canvas1()->repaint();
+    QCOMPARE(paintedMarks(page), first);
+    QCOMPARE(page->Canvas1()->grab().toImage(), before);
+    QCOMPARE(Module1::NoArray, callList);
+}
+
+void TestWindow2::classSizeChangeRemakesThePage_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("ups"); // positive: clicks up; negative: clicks down
+    QTest::addColumn<int>("blocks");
+    QTest::newRow("up: 42 to 43, five blocks still") << 42 << 1 << 5;
+    QTest::newRow("down: 42 to 41, six blocks now") << 42 << -1 << 6;
+    QTest::newRow("up twice: 55 to 57, four blocks now") << 55 << 2 << 4;
+    QTest::newRow("up at 99: nothing changes") << 99 << 1 << 3;
+}
+
+void TestWindow2::classSizeChangeRemakesThePage()
+{
+    QFETCH(int, start);
+    QFETCH(int, ups);
+    QFETCH(int, blocks);
+    Program program;
+    prefModule::ClassSize = start;
+    program.main()->UD_Open(program.main()->UD());
+    Window2 *page = program.prepareList();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    const QVector<QVector<qint32>> opened = page->shownLists();
+    int paints = 0;
+    PaintCounter counter(page->Canvas1(), &paints);
+
+    for (int i = 0; i < qAbs(ups); ++i) {
+        if (ups > 0)
+            program.main()->UD_Up(program.main()->UD());
+        else
+            program.main()->UD_Down(program.main()->UD());
+    }
+    const int size = prefModule::ClassSize;
+    QCOMPARE(page->shownClassSize(), size);
+    QCOMPARE(page->shownLists().size(), blocks);
+    for (const QVector<qint32> &list : page->shownLists())
+        QVERIFY(isPermutation(list, size));
+    QCOMPARE(Module1::NoArray, page->shownLists().last());
+    if (size == start) {
+        QCOMPARE(page->shownLists(), opened);
+        return;
+    }
+    QVERIFY(page->shownLists().first() != opened.first());
+    QTRY_VERIFY(paints > 0);
+    QVERIFY(paintedMarks(page).first().contains(QStringLiteral("Class of %1@").arg(size)));
+}
+
+void TestWindow2::screenReadersReadThePage()
+{
+    Program program;
+    Window2 *page = program.prepareList();
+    QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(page->Canvas1());
+    QVERIFY(canvas);
+    QCOMPARE(canvas->text(QAccessible::Name), QStringLiteral("Bingo Numbers"));
+    QCOMPARE(canvas->role(), QAccessible::StaticText);
+
+    // The heading, then the lists the page shows, each in its order.
+    const auto expectedText = [page] {
+        QStringList lines{QStringLiteral("This page shows scrambled Bingo Numbers for a Class of "
+                                         "%1.")
+                              .arg(page->shownClassSize())};
+        for (int b = 0; b < page->shownLists().size(); ++b) {
+            QStringList numbers;
+            for (qint32 number : page->shownLists().at(b))
+                numbers << QString::number(number);
+            lines << QStringLiteral("List %1: %2.").arg(b + 1).arg(numbers.join(", "));
+        }
+        return lines.join(QLatin1Char('\n'));
+    };
+    QCOMPARE(canvas->text(QAccessible::Description), expectedText());
+
+    // It follows the page when the class size changes.
+    program.main()->UD_Up(program.main()->UD());
+    QVERIFY(canvas->text(QAccessible::Description)
+                .startsWith(QStringLiteral(
+                    "This page shows scrambled Bingo Numbers for a Class of 43.\nList 1: ")));
+    QCOMPARE(canvas->text(QAccessible::Description), expectedText());
 }
 
 void TestWindow2::helpAndAboutGoOnToTheApplication()
@@ -250,18 +480,30 @@ void TestWindow2::savesThePictureAndOpensIt()
     QVERIFY(darkPixels(picture, QRect(115, 724, 200, 20), factor) > 50 * factor); // address
 }
 
+void TestWindow2::pictureShowsTheListsOnScreen_data()
+{
+    QTest::addColumn<int>("ups"); // class-size steps after the page opened
+    QTest::addColumn<int>("blocks");
+    QTest::newRow("as opened") << 0 << 5;
+    QTest::newRow("after the class size went up") << 1 << 5;
+    QTest::newRow("after the class size went down") << -1 << 6;
+}
+
 void TestWindow2::pictureShowsTheListsOnScreen()
 {
+    QFETCH(int, ups);
+    QFETCH(int, blocks);
     Program program;
     Window2 *page = program.prepareList();
     QVERIFY(QTest::qWaitForWindowExposed(page));
-    page->Canvas1()->repaint();
+    if (ups > 0)
+        program.main()->UD_Up(program.main()->UD());
+    else if (ups < 0)
+        program.main()->UD_Down(program.main()->UD());
     const QVector<QVector<qint32>> shown = page->shownLists();
-    QCOMPARE(shown.size(), 5); // class size 42
-    // What the teacher sees: the window's pixels, as the screen holds them.
-    const QPoint canvasAt = page->Canvas1()->mapTo(page, QPoint(0, 0));
-    const QImage screen =
-        page->screen()->grabWindow(page->winId()).toImage().copy(QRect(canvasAt, QSize(612, 752)));
+    QCOMPARE(shown.size(), blocks);
+    // What the teacher sees: the canvas as it paints on screen.
+    const QImage screen = page->Canvas1()->grab().toImage();
 
     QVERIFY(page->PrintNumbersPrintNow_Action());
     const QImage picture(program.picturePath());
@@ -284,7 +526,109 @@ void TestWindow2::pictureShowsTheListsOnScreen()
         }
     }
     QVERIFY(ink > 1000);
-    QVERIFY2(differing < ink / 50, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(ink)));
+    QVERIFY2(differing < ink / 200, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(ink)));
+}
+
+void TestWindow2::printNumbersPage_data()
+{
+    QTest::addColumn<int>("mode"); // what the print dialog does
+    QTest::addColumn<bool>("printed");
+    QTest::addColumn<bool>("message");
+    QTest::newRow("printed") << int(FakePrinting::Record) << true << false;
+    QTest::newRow("cancelled: nothing printed, nothing said")
+        << int(FakePrinting::Cancel) << false << false;
+    QTest::newRow("the printer cannot start: said why")
+        << int(FakePrinting::FailToStart) << false << true;
+}
+
+void TestWindow2::printNumbersPage()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, printed);
+    QFETCH(bool, message);
+    Program program;
+    program.fakes.printing.mode = FakePrinting::Mode(mode);
+    Window2 *page = program.prepareList();
+    const QVector<QVector<qint32>> shown = page->shownLists();
+
+    // From the page's own File menu, as a user chooses it.
+    QAction *item = nullptr;
+    for (QAction *menu : page->menuBar()->actions())
+        if (menu->objectName() == QLatin1String("FileMenu"))
+            for (QAction *entry : menu->menu()->actions())
+                if (entry->objectName() == QLatin1String("FilePrintNumbersPage"))
+                    item = entry;
+    QVERIFY(item);
+    QCOMPARE(item->text(), QStringLiteral("Print Numbers Page..."));
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    item->trigger();
+
+    QCOMPARE(program.fakes.printing.dialogsShown, 1);
+    QCOMPARE(program.fakes.printing.recordings.size(), printed ? 1 : 0);
+    QCOMPARE(program.fakes.dialogs.messages.size(), message ? 1 : 0);
+    if (message)
+        QVERIFY(program.fakes.dialogs.messages.first().contains(program.fakes.printing.failure));
+    // The page and its lists stay as they were.
+    QCOMPARE(page->shownLists(), shown);
+    QCOMPARE(program.fakes.browser.launched, QStringList());
+    if (!printed)
+        return;
+
+    // One sheet, drawn as the page draws itself.
+    const Recording &job = *program.fakes.printing.recordings.first();
+    QVERIFY(job.released);
+    QCOMPARE(job.nextPages(), 0);
+    QStringList marks;
+    for (const DrawCall &call : job.strings())
+        marks << QStringLiteral("%1@%2,%3").arg(call.text).arg(call.x).arg(call.y);
+    QCOMPARE(marks, paintedMarks(page));
+}
+
+void TestWindow2::printNumbersPageIntoAPdf_data()
+{
+    QTest::addColumn<int>("classSize");
+    QTest::newRow("42: five lists") << 42;
+    QTest::newRow("99: three lists of eight rows") << 99;
+    QTest::newRow("25: eight lists") << 25;
+}
+
+void TestWindow2::printNumbersPageIntoAPdf()
+{
+    QFETCH(int, classSize);
+    QTemporaryDir dir;
+    Program program;
+    prefModule::ClassSize = classSize;
+    program.fakes.printing.mode = FakePrinting::Pdf;
+    program.fakes.printing.pdfPath = dir.filePath(QStringLiteral("numbers.pdf"));
+    Window2 *page = program.prepareList();
+    QVERIFY(program.app->route(QStringLiteral("FilePrintNumbersPage"), page));
+
+    QCOMPARE(pdfPages(program.fakes.printing.pdfPath), 1);
+    const QVector<PdfWord> words = pdfWords(program.fakes.printing.pdfPath);
+    const QPointF origin = pdfPrintableOrigin(program.fakes.printing.pageSize);
+    // Between the heading and the web address, the numbers as the page shows them, row by row.
+    QVector<PdfWord> numbers;
+    for (const PdfWord &word : words) {
+        QVERIFY2(QRectF(0, 0, 612, 792).contains(word.box), qPrintable(word.text));
+        if (word.box.top() > origin.y() + 60 && word.box.bottom() < origin.y() + 700)
+            numbers << word;
+    }
+    std::sort(numbers.begin(), numbers.end(), [](const PdfWord &a, const PdfWord &b) {
+        return qRound(a.box.bottom()) != qRound(b.box.bottom()) ? a.box.bottom() < b.box.bottom()
+                                                                : a.box.left() < b.box.left();
+    });
+    QVector<qint32> printed;
+    for (const PdfWord &word : numbers)
+        printed << word.text.toInt();
+    QVector<qint32> shown;
+    for (const QVector<qint32> &list : page->shownLists())
+        shown << list;
+    QCOMPARE(printed, shown);
+    // Vector text at the page's own places: the first number 35 points in, on the first row.
+    QVERIFY(qAbs(numbers.first().box.left() - (origin.x() + 35)) < 2);
+    QVERIFY(words.first().text == QStringLiteral("This"));
+    QCOMPARE(words.last().text, program.app->addresses().MakerWebAddress);
 }
 
 void TestWindow2::failedSaveIsReportedAndOpensNothing_data()

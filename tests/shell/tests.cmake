@@ -1,1 +1,2 @@
 vantrell_test(shell menubars)
+vantrell_test(shell appwindow)

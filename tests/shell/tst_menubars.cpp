@@ -143,7 +143,10 @@ void TestMenuBars::menusInOrderWithWorkingAccessKeys()
         shown << title->text();
     QCOMPARE(shown, titles);
 
-    // Alt and a title's key opens its menu; there, an item's key chooses that item.
+    // Alt and a title's key opens its menu; there, an item's key chooses that item. Quit is
+    // tried last: it ends the run, and with it the window the keys go to.
+    QAction *quitTitle = nullptr;
+    QAction *quit = nullptr;
     for (QAction *title : p.window->menuBar()->actions()) {
         const char titleKey = accessKey(title);
         if (!titleKey)
@@ -156,6 +159,11 @@ void TestMenuBars::menusInOrderWithWorkingAccessKeys()
             const char itemKey = accessKey(item);
             if (!itemKey)
                 continue;
+            if (item->menuRole() == QAction::QuitRole) {
+                quitTitle = title;
+                quit = item;
+                continue;
+            }
             QSignalSpy chosen(item, &QAction::triggered);
             QTest::keyClick(p.window, titleKey, Qt::AltModifier);
             QTRY_VERIFY(menu->isVisible());
@@ -163,6 +171,12 @@ void TestMenuBars::menusInOrderWithWorkingAccessKeys()
             QVERIFY2(chosen.count() == 1, qPrintable(title->text() + " > " + item->text()));
             QTRY_VERIFY(!menu->isVisible());
         }
+    }
+    if (quit) {
+        QTest::keyClick(p.window, accessKey(quitTitle), Qt::AltModifier);
+        QTRY_VERIFY(quitTitle->menu()->isVisible());
+        QTest::keyClick(quitTitle->menu(), accessKey(quit));
+        QTRY_COMPARE(p.quits, 1);
     }
 }
 
@@ -173,6 +187,7 @@ void TestMenuBars::everyItemDoesWhatItSays()
     const QHash<QString, QString> promised = {
         {"Print Help", "last printed Vantrell Help"},
         {"Print Bingo Card Batch", "last printed Vantrell Bingo Cards"},
+        {"Print Numbers Page...", "last printed Vantrell Numbers"},
         {"Quit", "quits 1"},
         {"Undo", "field "},
         {"Cut", "field bgo"},
@@ -349,8 +364,14 @@ void TestMenuBars::aboutAndQuitRoles_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("roles");
-    QTest::newRow("main window") << "main window" << QStringList{"HelpAbout: about"};
-    QTest::newRow("numbers page") << "numbers page" << QStringList{"HelpAbout: about"};
+#ifdef Q_OS_MACOS
+    // The application menu holds Quit there.
+    const QStringList quit;
+#else
+    const QStringList quit{"FileQuit: quit"};
+#endif
+    QTest::newRow("main window") << "main window" << quit + QStringList{"HelpAbout: about"};
+    QTest::newRow("numbers page") << "numbers page" << quit + QStringList{"HelpAbout: about"};
     QTest::newRow("help window") << "help window" << QStringList{"FileQuit: quit"};
 }
 
