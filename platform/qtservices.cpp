@@ -35,9 +35,17 @@ std::unique_ptr<Graphics> QtPrinting::OpenPrinterDialog(const QString &documentN
 
 void QtDialogs::MsgBox(const QString &text)
 {
+    MsgBox(text, QString());
+}
+
+void QtDialogs::MsgBox(const QString &text, const QString &explanation)
+{
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
                     QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(explanation);
+    if (auto *informative = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
     box.exec();
 }
 
