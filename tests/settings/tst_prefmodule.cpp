@@ -460,7 +460,7 @@ void TestPrefModule::encodings_data()
 {
     QTest::addColumn<QByteArray>("content");
     const QString text = QStringLiteral("#ClassSize 30\n#BatchSize 10\n");
-    const auto encoded = [&text](QStringConverter::Encoding encoding, const QString &lines) {
+    const auto encoded = [](QStringConverter::Encoding encoding, const QString &lines) {
         QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
         return QByteArray(encoder.encode(lines));
     };
@@ -532,8 +532,11 @@ void TestPrefModule::limits()
     TempFolders folders;
     writeLargeFile(prefModule::settingsFilePath(folders), head, filler, tailAt, tail, size);
     const qint64 before = bytesReadSoFar();
-    if (before < 0)
-        QSKIP("This system does not count the bytes a process reads");
+    if (before < 0) {
+        // QSKIP with one argument is an extension clang's -Wpedantic refuses.
+        QTest::qSkip("This system does not count the bytes a process reads", __FILE__, __LINE__);
+        return;
+    }
 
     prefModule::loadPrefs(folders);
     const qint64 read = bytesReadSoFar() - before;
@@ -554,7 +557,7 @@ void TestPrefModule::specialFiles_data()
 void TestPrefModule::specialFiles()
 {
 #ifndef Q_OS_LINUX
-    QSKIP("FIFOs and devices are made and watched here the Linux way");
+    QTest::qSkip("FIFOs and devices are made and watched here the Linux way", __FILE__, __LINE__);
 #else
     QFETCH(QString, kind);
     TempFolders folders;
@@ -674,7 +677,8 @@ void TestPrefModule::failedSaveSaysSoOnce()
         if (QFileInfo(folders.preferences).isWritable() || ::geteuid() == 0) {
             QFile::setPermissions(folders.preferences,
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QSKIP("This user may write into a read-only folder");
+            QTest::qSkip("This user may write into a read-only folder", __FILE__, __LINE__);
+            return;
         }
     }
     const QString path = prefModule::settingsFilePath(folders);
