@@ -323,6 +323,11 @@ bool savePrefs(const Folders &folders, Dialogs *report)
     }
     // A folder that cannot be made shows in the reason the save below gives.
     QDir().mkpath(folder);
+    // QSaveFile writes through a link, replacing its target by a file: a link to a device or
+    // a FIFO goes instead, or the save would replace /dev/zero itself when run as root.
+    const QFileInfo existing(path);
+    if (existing.isSymLink() && existing.exists() && !existing.isFile())
+        QFile::remove(path);
     QSaveFile output(path);
     const QByteArray content = settingsText();
     if (!output.open(QIODevice::WriteOnly | QIODevice::Text) ||

@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #endif
 
@@ -174,6 +175,8 @@ private slots:
     void leftoverSavesRemoved();
     void failedSaveSaysSoOnce_data();
     void failedSaveSaysSoOnce();
+    void saveReplacesLinkToSpecialFile_data();
+    void saveReplacesLinkToSpecialFile();
 };
 
 void TestPrefModule::directives_data()
@@ -700,6 +703,46 @@ void TestPrefModule::failedSaveSaysSoOnce()
     const QString named = QDir::toNativeSeparators(path) + QStringLiteral(": ");
     QVERIFY2(explanation.startsWith(named) && explanation.size() > named.size() + 3,
              qPrintable(explanation));
+}
+
+void TestPrefModule::saveReplacesLinkToSpecialFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a link to a FIFO") << "fifo";
+    QTest::newRow("a link to a character device") << "device";
+}
+
+void TestPrefModule::saveReplacesLinkToSpecialFile()
+{
+#ifndef Q_OS_LINUX
+    QTest::qSkip("FIFOs and devices are made here the Linux way", __FILE__, __LINE__);
+#else
+    QFETCH(QString, kind);
+    TempFolders folders;
+    QVERIFY(QDir().mkpath(folders.preferences));
+    const QString path = prefModule::settingsFilePath(folders);
+    // The device is a FIFO's stand-in where this user may not make one: the save must not
+    // touch the target either way. /dev/null is never risked.
+    QString target = QDir(folders.root.path()).filePath("target");
+    if (kind == "device" &&
+        ::mknod(QFile::encodeName(target).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
+        QTest::qSkip("This user may not make a device node", __FILE__, __LINE__);
+        return;
+    }
+    if (kind == "fifo")
+        QVERIFY(::mkfifo(QFile::encodeName(target).constData(), 0600) == 0);
+    QVERIFY(QFile::link(target, path));
+    const QFileInfo before(target);
+
+    prefModule::ClassSize = 30;
+    prefModule::BatchSize = 10;
+    QVERIFY(prefModule::savePrefs(folders));
+    const QFileInfo after(target);
+    QVERIFY(after.exists());
+    QVERIFY(!after.isFile());
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QCOMPARE(readFile(path), QByteArray("#ClassSize 30\n#BatchSize 10\n"));
+#endif
 }
 
 VANTRELL_TEST_MAIN(TestPrefModule)
