@@ -46,7 +46,7 @@ check() {
 
     local fuzzed=0
     for target in build-check/tests/fuzz_*; do
-        [ -x "$target" ] || continue
+        [ -f "$target" ] && [ -x "$target" ] || continue
         local name=${target##*/fuzz_}
         local seeds=tests/fuzz/$name
         local work=build-check/fuzzing/$name
