@@ -46,7 +46,8 @@ void App::Event_Open()
 
 void App::Event_Close()
 {
-    prefModule::savePrefs(*services().folders);
+    // The last save of the run: one that fails says so.
+    prefModule::savePrefs(*services().folders, services().dialogs);
 }
 
 bool App::CheckforUpdateCheckNow_Action()

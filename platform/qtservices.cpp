@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QWindow>
 
 std::unique_ptr<Graphics> QtPrinting::OpenPrinterDialog(const QString &documentName, QString *error)
 {
@@ -33,12 +34,82 @@ std::unique_ptr<Graphics> QtPrinting::OpenPrinterDialog(const QString &documentN
     return job;
 }
 
+namespace
+{
+
+// The box belongs to the caller, not to the window it stands over: that window may be deleted
+// while the box is open (an update check closing under its message), and a box that were its
+// child would be deleted with it, under the running exec().
+std::unique_ptr<QMessageBox> boxOverActiveWindow()
+{
+    auto box = std::make_unique<QMessageBox>();
+    if (QWidget *over = QApplication::activeWindow()) {
+        box->winId();
+        if (box->windowHandle() && over->windowHandle())
+            box->windowHandle()->setTransientParent(over->windowHandle());
+    }
+    return box;
+}
+
+void setExplanation(QMessageBox &box, const QString &explanation)
+{
+    box.setInformativeText(explanation);
+    // setTextFormat reaches only the main label; the explanation may come from outside.
+    if (auto *informative = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
+}
+
+// Shows the box within the screen's available area: an explanation that came from outside
+// may be of any length, and a box taller than the screen hides its buttons. The explanation is
+// cut, with "…", to the longest beginning that fits.
+void showWithinScreen(QMessageBox &box, const QString &explanation)
+{
+    setExplanation(box, explanation);
+    box.show();
+    const QScreen *screen = box.screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const auto fits = [&] { return box.frameGeometry().height() <= available.height(); };
+    if (!fits() && !explanation.isEmpty()) {
+        qsizetype shortest = 0;
+        qsizetype longest = explanation.size() - 1;
+        while (shortest < longest) {
+            const qsizetype middle = (shortest + longest + 1) / 2;
+            setExplanation(box, explanation.left(middle) + QChar(0x2026));
+            if (fits())
+                shortest = middle;
+            else
+                longest = middle - 1;
+        }
+        if (shortest > 0 && explanation.at(shortest - 1).isHighSurrogate())
+            --shortest;
+        setExplanation(box, explanation.left(shortest) + QChar(0x2026));
+    }
+    QRect frame = box.frameGeometry();
+    frame.moveRight(qMin(frame.right(), available.right()));
+    frame.moveBottom(qMin(frame.bottom(), available.bottom()));
+    frame.moveLeft(qMax(frame.left(), available.left()));
+    frame.moveTop(qMax(frame.top(), available.top()));
+    box.move(frame.topLeft());
+}
+
+} // namespace
+
 void QtDialogs::MsgBox(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    MsgBox(text, QString());
+}
+
+void QtDialogs::MsgBox(const QString &text, const QString &explanation)
+{
+    const std::unique_ptr<QMessageBox> box = boxOverActiveWindow();
+    box->setWindowTitle(QGuiApplication::applicationDisplayName());
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    box->setStandardButtons(QMessageBox::Ok);
+    showWithinScreen(*box, explanation);
+    box->exec();
 }
 
 void QtDialogs::Beep()
@@ -48,27 +119,25 @@ void QtDialogs::Beep()
 
 Dialogs::Button QtDialogs::MessageDialog(const MessageDialogContent &content)
 {
-    QMessageBox box(QApplication::activeWindow());
-    box.setIcon(QMessageBox::Question);
-    box.setWindowTitle(content.title);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(content.message);
-    box.setInformativeText(content.explanation);
-    // setTextFormat reaches only the main label; the explanation may come from outside.
-    if (auto *informative = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
-        informative->setTextFormat(Qt::PlainText);
-    for (QLabel *label : box.findChildren<QLabel *>())
-        label->setOpenExternalLinks(false);
-    QPushButton *action = box.addButton(QMessageBox::Ok);
-    QPushButton *cancel = content.cancelVisible ? box.addButton(QMessageBox::Cancel) : nullptr;
-    QPushButton *alternate = content.alternateCaption.isEmpty()
-                                 ? nullptr
-                                 : box.addButton(content.alternateCaption, QMessageBox::ActionRole);
-    box.setDefaultButton(action);
+    const std::unique_ptr<QMessageBox> box = boxOverActiveWindow();
+    box->setIcon(QMessageBox::Question);
+    box->setWindowTitle(content.title);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(content.message);
+    QPushButton *action = box->addButton(QMessageBox::Ok);
+    QPushButton *cancel = content.cancelVisible ? box->addButton(QMessageBox::Cancel) : nullptr;
+    QPushButton *alternate =
+        content.alternateCaption.isEmpty()
+            ? nullptr
+            : box->addButton(content.alternateCaption, QMessageBox::ActionRole);
+    box->setDefaultButton(action);
     if (cancel)
-        box.setEscapeButton(cancel);
-    box.exec();
-    QAbstractButton *clicked = box.clickedButton();
+        box->setEscapeButton(cancel);
+    showWithinScreen(*box, content.explanation);
+    for (QLabel *label : box->findChildren<QLabel *>())
+        label->setOpenExternalLinks(false);
+    box->exec();
+    QAbstractButton *clicked = box->clickedButton();
     if (alternate && clicked == alternate)
         return AlternateActionButton;
     if (clicked == action)

@@ -34,6 +34,8 @@ public:
     enum Button { ActionButton, CancelButton, AlternateActionButton };
     virtual ~Dialogs() = default;
     virtual void MsgBox(const QString &text) = 0;
+    // The same box with a second, smaller text under the message that says why.
+    virtual void MsgBox(const QString &text, const QString &explanation) = 0;
     virtual void Beep() = 0;
     virtual Button MessageDialog(const MessageDialogContent &content) = 0;
 };

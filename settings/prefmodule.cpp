@@ -5,8 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QObject>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <limits>
+#include <utility>
 
 namespace prefModule
 {
@@ -22,24 +27,179 @@ std::vector<std::unique_ptr<directiveClass>> gDirectives = [] {
 namespace
 {
 
-// Splits at LF, CR or CR LF; a line end after the last line opens no further line.
-QStringList splitLines(const QString &content)
+// A file that was read but gave no directive: the first save keeps it as the backup.
+bool keepAsBackup = false;
+// A failed save is shown once a run; the second save at quit would only repeat it.
+bool saveFailureReported = false;
+
+// The settings file's lines, read a block at a time up to the limits. A file that begins
+// with a UTF-16 or UTF-32 byte-order mark is read in that encoding, any other as UTF-8; lines
+// end at LF, CR or CR LF.
+class LineReader
 {
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype length = content.size();
-    for (qsizetype i = 0; i < length; ++i) {
-        const QChar c = content.at(i);
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            lines << content.mid(start, i - start);
-            if (c == QLatin1Char('\r') && i + 1 < length && content.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            start = i + 1;
+public:
+    explicit LineReader(QIODevice &input) : m_input(input) {}
+
+    // The next line, without its end. False at the end of the input, at a line longer than
+    // MaximumLineSize, and at the byte limit, where a line the limit cuts is not returned.
+    bool next(QString &line);
+
+private:
+    bool fill();
+    void readByteOrderMark();
+    char32_t unitAt(qsizetype at) const;
+    QString decode(qsizetype from, qsizetype to) const;
+
+    QIODevice &m_input;
+    QByteArray m_buffer;
+    qsizetype m_pos = 0;
+    qint64 m_read = 0;
+    bool m_started = false;
+    bool m_stopped = false;
+    bool m_afterCr = false;
+    int m_unit = 1;
+    bool m_bigEndian = false;
+    QStringConverter::Encoding m_encoding = QStringConverter::Utf8;
+};
+
+bool LineReader::fill()
+{
+    constexpr qint64 block = 16 * 1024;
+    const qint64 room = qMin(block, MaximumReadSize - m_read);
+    if (room <= 0)
+        return false;
+    const qsizetype kept = m_buffer.size();
+    m_buffer.resize(kept + room);
+    const qint64 got = m_input.read(m_buffer.data() + kept, room);
+    m_buffer.resize(kept + qMax<qint64>(got, 0));
+    if (got <= 0)
+        return false;
+    m_read += got;
+    return true;
+}
+
+void LineReader::readByteOrderMark()
+{
+    while (m_buffer.size() < 4 && fill()) {
+    }
+    struct Mark {
+        QByteArrayView bytes;
+        QStringConverter::Encoding encoding;
+        int unit;
+        bool bigEndian;
+    };
+    // UTF-32 LE first: its mark begins with UTF-16 LE's.
+    static const Mark marks[] = {
+        {QByteArrayView("\xFF\xFE\x00\x00", 4), QStringConverter::Utf32LE, 4, false},
+        {QByteArrayView("\x00\x00\xFE\xFF", 4), QStringConverter::Utf32BE, 4, true},
+        {QByteArrayView("\xFF\xFE", 2), QStringConverter::Utf16LE, 2, false},
+        {QByteArrayView("\xFE\xFF", 2), QStringConverter::Utf16BE, 2, true},
+        {QByteArrayView("\xEF\xBB\xBF", 3), QStringConverter::Utf8, 1, false},
+    };
+    for (const Mark &mark : marks) {
+        if (QByteArrayView(m_buffer).startsWith(mark.bytes)) {
+            m_encoding = mark.encoding;
+            m_unit = mark.unit;
+            m_bigEndian = mark.bigEndian;
+            m_pos = mark.bytes.size();
+            return;
         }
     }
-    if (start < length)
-        lines << content.mid(start);
-    return lines;
+}
+
+char32_t LineReader::unitAt(qsizetype at) const
+{
+    char32_t value = 0;
+    for (int i = 0; i < m_unit; ++i) {
+        const auto byte = char32_t(uchar(m_buffer.at(at + (m_bigEndian ? i : m_unit - 1 - i))));
+        value = (value << 8) | byte;
+    }
+    return value;
+}
+
+QString LineReader::decode(qsizetype from, qsizetype to) const
+{
+    // Only the mark at the start of the file is one; any later U+FEFF is text.
+    QStringDecoder decoder(m_encoding, QStringConverter::Flag::Stateless |
+                                           QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(m_buffer).sliced(from, to - from));
+}
+
+bool LineReader::next(QString &line)
+{
+    if (m_stopped)
+        return false;
+    if (!m_started) {
+        m_started = true;
+        readByteOrderMark();
+    }
+    qsizetype lineStart = m_pos;
+    for (;;) {
+        while (m_pos + m_unit <= m_buffer.size()) {
+            const char32_t unit = unitAt(m_pos);
+            if (std::exchange(m_afterCr, false) && unit == U'\n' && m_pos == lineStart) {
+                m_pos += m_unit;
+                lineStart = m_pos;
+                continue;
+            }
+            if (unit == U'\n' || unit == U'\r') {
+                line = decode(lineStart, m_pos);
+                m_pos += m_unit;
+                m_afterCr = unit == U'\r';
+                return true;
+            }
+            m_pos += m_unit;
+            if (m_pos - lineStart > MaximumLineSize) {
+                m_stopped = true;
+                return false;
+            }
+        }
+        // Keep only the line under way, then read on.
+        m_buffer.remove(0, lineStart);
+        m_pos -= lineStart;
+        lineStart = 0;
+        if (!fill()) {
+            m_stopped = true;
+            const bool cutByLimit = m_read >= MaximumReadSize && !m_input.atEnd();
+            if (cutByLimit || m_buffer.isEmpty())
+                return false;
+            // The last line, without a line end; a unit left incomplete belongs to it.
+            line = decode(0, m_buffer.size());
+            return true;
+        }
+    }
+}
+
+QString backupFilePath(const QString &settingsFile)
+{
+    return QFileInfo(settingsFile).dir().filePath(QLatin1String(BackupFileName));
+}
+
+// A save that was killed between writing its temporary file and renaming it leaves that file
+// behind, under the name QSaveFile gave it: the settings file's name, a dot and six letters.
+void removeLeftoverSaves(const QString &folder)
+{
+    static const QRegularExpression leftover(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(QLatin1String(SettingsFileName)) +
+        QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    if (folder.isEmpty())
+        return;
+    const QDir dir(folder);
+    const QStringList candidates =
+        dir.entryList({QLatin1String(SettingsFileName) + QLatin1String(".*")},
+                      QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString &name : candidates)
+        if (leftover.match(name).hasMatch())
+            QFile::remove(dir.filePath(name));
+}
+
+void reportSaveFailure(Dialogs *report, const QString &path, const QString &reason)
+{
+    if (!report || std::exchange(saveFailureReported, true))
+        return;
+    report->MsgBox(QObject::tr("Vantrell could not save its settings. The class size and batch "
+                               "size you chose will not be kept for the next time."),
+                   QObject::tr("%1: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 } // namespace
@@ -48,14 +208,24 @@ bool extractDirectives(const std::optional<QString> &file)
 {
     if (!file)
         return false;
-    QFile input(*file);
-    // Read raw: text mode would drop the carriage returns that end lines in CR-only files.
-    if (!input.open(QIODevice::ReadOnly))
+    // Only a regular file: a FIFO would stop the start in open() until something writes to
+    // it, and a device such as /dev/zero never ends.
+    if (!QFileInfo(*file).isFile())
         return false;
-    const QString content = QString::fromUtf8(input.readAll());
-    input.close();
+    QFile input(*file);
+    // Raw and unbuffered: text mode would drop the carriage returns that end lines in CR-only
+    // files, and a buffer would read ahead of where the directives end.
+    if (!input.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    extractDirectives(input);
+    return true;
+}
 
-    for (const QString &line : splitLines(content)) {
+void extractDirectives(QIODevice &input)
+{
+    LineReader lines(input);
+    QString line;
+    while (lines.next(line)) {
         if (line.startsWith(QLatin1Char('\'')))
             continue;
         if (!line.startsWith(QLatin1Char('#')))
@@ -68,7 +238,6 @@ bool extractDirectives(const std::optional<QString> &file)
         entry->text = line.mid(space + 1);
         gDirectives.push_back(std::move(entry));
     }
-    return true;
 }
 
 qint32 readNumber(const QString &text)
@@ -102,41 +271,82 @@ void resetToStart()
         *setting.variable = 0;
     gDirectives.clear();
     gDirectives.emplace_back();
+    keepAsBackup = false;
+    saveFailureReported = false;
 }
 
-void loadPrefs(const Folders &folders)
+bool applyDirectives(size_t first)
 {
-    const size_t first = gDirectives.size();
-    const bool read = extractDirectives(settingsFilePath(folders));
+    bool named = false;
     for (const Setting &setting : Settings) {
         std::optional<qint32> value;
         // A directive given twice: the later one wins.
-        for (size_t i = first; read && i < gDirectives.size(); ++i) {
+        for (size_t i = first; i < gDirectives.size(); ++i) {
             const directiveClass &entry = *gDirectives[i];
             if (entry.name.compare(QLatin1String(setting.directive), Qt::CaseInsensitive) == 0)
                 value = readNumber(entry.text);
         }
         *setting.variable = value.value_or(setting.defaultValue);
+        named = named || value.has_value();
     }
+    return named;
 }
 
-bool savePrefs(const Folders &folders)
+QByteArray settingsText()
 {
-    const QString folder = folders.Preferences();
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return false;
-    QSaveFile output(settingsFilePath(folders));
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
     QByteArray content;
     for (const Setting &setting : Settings)
         content += '#' + QByteArray(setting.directive) + ' ' +
                    QByteArray::number(*setting.variable) + '\n';
-    if (output.write(content) != content.size()) {
+    return content;
+}
+
+void loadPrefs(const Folders &folders)
+{
+    const QString path = settingsFilePath(folders);
+    removeLeftoverSaves(folders.Preferences());
+    const size_t first = gDirectives.size();
+    const bool read = extractDirectives(path);
+    const bool named = applyDirectives(first);
+    // Settings the reader could not make out (another encoding, a damaged file) are not lost
+    // to the defaults the next save writes.
+    keepAsBackup = read && !named && QFileInfo(path).size() > 0;
+}
+
+bool savePrefs(const Folders &folders, Dialogs *report)
+{
+    const QString folder = folders.Preferences();
+    const QString path = settingsFilePath(folders);
+    if (folder.isEmpty()) {
+        reportSaveFailure(report, path, QObject::tr("there is no preferences folder"));
+        return false;
+    }
+    // A folder that cannot be made shows in the reason the save below gives.
+    QDir().mkpath(folder);
+    // QSaveFile writes through a link, replacing its target by a file: a link to a device or
+    // a FIFO goes instead, or the save would replace /dev/zero itself when run as root.
+    const QFileInfo existing(path);
+    if (existing.isSymLink() && existing.exists() && !existing.isFile())
+        QFile::remove(path);
+    QSaveFile output(path);
+    const QByteArray content = settingsText();
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Text) ||
+        output.write(content) != content.size()) {
+        reportSaveFailure(report, path, output.errorString());
         output.cancelWriting();
         return false;
     }
-    return output.commit();
+    const QString backup = backupFilePath(path);
+    const bool backedUp = keepAsBackup && (QFile::remove(backup) || !QFile::exists(backup)) &&
+                          QFile::rename(path, backup);
+    if (!output.commit()) {
+        if (backedUp)
+            QFile::rename(backup, path);
+        reportSaveFailure(report, path, output.errorString());
+        return false;
+    }
+    keepAsBackup = false;
+    return true;
 }
 
 } // namespace prefModule

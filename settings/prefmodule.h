@@ -9,7 +9,9 @@
 #include <optional>
 #include <vector>
 
+class Dialogs;
 class Folders;
+class QIODevice;
 
 namespace prefModule
 {
@@ -21,6 +23,7 @@ extern qint32 BatchSize; // card sheets a print batch prints
 extern std::vector<std::unique_ptr<directiveClass>> gDirectives;
 
 inline constexpr const char *SettingsFileName = "vantrell.txt";
+inline constexpr const char *BackupFileName = "vantrell.txt.bak";
 
 // The class sizes the main window's arrows step through.
 inline constexpr qint32 LowestClassSize = 25;
@@ -49,9 +52,23 @@ inline const Setting Settings[] = {
 // the settings are loaded.
 void resetToStart();
 
-// Appends the file's directives to gDirectives. False when no file is given or it cannot
-// be opened; true once it was read to its end or to the first line that ends the directives.
+// How much of a settings file is read. A line longer than MaximumLineSize, and whatever lies
+// beyond the first MaximumReadSize bytes, end the directives as a line of any other kind would.
+inline constexpr qint64 MaximumLineSize = 64 * 1024;
+inline constexpr qint64 MaximumReadSize = 1024 * 1024;
+
+// Appends the file's directives to gDirectives. False when no file is given, or it is not a
+// regular file, or it cannot be opened; true once it was read to its end or to the first line
+// that ends the directives.
 bool extractDirectives(const std::optional<QString> &file);
+// The same over a device open for reading, from its current position.
+void extractDirectives(QIODevice &input);
+
+// Sets every setting from the directives from index first on, as loading a file that gave them
+// does; a setting none of them names takes its default. False when none of them names one.
+bool applyDirectives(size_t first);
+// What savePrefs writes.
+QByteArray settingsText();
 
 // The leading decimal number of text (leading spaces skipped, an optional sign), 0 when there
 // is none; saturates at the 32-bit limits.
@@ -60,10 +77,13 @@ qint32 readNumber(const QString &text);
 QString settingsFilePath(const Folders &folders);
 
 // Sets every setting from the settings file; a value the file does not hold takes its default.
+// Removes what an interrupted save left beside the file.
 void loadPrefs(const Folders &folders);
 
 // Writes every setting. The old file is replaced only by a complete new one; false when the
-// file could not be written.
-bool savePrefs(const Folders &folders);
+// file could not be written. When report is given, the first failure of the run is shown
+// through it, with the path and the reason. A file that was loaded, was not empty and named no
+// setting is kept beside the new one, as BackupFileName, by the first save.
+bool savePrefs(const Folders &folders, Dialogs *report = nullptr);
 
 } // namespace prefModule

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine for Vantrell, builds it, then starts it ("run"), runs the
-# whole test suite headless ("test"), or builds for release and runs the benchmarks ("bench").
+# Sets up a Debian 12 machine for Vantrell, builds it, then starts it ("run"), runs the whole
+# test suite headless ("test"), runs it again under the address and undefined-behaviour
+# sanitizers in a build of its own and fuzzes each fuzz target for a minute ("check"), or builds
+# for release and runs the benchmarks ("bench").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev poppler-utils xvfb xauth
-          fonts-dejavu-core fonts-urw-base35 fontconfig desktop-file-utils appstream)
+          fonts-dejavu-core fonts-urw-base35 fontconfig desktop-file-utils appstream
+          clang-14 libclang-rt-14-dev llvm-14)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
@@ -29,23 +32,64 @@ if [ "${1:-run}" = bench ]; then
 fi
 
 # The test command builds with warnings as errors; a plain run keeps whatever build/ has.
-options=()
-[ "${1:-run}" = test ] && options+=(-DVANTRELL_WARNINGS_AS_ERRORS=ON)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
-cmake --build build --parallel
+build() {
+    local options=()
+    [ "${1:-run}" = test ] && options+=(-DVANTRELL_WARNINGS_AS_ERRORS=ON)
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
+    cmake --build build --parallel
+}
+
+# Sanitizers over the whole suite; with clang, libFuzzer over each fuzz target for 60 s, from
+# a copy of its seeds (the repository's corpus stays as it is).
+check() {
+    local compiler=()
+    command -v clang++-14 >/dev/null && compiler=(-DCMAKE_CXX_COMPILER=clang++-14)
+    cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DVANTRELL_WARNINGS_AS_ERRORS=ON -DVANTRELL_SANITIZE=ON "${compiler[@]}"
+    cmake --build build-check --parallel
+
+    export ASAN_OPTIONS=detect_stack_use_after_return=1:strict_init_order=1:abort_on_error=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    [ -x /usr/lib/llvm-14/bin/llvm-symbolizer ] &&
+        export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build-check --output-on-failure \
+        --parallel "$(nproc)"
+
+    local fuzzed=0
+    for target in build-check/tests/fuzz_*; do
+        [ -f "$target" ] && [ -x "$target" ] || continue
+        local name=${target##*/fuzz_}
+        local seeds=tests/fuzz/$name
+        local work=build-check/fuzzing/$name
+        rm -rf "$work" && mkdir -p "$work/corpus" "$work/findings"
+        cp "$seeds"/corpus/* "$work/corpus/"
+        echo "fuzzing $name for 60 s"
+        "$target" -max_total_time=60 -print_final_stats=1 -dict="$seeds/$name.dict" \
+            -artifact_prefix="$work/findings/" "$work/corpus" 2>"$work/log" ||
+            { tail -n 60 "$work/log"; echo "fuzz target $name found a fault" >&2; return 1; }
+        grep -E '^stat::number_of_executed_units|^Done' "$work/log" || true
+        fuzzed=$((fuzzed + 1))
+    done
+    [ "$fuzzed" -gt 0 ] || echo "no clang: the fuzz targets were not built, only their seeds replayed"
+}
 
 case "${1:-run}" in
 run)
+    build run
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
         exec xvfb-run -a ./build/vantrell
     fi
     exec ./build/vantrell
     ;;
 test)
+    build test
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$(nproc)"
     ;;
+check)
+    check
+    ;;
 *)
-    echo "usage: $0 [run|test|bench]" >&2
+    echo "usage: $0 [run|test|check|bench]" >&2
     exit 2
     ;;
 esac

@@ -10,15 +10,20 @@
 namespace
 {
 
-// A reply that carries an HTTP status brought a page, whatever the status: Qt reports 4xx and
-// 5xx answers, and a few others, as content, protocol or server errors. Errors below 100 come
-// from the network layer (refused, reset, host not found, TLS, a refused redirect) and
-// are failed transfers even when a status line came first.
-bool broughtPage(QNetworkReply::NetworkError error, bool hasStatus)
+// A page is what a server answered in full: an error page (400 and above, which Qt reports
+// as content, protocol or server errors, each 100 or more), or a success that came whole.
+// Anything else failed: a network error (below 100) even after a status line, a success Qt
+// could not deliver (a body that would not decompress), and a redirect Qt did not follow
+// (one to another site or to a file).
+bool broughtPage(QNetworkReply::NetworkError error, const QVariant &status)
 {
-    if (error == QNetworkReply::NoError)
-        return true;
-    return hasStatus && error >= QNetworkReply::ProxyConnectionRefusedError;
+    if (!status.isValid())
+        return false;
+    const int code = status.toInt();
+    if (code >= 400)
+        return error == QNetworkReply::NoError ||
+               error >= QNetworkReply::ProxyConnectionRefusedError;
+    return code >= 200 && code < 300 && error == QNetworkReply::NoError;
 }
 
 } // namespace
@@ -42,6 +47,8 @@ void FeedTransfer::start(const QUrl &address)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::SameOriginRedirectPolicy);
     m_reply = m_client->get(request);
+    // Without a limit Qt reads on as fast as the server sends, whatever has been taken.
+    m_reply->setReadBufferSize(ReadBufferSize);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &FeedTransfer::metaDataChanged);
     connect(m_reply, &QNetworkReply::readyRead, this, &FeedTransfer::readyRead);
     connect(m_reply, &QNetworkReply::finished, this, &FeedTransfer::finished);
@@ -61,7 +68,7 @@ void FeedTransfer::abandon()
 void FeedTransfer::refuseOversizedReply()
 {
     abandon();
-    emit failed(NotAFeedError);
+    emit failed(NotAFeedError, tr("The answer is larger than an update feed can be."));
 }
 
 void FeedTransfer::metaDataChanged()
@@ -74,8 +81,16 @@ void FeedTransfer::metaDataChanged()
 
 bool FeedTransfer::takeBody()
 {
-    m_body += m_reply->readAll();
-    return m_body.size() <= UpdateFeed::MaximumFeedSize;
+    // Never more than one byte past the cap.
+    while (m_reply->bytesAvailable() > 0) {
+        const QByteArray piece = m_reply->read(UpdateFeed::MaximumFeedSize + 1 - m_body.size());
+        if (piece.isEmpty())
+            break;
+        m_body += piece;
+        if (m_body.size() > UpdateFeed::MaximumFeedSize)
+            return false;
+    }
+    return true;
 }
 
 void FeedTransfer::readyRead()
@@ -94,8 +109,28 @@ void FeedTransfer::finished()
     reply->deleteLater();
     const QByteArray body = std::exchange(m_body, {});
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!broughtPage(reply->error(), status.isValid())) {
-        emit failed(reply->error());
+    if (!broughtPage(reply->error(), status)) {
+        switch (reply->error()) {
+        case QNetworkReply::OperationCanceledError:
+            // Qt ends a transfer that has gone quiet for the client's time-out by cancelling
+            // it; this transfer's own cancel (abandon) reports nothing.
+            {
+                const int seconds = (m_client->transferTimeout() + 999) / 1000;
+                emit failed(QNetworkReply::TimeoutError,
+                            seconds == 1
+                                ? tr("Nothing came from the server for 1 second.")
+                                : tr("Nothing came from the server for %1 seconds.").arg(seconds));
+            }
+            break;
+        case QNetworkReply::NoError:
+            emit failed(
+                NotAFeedError,
+                tr("The server answered with HTTP status %1 and no page.").arg(status.toInt()));
+            break;
+        default:
+            emit failed(reply->error(), reply->errorString());
+            break;
+        }
         return;
     }
     // Invalid UTF-8 becomes replacement characters: the tags around them still read.

@@ -18,6 +18,8 @@ public:
 
     // The code a transfer reports for a reply too large to be a feed.
     static constexpr int NotAFeedError = QNetworkReply::UnknownContentError;
+    // What Qt may hold of a reply that has not been read yet: the size cap holds to within it.
+    static constexpr qint64 ReadBufferSize = 64 * 1024;
 
     // Transfers go through client, which the caller keeps alive.
     explicit FeedTransfer(QNetworkAccessManager *client, QObject *parent = nullptr);
@@ -33,8 +35,9 @@ signals:
     // A page came, error pages included: content is the whole body, invalid UTF-8 replaced.
     void pageReceived(const QUrl &url, int httpStatus, const Headers &headers,
                       const QString &content);
-    // The transfer failed: code is Qt's network error, or NotAFeedError.
-    void failed(int code);
+    // The transfer failed: code is Qt's network error, or NotAFeedError; explanation says
+    // what went wrong in the network's words.
+    void failed(int code, const QString &explanation);
 
 private:
     void metaDataChanged();

@@ -69,6 +69,26 @@ bool isCurrentVersion(const QString &offered, int major, int minor, int bug)
     return true;
 }
 
+QString shownText(const QString &text, qsizetype maximumCharacters, qsizetype maximumLines)
+{
+    qsizetype end = qMin(text.size(), maximumCharacters);
+    qsizetype lineEnd = -1;
+    for (qsizetype lines = 0; lines < maximumLines; ++lines) {
+        lineEnd = text.indexOf(QLatin1Char('\n'), lineEnd + 1);
+        if (lineEnd < 0 || lineEnd >= end)
+            break;
+        // A line end that closes the text opens no further line.
+        if (lines + 1 == maximumLines && lineEnd + 1 < text.size())
+            end = lineEnd;
+    }
+    if (end == text.size())
+        return text;
+    // Half a character pair would show as a stray mark.
+    if (end > 0 && text.at(end - 1).isHighSurrogate())
+        --end;
+    return text.left(end) + QChar(0x2026);
+}
+
 QString upgradeMessage(const QString &offeredVersion, const QString &runningShortVersion, bool free)
 {
     return QLatin1String("Version ") + offeredVersion + QLatin1String(" is now available. ") +

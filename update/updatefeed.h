@@ -28,6 +28,16 @@ Offer readFeed(const QString &page);
 // dotted fields by its leading number (0 when missing or not a number), equality only.
 bool isCurrentVersion(const QString &offered, int major, int minor, int bug);
 
+// As much of the feed's texts as the upgrade dialog shows: what a person reads, and no more
+// than a dialog can show at once.
+inline constexpr qsizetype MaximumShownVersion = 64;
+inline constexpr qsizetype MaximumShownDescription = 2000;
+inline constexpr qsizetype MaximumShownDescriptionLines = 30;
+
+// The first maximumCharacters characters and maximumLines lines of text, with "…" in place
+// of what is left out.
+QString shownText(const QString &text, qsizetype maximumCharacters, qsizetype maximumLines);
+
 QString upgradeMessage(const QString &offeredVersion, const QString &runningShortVersion,
                        bool free);
 QString communicationErrorMessage(int code);

@@ -37,14 +37,15 @@ updateWindow::updateWindow(Shell &shell) : AppWindow(shell)
     m_ProgressBar1->setValue(0);
     m_ProgressBar1->setTextVisible(false);
 
-    m_hp = new QNetworkAccessManager(this);
-    m_hp->setObjectName(QStringLiteral("hp"));
+    // The application's client, not one of its own: see Shell::network.
+    m_hp = &shell.network();
     m_transfer = new FeedTransfer(m_hp, this);
     connect(m_transfer, &FeedTransfer::pageReceived, this,
             [this](const QUrl &url, int status, const Headers &headers, const QString &body) {
                 hp_PageReceived(m_hp, url, status, headers, body);
             });
-    connect(m_transfer, &FeedTransfer::failed, this, [this](int code) { hp_Error(m_hp, code); });
+    connect(m_transfer, &FeedTransfer::failed, this,
+            [this](int code, const QString &explanation) { hp_Error(m_hp, code, explanation); });
 
     m_PushButton1 = new QPushButton(QStringLiteral("Cancel"), content);
     m_PushButton1->setObjectName(QStringLiteral("PushButton1"));
@@ -60,7 +61,6 @@ updateWindow::updateWindow(Shell &shell) : AppWindow(shell)
 
 updateWindow::~updateWindow()
 {
-    // Its replies belong to the client, which goes first among the children.
     m_transfer->abandon();
 }
 
@@ -73,8 +73,8 @@ void updateWindow::Event_Open()
         versionWindow->close();
 }
 
-void updateWindow::hp_PageReceived(QNetworkAccessManager *, const QUrl &, int, const Headers &,
-                                   const QString &content)
+void updateWindow::hp_PageReceived(QNetworkAccessManager *, const QUrl &, int httpStatus,
+                                   const Headers &, const QString &content)
 {
     if (content.isEmpty()) {
         close();
@@ -85,7 +85,8 @@ void updateWindow::hp_PageReceived(QNetworkAccessManager *, const QUrl &, int, c
 
     // An error page or any other text without an offered version is no offer to upgrade.
     if (offer.version.isEmpty()) {
-        hp_Error(m_hp, NotAFeedError);
+        hp_Error(m_hp, NotAFeedError,
+                 tr("The page that came (HTTP status %1) holds no update feed.").arg(httpStatus));
         return;
     }
 
@@ -106,12 +107,12 @@ void updateWindow::hp_PageReceived(QNetworkAccessManager *, const QUrl &, int, c
     askUpgrade(offer.version, offer.description, shell().addresses().DownloadAddress, offer.free);
 }
 
-void updateWindow::hp_Error(QNetworkAccessManager *, int code)
+void updateWindow::hp_Error(QNetworkAccessManager *, int code, const QString &explanation)
 {
     QPointer<updateWindow> self(this);
     Dialogs &dialogs = *shell().services().dialogs;
     dialogs.Beep();
-    dialogs.MsgBox(UpdateFeed::communicationErrorMessage(code));
+    dialogs.MsgBox(UpdateFeed::communicationErrorMessage(code), explanation);
     if (self)
         close();
 }
@@ -121,9 +122,12 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
 {
     MessageDialogContent content;
     content.title = QStringLiteral("New version available!");
-    content.message =
-        UpdateFeed::upgradeMessage(version, QString::fromLatin1(AppVersion::ShortVersion), free);
-    content.explanation = description;
+    // The feed may hold any amount of text: the dialog shows what a person reads.
+    const QString shownVersion = UpdateFeed::shownText(version, UpdateFeed::MaximumShownVersion, 1);
+    content.message = UpdateFeed::upgradeMessage(
+        shownVersion, QString::fromLatin1(AppVersion::ShortVersion), free);
+    content.explanation = UpdateFeed::shownText(description, UpdateFeed::MaximumShownDescription,
+                                                UpdateFeed::MaximumShownDescriptionLines);
     content.cancelVisible = true;
     content.alternateCaption = QStringLiteral("Go to Website");
 

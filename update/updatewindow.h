@@ -22,7 +22,8 @@ public:
     void Event_Open() override;
     void hp_PageReceived(QNetworkAccessManager *client, const QUrl &url, int httpStatus,
                          const Headers &headers, const QString &content);
-    void hp_Error(QNetworkAccessManager *client, int code);
+    // explanation: why, in the network's words, shown under the message.
+    void hp_Error(QNetworkAccessManager *client, int code, const QString &explanation = QString());
     void PushButton1_Action(QPushButton *button);
     void askUpgrade(const QString &version, const QString &description,
                     const QString &downloadAddress, bool free);

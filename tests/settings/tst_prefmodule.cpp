@@ -5,7 +5,20 @@
 #include "support/testenv.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QStringEncoder>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#endif
 
 namespace
 {
@@ -34,6 +47,96 @@ QStringList readDirectives()
     return found;
 }
 
+// The bytes this process has read through read() and its kin so far; -1 where the system does
+// not say.
+qint64 bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n'))
+        if (line.startsWith("rchar: "))
+            return line.mid(7).toLongLong();
+    return -1;
+}
+
+// A file of size bytes: head; then, up to tailAt, filler: comment lines when it is "'", else
+// the head's last line going on in it; then tail over and over.
+void writeLargeFile(const QString &path, const QByteArray &head, char filler, qint64 tailAt,
+                    const QByteArray &tail, qint64 size)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray start = head;
+    const qint64 gap = tailAt - head.size();
+    if (filler != '\'') {
+        start += QByteArray(gap, filler);
+    } else {
+        // Lines of 100 bytes, the last one taking the rest, so that none is blank.
+        const qint64 lines = gap / 100;
+        for (qint64 i = 0; i < lines; ++i)
+            start += QByteArray(i + 1 < lines ? 99 : gap - 100 * (lines - 1) - 1, '\'') + '\n';
+    }
+    QCOMPARE(qint64(start.size()), tailAt);
+    QVERIFY(file.write(start) == start.size());
+    if (tail.isEmpty())
+        return;
+    QByteArray rest;
+    while (rest.size() < 1024 * 1024)
+        rest += tail;
+    for (qint64 written = start.size(); written < size; written += rest.size())
+        QVERIFY(file.write(rest.left(size - written)) == qMin<qint64>(rest.size(), size - written));
+}
+
+#ifdef Q_OS_LINUX
+// Opens the write end of a FIFO when a second has passed and nobody said done: a reader
+// blocked in open() then returns, and the test fails instead of hanging.
+class FifoWatchdog
+{
+public:
+    explicit FifoWatchdog(const QString &fifo)
+        : m_fifo(QFile::encodeName(fifo)), m_thread([this] { watch(); })
+    {
+    }
+    ~FifoWatchdog() { done(); }
+    void done()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    bool hadToUnblock() const { return m_unblocked; }
+
+private:
+    void watch()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_wake.wait_for(lock, std::chrono::seconds(1), [this] { return m_done; }))
+            return;
+        while (!m_done) {
+            const int fd = ::open(m_fifo.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                m_unblocked = true;
+                ::close(fd);
+            }
+            m_wake.wait_for(lock, std::chrono::milliseconds(50), [this] { return m_done; });
+        }
+    }
+
+    QByteArray m_fifo;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    bool m_unblocked = false;
+    std::thread m_thread;
+};
+#endif
+
 } // namespace
 
 class TestPrefModule : public VantrellTest
@@ -60,6 +163,20 @@ private slots:
     void saveCreatesPreferencesFolder();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
+
+    void encodings_data();
+    void encodings();
+    void limits_data();
+    void limits();
+    void specialFiles_data();
+    void specialFiles();
+    void unreadableFileKeptAsBackup_data();
+    void unreadableFileKeptAsBackup();
+    void leftoverSavesRemoved();
+    void failedSaveSaysSoOnce_data();
+    void failedSaveSaysSoOnce();
+    void saveReplacesLinkToSpecialFile_data();
+    void saveReplacesLinkToSpecialFile();
 };
 
 void TestPrefModule::directives_data()
@@ -340,6 +457,292 @@ void TestPrefModule::failedSaveKeepsOldFile()
     for (const prefModule::Setting &setting : prefModule::Settings)
         QCOMPARE(*setting.variable, before.at(index++));
     QVERIFY(prefModule::extractDirectives(prefModule::settingsFilePath(folders)) == false);
+}
+
+void TestPrefModule::encodings_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    const QString text = QStringLiteral("#ClassSize 30\n#BatchSize 10\n");
+    const auto encoded = [](QStringConverter::Encoding encoding, const QString &lines) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder.encode(lines));
+    };
+    QTest::newRow("UTF-16 little-endian with its mark") << encoded(QStringConverter::Utf16LE, text);
+    QTest::newRow("UTF-16 big-endian with its mark") << encoded(QStringConverter::Utf16BE, text);
+    QTest::newRow("UTF-32 little-endian with its mark") << encoded(QStringConverter::Utf32LE, text);
+    QTest::newRow("UTF-32 big-endian with its mark") << encoded(QStringConverter::Utf32BE, text);
+    QTest::newRow("UTF-16 with CR LF line ends")
+        << encoded(QStringConverter::Utf16LE, QStringLiteral("#ClassSize 30\r\n#BatchSize 10\r\n"));
+    QTest::newRow("UTF-8 with its mark") << encoded(QStringConverter::Utf8, text);
+}
+
+void TestPrefModule::encodings()
+{
+    QFETCH(QByteArray, content);
+    TempFolders folders;
+    writeFile(prefModule::settingsFilePath(folders), content);
+
+    prefModule::loadPrefs(folders);
+    QCOMPARE(prefModule::ClassSize, 30);
+    QCOMPARE(prefModule::BatchSize, 10);
+}
+
+void TestPrefModule::limits_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<char>("filler");
+    QTest::addColumn<qint64>("tailAt");
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<int>("classSize");
+    QTest::addColumn<int>("batchSize");
+    QTest::addColumn<qint64>("mostBytesRead");
+
+    const qint64 limit = prefModule::MaximumReadSize;
+    const qint64 lineLimit = prefModule::MaximumLineSize;
+    const qint64 hundredMB = 100 * 1000 * 1000;
+    const QByteArray settings = "#ClassSize 30\n#BatchSize 10\n";
+    QTest::newRow("100 MB of directives: what lies past the byte limit is not read")
+        << settings << '\'' << limit << QByteArray("#ClassSize 99\n") << hundredMB << 30 << 10
+        << limit;
+    QTest::newRow("100 MB in one line: the line ends the directives")
+        << settings + "#Long " << 'x' << limit << QByteArray("x") << hundredMB << 30 << 10
+        << 2 * lineLimit;
+    QTest::newRow("a line past the line limit ends the directives")
+        << "#ClassSize 30\n#Long " + QByteArray(lineLimit, 'x') + "\n#BatchSize 10\n"
+        << '\'' << limit << QByteArray() << limit << 30 << 1 << limit;
+    QTest::newRow("a line at the line limit is read")
+        << "#ClassSize 30\n#Long " + QByteArray(lineLimit - 6, 'x') + "\n#BatchSize 10\n"
+        << '\'' << limit << QByteArray() << limit << 30 << 10 << limit;
+    QTest::newRow("a directive the byte limit cuts is not read")
+        << QByteArray("#ClassSize 30\n") << '\'' << limit - 7 << QByteArray("#BatchSize 10\n")
+        << limit + 7 << 30 << 1 << limit;
+    QTest::newRow("a directive that ends at the byte limit is read")
+        << QByteArray("#ClassSize 30\n") << '\'' << limit - 14 << QByteArray("#BatchSize 10\n")
+        << limit << 30 << 10 << limit;
+}
+
+void TestPrefModule::limits()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(char, filler);
+    QFETCH(qint64, tailAt);
+    QFETCH(QByteArray, tail);
+    QFETCH(qint64, size);
+    QFETCH(int, classSize);
+    QFETCH(int, batchSize);
+    QFETCH(qint64, mostBytesRead);
+    TempFolders folders;
+    writeLargeFile(prefModule::settingsFilePath(folders), head, filler, tailAt, tail, size);
+    const qint64 before = bytesReadSoFar();
+    if (before < 0) {
+        // QSKIP with one argument is an extension clang's -Wpedantic refuses.
+        QTest::qSkip("This system does not count the bytes a process reads", __FILE__, __LINE__);
+        return;
+    }
+
+    prefModule::loadPrefs(folders);
+    const qint64 read = bytesReadSoFar() - before;
+    QCOMPARE(prefModule::ClassSize, classSize);
+    QCOMPARE(prefModule::BatchSize, batchSize);
+    // A little for reading the count itself.
+    QVERIFY2(read <= mostBytesRead + 4096, qPrintable(QString::number(read)));
+}
+
+void TestPrefModule::specialFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a link to a FIFO") << "link to fifo";
+    QTest::newRow("a link to /dev/zero") << "link to zero";
+}
+
+void TestPrefModule::specialFiles()
+{
+#ifndef Q_OS_LINUX
+    QTest::qSkip("FIFOs and devices are made and watched here the Linux way", __FILE__, __LINE__);
+#else
+    QFETCH(QString, kind);
+    TempFolders folders;
+    QVERIFY(QDir().mkpath(folders.preferences));
+    const QString path = prefModule::settingsFilePath(folders);
+    const QString fifo = QDir(folders.root.path()).filePath("fifo");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    if (kind == "fifo")
+        QVERIFY(QFile::rename(fifo, path));
+    else
+        QVERIFY(QFile::link(kind == "link to fifo" ? fifo : QStringLiteral("/dev/zero"), path));
+    const QString watched = kind == "fifo" ? path : fifo;
+    const int events = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(events >= 0);
+    QVERIFY(::inotify_add_watch(events, QFile::encodeName(watched).constData(), IN_OPEN) >= 0);
+    const qint64 before = bytesReadSoFar();
+
+    FifoWatchdog watchdog(watched);
+    prefModule::loadPrefs(folders);
+    watchdog.done();
+
+    char buffer[4096];
+    const auto opened = ::read(events, buffer, sizeof buffer);
+    ::close(events);
+    QVERIFY(!watchdog.hadToUnblock());
+    QCOMPARE(opened, -1); // no event: nothing opened the FIFO
+    QVERIFY(bytesReadSoFar() - before < 4096);
+    QCOMPARE(prefModule::ClassSize, 42);
+    QCOMPARE(prefModule::BatchSize, 1);
+    QVERIFY(!prefModule::extractDirectives(path));
+#endif
+}
+
+void TestPrefModule::unreadableFileKeptAsBackup_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("kept");
+
+    QStringEncoder utf16(QStringConverter::Utf16LE);
+    const QByteArray noMark = utf16.encode(QStringLiteral("#ClassSize 30\r\n#BatchSize 10\r\n"));
+    QTest::newRow("starts with a NUL byte") << QByteArray("\0#ClassSize 30\n", 15) << true;
+    QTest::newRow("UTF-16 without its mark") << noMark << true;
+    QTest::newRow("noise") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR") << true;
+    QTest::newRow("a blank first line") << QByteArray("\n#ClassSize 30\n") << true;
+    QTest::newRow("empty: nothing to keep") << QByteArray("") << false;
+    QTest::newRow("directives of other names only") << QByteArray("#Colour red\n") << true;
+    QTest::newRow("one setting named: not kept")
+        << QByteArray("#BatchSize 5\n#Colour red\n") << false;
+    QTest::newRow("well-formed: not kept") << QByteArray("#ClassSize 30\n#BatchSize 10\n") << false;
+}
+
+void TestPrefModule::unreadableFileKeptAsBackup()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, kept);
+    TempFolders folders;
+    const QString path = prefModule::settingsFilePath(folders);
+    const QString backup = QDir(folders.preferences).filePath("vantrell.txt.bak");
+    writeFile(path, content);
+
+    prefModule::loadPrefs(folders);
+    prefModule::ClassSize = 33;
+    QVERIFY(prefModule::savePrefs(folders));
+    QCOMPARE(QFile::exists(backup), kept);
+    if (kept)
+        QCOMPARE(readFile(backup), content);
+    // The next save replaces the settings, not the backup.
+    prefModule::ClassSize = 34;
+    QVERIFY(prefModule::savePrefs(folders));
+    QCOMPARE(QFile::exists(backup), kept);
+    if (kept)
+        QCOMPARE(readFile(backup), content);
+    QVERIFY(readFile(path).startsWith("#ClassSize 34\n"));
+}
+
+void TestPrefModule::leftoverSavesRemoved()
+{
+    TempFolders folders;
+    const QDir dir(folders.preferences);
+    const QStringList leftovers{"vantrell.txt.AbCdEf", "vantrell.txt.zQxWvY"};
+    const QStringList others{"vantrell.txt.bak", "vantrell.txt.AbCdE", "vantrell.txt.AbCdEfG",
+                             "other.txt.AbCdEf", "vantrell.txt"};
+    for (const QString &name : leftovers + others)
+        writeFile(dir.filePath(name), "#ClassSize 30\n");
+
+    prefModule::loadPrefs(folders);
+    for (const QString &name : leftovers)
+        QVERIFY2(!QFile::exists(dir.filePath(name)), qPrintable(name));
+    for (const QString &name : others)
+        QVERIFY2(QFile::exists(dir.filePath(name)), qPrintable(name));
+    QCOMPARE(prefModule::ClassSize, 30);
+}
+
+void TestPrefModule::failedSaveSaysSoOnce_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("settings name taken by a folder") << "folder";
+    QTest::newRow("preferences folder under a regular file") << "file";
+    QTest::newRow("read-only preferences folder") << "read-only";
+    QTest::newRow("no fault: nothing said") << "none";
+}
+
+void TestPrefModule::failedSaveSaysSoOnce()
+{
+    QFETCH(QString, fault);
+    TempFolders folders;
+    ScriptedDialogs dialogs;
+    if (fault == "folder") {
+        QVERIFY(QDir().mkpath(prefModule::settingsFilePath(folders)));
+    } else if (fault == "file") {
+        const QString plain = QDir(folders.root.path()).filePath("plain");
+        writeFile(plain, "kept");
+        folders.preferences = QDir(plain).filePath("prefs");
+    } else if (fault == "read-only") {
+        QVERIFY(QDir().mkpath(folders.preferences));
+        QVERIFY(QFile::setPermissions(folders.preferences, QFile::ReadOwner | QFile::ExeOwner));
+        if (QFileInfo(folders.preferences).isWritable() || ::geteuid() == 0) {
+            QFile::setPermissions(folders.preferences,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QTest::qSkip("This user may write into a read-only folder", __FILE__, __LINE__);
+            return;
+        }
+    }
+    const QString path = prefModule::settingsFilePath(folders);
+
+    const bool saved = prefModule::savePrefs(folders, &dialogs);
+    QCOMPARE(prefModule::savePrefs(folders, &dialogs), saved);
+    if (fault == "read-only")
+        QFile::setPermissions(folders.preferences,
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (fault == "none") {
+        QVERIFY(saved);
+        QVERIFY(dialogs.messages.isEmpty());
+        return;
+    }
+    QVERIFY(!saved);
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY(dialogs.messages.first().contains("could not save its settings"));
+    const QString explanation = dialogs.explanations.first();
+    const QString named = QDir::toNativeSeparators(path) + QStringLiteral(": ");
+    QVERIFY2(explanation.startsWith(named) && explanation.size() > named.size() + 3,
+             qPrintable(explanation));
+}
+
+void TestPrefModule::saveReplacesLinkToSpecialFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a link to a FIFO") << "fifo";
+    QTest::newRow("a link to a character device") << "device";
+}
+
+void TestPrefModule::saveReplacesLinkToSpecialFile()
+{
+#ifndef Q_OS_LINUX
+    QTest::qSkip("FIFOs and devices are made here the Linux way", __FILE__, __LINE__);
+#else
+    QFETCH(QString, kind);
+    TempFolders folders;
+    QVERIFY(QDir().mkpath(folders.preferences));
+    const QString path = prefModule::settingsFilePath(folders);
+    // The device is a FIFO's stand-in where this user may not make one: the save must not
+    // touch the target either way. /dev/null is never risked.
+    QString target = QDir(folders.root.path()).filePath("target");
+    if (kind == "device" &&
+        ::mknod(QFile::encodeName(target).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
+        QTest::qSkip("This user may not make a device node", __FILE__, __LINE__);
+        return;
+    }
+    if (kind == "fifo")
+        QVERIFY(::mkfifo(QFile::encodeName(target).constData(), 0600) == 0);
+    QVERIFY(QFile::link(target, path));
+    const QFileInfo before(target);
+
+    prefModule::ClassSize = 30;
+    prefModule::BatchSize = 10;
+    QVERIFY(prefModule::savePrefs(folders));
+    const QFileInfo after(target);
+    QVERIFY(after.exists());
+    QVERIFY(!after.isFile());
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QCOMPARE(readFile(path), QByteArray("#ClassSize 30\n#BatchSize 10\n"));
+#endif
 }
 
 VANTRELL_TEST_MAIN(TestPrefModule)

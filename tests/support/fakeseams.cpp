@@ -6,7 +6,13 @@
 
 void ScriptedDialogs::MsgBox(const QString &text)
 {
+    MsgBox(text, QString());
+}
+
+void ScriptedDialogs::MsgBox(const QString &text, const QString &explanation)
+{
     messages << text;
+    explanations << explanation;
     if (onMsgBox)
         onMsgBox(text);
 }

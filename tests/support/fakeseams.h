@@ -15,10 +15,12 @@ class ScriptedDialogs : public Dialogs
 {
 public:
     void MsgBox(const QString &text) override;
+    void MsgBox(const QString &text, const QString &explanation) override;
     void Beep() override { ++beeps; }
     Button MessageDialog(const MessageDialogContent &content) override;
 
     QStringList messages;
+    QStringList explanations; // one for each message, empty when it had none
     int beeps = 0;
     QVector<MessageDialogContent> dialogs;
     QList<Button> answers; // taken in order; then defaultAnswer

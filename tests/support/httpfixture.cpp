@@ -1,8 +1,10 @@
-// a small HTTP server on 127.0.0.1 that answers with a scripted page, drops or stalls
+// a small HTTP server on 127.0.0.1 that answers with a scripted page, drops, stalls, or sends
+// for ever
 #include "httpfixture.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <utility>
 
 HttpFixture::HttpFixture(QObject *parent) : QObject(parent)
 {
@@ -45,6 +47,7 @@ void HttpFixture::accept()
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             m_buffers.remove(socket);
+            m_stalled.removeIf([socket](const auto &entry) { return entry.first == socket; });
             socket->deleteLater();
         });
     }
@@ -74,11 +77,43 @@ void HttpFixture::read(QTcpSocket *socket)
         socket->deleteLater();
         return;
     case Stall:
+        m_stalled.append({socket, path});
         return;
     case Respond:
         answer(socket, routes.value(path, response));
         return;
+    case EndlessBody:
+        // Chunks of 64 KiB: the size line, the data, the line end after it.
+        sendForEver(socket, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+                    "10000\r\n" + QByteArray(0x10000, 'x') + "\r\n");
+        return;
+    case EndlessHeader:
+        sendForEver(socket, "HTTP/1.1 200 OK\r\nX-Filler: ", QByteArray(0x10000, 'x'));
+        return;
     }
+}
+
+void HttpFixture::answerStalled()
+{
+    const auto stalled = std::exchange(m_stalled, {});
+    for (const auto &[socket, path] : stalled)
+        answer(socket, routes.value(path, response));
+}
+
+void HttpFixture::sendForEver(QTcpSocket *socket, const QByteArray &head, const QByteArray &filler)
+{
+    socket->write(head);
+    m_bytesSent += head.size();
+    // Keep a little queued, so that the server sends as fast as the client takes.
+    const auto topUp = [this, socket, filler] {
+        while (socket->state() == QAbstractSocket::ConnectedState &&
+               socket->bytesToWrite() < 4 * filler.size()) {
+            socket->write(filler);
+            m_bytesSent += filler.size();
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, this, topUp);
+    topUp();
 }
 
 static QByteArray reasonPhrase(int status)

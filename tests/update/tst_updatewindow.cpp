@@ -9,6 +9,7 @@
 #include "update/updatewindow.h"
 #include "version.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
@@ -17,6 +18,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -60,6 +62,50 @@ struct Check {
     QPointer<updateWindow> open() { return app.instance<updateWindow>(); }
 };
 
+// Plays the user at a real message box: once one is up, runs look on it and closes it. A box
+// that never shows up must not hold the test: it gives up after 10 s.
+class BoxWatcher : public QObject
+{
+public:
+    explicit BoxWatcher(std::function<void(QMessageBox *)> look) : m_look(std::move(look))
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (answered)
+                return;
+            if (++m_ticks > 1000) {
+                answered = true;
+                if (QWidget *modal = QApplication::activeModalWidget())
+                    modal->close();
+                return;
+            }
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            answered = true;
+            const QPointer<QMessageBox> alive(box);
+            m_look(box);
+            if (alive)
+                box->reject();
+        });
+        m_timer.start();
+    }
+    bool answered = false;
+
+private:
+    std::function<void(QMessageBox *)> m_look;
+    QTimer m_timer;
+    int m_ticks = 0;
+};
+
+QString lines(int count, const QString &line)
+{
+    QStringList all;
+    for (int i = 1; i <= count; ++i)
+        all << line.arg(i);
+    return all.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 class TestUpdateWindow : public VantrellTest
@@ -82,6 +128,16 @@ private slots:
     void abandon_data();
     void abandon();
     void markupInDescriptionShownAsText();
+
+    void longFeedTextsCut_data();
+    void longFeedTextsCut();
+    void upgradeDialogWithinScreen();
+    void repliesThatAreNoPage_data();
+    void repliesThatAreNoPage();
+    void endlessBodyRefusedAtTheCap();
+    void cancelDuringEndlessHeader();
+    void silentServerTimesOut();
+    void windowDeletedUnderItsMessage();
 };
 
 void TestUpdateWindow::initTestCase()
@@ -341,6 +397,8 @@ void TestUpdateWindow::communicationError()
     QTRY_VERIFY(!window);
     QCOMPARE(check.fakes.dialogs.messages,
              QStringList{UpdateFeed::communicationErrorMessage(code)});
+    // Under the message, why: the network's own words, or the check's.
+    QVERIFY(!check.fakes.dialogs.explanations.first().isEmpty());
     QCOMPARE(beepsAtMessage, 1);
     QCOMPARE(check.fakes.dialogs.beeps, 1);
     QVERIFY(check.fakes.dialogs.dialogs.isEmpty());
@@ -459,6 +517,210 @@ void TestUpdateWindow::markupInDescriptionShownAsText()
         QCOMPARE(format, Qt::PlainText);
     QVERIFY(!linksOpen);
     QVERIFY(check.fakes.browser.urls.isEmpty());
+}
+
+void TestUpdateWindow::longFeedTextsCut_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("shownVersion");
+    QTest::addColumn<QString>("shownDescription");
+
+    const QString ellipsis(QChar(0x2026));
+    const QString line = QStringLiteral("Line %1 of the news.");
+    QTest::newRow("100 lines: the first 30")
+        << "2.2.0" << lines(100, line) << "2.2.0" << lines(30, line) + ellipsis;
+    QTest::newRow("30 lines: all of them")
+        << "2.2.0" << lines(30, line) << "2.2.0" << lines(30, line);
+    QTest::newRow("100,000 short lines: the first 30")
+        << "2.2.0" << lines(100000, QStringLiteral("%1")) << "2.2.0"
+        << lines(30, QStringLiteral("%1")) + ellipsis;
+    QTest::newRow("a million characters on one line: the first 2,000")
+        << "2.2.0" << QString(1000000, QLatin1Char('d')) << "2.2.0"
+        << QString(2000, QLatin1Char('d')) + ellipsis;
+    QTest::newRow("a 2,000-character description: all of it")
+        << "2.2.0" << QString(2000, QLatin1Char('d')) << "2.2.0" << QString(2000, QLatin1Char('d'));
+    QTest::newRow("a million-character version: the first 64")
+        << "2.2." + QString(1000000, QLatin1Char('9')) << "News."
+        << "2.2." + QString(60, QLatin1Char('9')) + ellipsis << "News.";
+    QTest::newRow("a version of two lines: the first") << "2.2.0\nbeta"
+                                                       << "News."
+                                                       << "2.2.0" + ellipsis << "News.";
+}
+
+void TestUpdateWindow::longFeedTextsCut()
+{
+    QFETCH(QString, version);
+    QFETCH(QString, description);
+    QFETCH(QString, shownVersion);
+    QFETCH(QString, shownDescription);
+    Check check;
+    check.server.response.body = feed(version.toUtf8(), "Yes", description.toUtf8());
+    QPointer<updateWindow> window = check.open();
+
+    QTRY_COMPARE(check.fakes.dialogs.dialogs.size(), 1);
+    const MessageDialogContent &shown = check.fakes.dialogs.dialogs.first();
+    QCOMPARE(shown.message, UpdateFeed::upgradeMessage(shownVersion, "2.1.0", true));
+    QCOMPARE(shown.explanation, shownDescription);
+    QTRY_VERIFY(!window);
+}
+
+void TestUpdateWindow::upgradeDialogWithinScreen()
+{
+    // As long a description as the dialog is given: 30 lines that each wrap.
+    const QString description =
+        lines(30, QStringLiteral("Line %1 tells at length of what the new version brings to "
+                                 "the teacher and to the class, at some length."));
+    QtDialogs realDialogs;
+    Check check(&realDialogs);
+    check.server.response.body = feed("2.2.0", "Yes", description.toUtf8());
+    QRect frame;
+    QRect available;
+    QList<QRect> buttons;
+    QString informative;
+    BoxWatcher user([&](QMessageBox *box) {
+        frame = box->frameGeometry();
+        available = box->screen()->availableGeometry();
+        informative = box->informativeText();
+        for (QAbstractButton *button : box->buttons())
+            buttons << QRect(box->mapToGlobal(QPoint(0, 0)) + button->pos(), button->size());
+    });
+    QPointer<updateWindow> window = check.open();
+
+    QTRY_VERIFY(!window);
+    QVERIFY(user.answered);
+    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                       .arg(frame.x())
+                                                       .arg(frame.y())
+                                                       .arg(frame.width())
+                                                       .arg(frame.height())));
+    QCOMPARE(buttons.size(), 3);
+    for (const QRect &button : buttons)
+        QVERIFY(available.contains(button));
+    // What is shown is the beginning of the description, cut where the screen ends.
+    QVERIFY(informative.endsWith(QChar(0x2026)));
+    QVERIFY(description.startsWith(informative.chopped(1)));
+}
+
+void TestUpdateWindow::repliesThatAreNoPage_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("headerName");
+    QTest::addColumn<QByteArray>("headerValue");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("a body that does not decompress")
+        << 200 << QByteArray("Content-Encoding") << QByteArray("gzip")
+        << QByteArray("this is not gzip at all") << int(QNetworkReply::UnknownContentError);
+    QTest::newRow("a redirect to a local file")
+        << 302 << QByteArray("Location") << QByteArray("file:///etc/passwd") << QByteArray()
+        << int(QNetworkReply::ProtocolUnknownError);
+    QTest::newRow("a redirect to a local file, with a feed in its body")
+        << 302 << QByteArray("Location") << QByteArray("file:///etc/passwd") << feed("2.1.0")
+        << int(QNetworkReply::ProtocolUnknownError);
+}
+
+void TestUpdateWindow::repliesThatAreNoPage()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, headerName);
+    QFETCH(QByteArray, headerValue);
+    QFETCH(QByteArray, body);
+    QFETCH(int, code);
+    Check check;
+    check.server.response = {status, body, {{headerName, headerValue}}, true};
+    QPointer<updateWindow> window = check.open();
+
+    QTRY_VERIFY(!window);
+    QCOMPARE(check.fakes.dialogs.messages,
+             QStringList{UpdateFeed::communicationErrorMessage(code)});
+    QCOMPARE(check.fakes.dialogs.beeps, 1);
+    // The network's own words, for whoever has to find out why.
+    QVERIFY(!check.fakes.dialogs.explanations.first().isEmpty());
+    QVERIFY(check.fakes.dialogs.dialogs.isEmpty());
+}
+
+void TestUpdateWindow::endlessBodyRefusedAtTheCap()
+{
+    Check check;
+    check.server.mode = HttpFixture::EndlessBody;
+    qint64 mostReceived = 0;
+    QPointer<updateWindow> window;
+    connect(&check.server, &HttpFixture::requestReceived, this, [&] {
+        for (auto *reply : window->hp()->findChildren<QNetworkReply *>())
+            connect(reply, &QNetworkReply::downloadProgress, this,
+                    [&](qint64 received) { mostReceived = qMax(mostReceived, received); });
+    });
+    window = check.open();
+
+    QTRY_VERIFY(!window);
+    QCOMPARE(check.fakes.dialogs.messages,
+             QStringList{UpdateFeed::communicationErrorMessage(updateWindow::NotAFeedError)});
+    QVERIFY(mostReceived > UpdateFeed::MaximumFeedSize);
+    QVERIFY2(mostReceived <= UpdateFeed::MaximumFeedSize + 2 * FeedTransfer::ReadBufferSize,
+             qPrintable(QString::number(mostReceived)));
+}
+
+void TestUpdateWindow::cancelDuringEndlessHeader()
+{
+    Check check;
+    check.server.mode = HttpFixture::EndlessHeader;
+    const QPointer<QNetworkAccessManager> client(&check.app.network());
+    QPointer<updateWindow> window = check.open();
+    // Well into the header line, so that the client's thread is busy reading it.
+    QTRY_VERIFY(check.server.bytesSent() > 1024 * 1024);
+
+    QElapsedTimer clock;
+    clock.start();
+    window->PushButton1()->click();
+    QTRY_VERIFY(!window);
+    QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(client);
+    QVERIFY(check.fakes.dialogs.messages.isEmpty());
+}
+
+void TestUpdateWindow::silentServerTimesOut()
+{
+    Check check;
+    QCOMPARE(check.app.network().transferTimeout(), 30 * 1000);
+    check.app.network().setTransferTimeout(300);
+    check.server.mode = HttpFixture::Stall;
+    QPointer<updateWindow> window = check.open();
+
+    QTRY_VERIFY(!window);
+    QCOMPARE(check.fakes.dialogs.messages,
+             QStringList{UpdateFeed::communicationErrorMessage(QNetworkReply::TimeoutError)});
+    QCOMPARE(check.fakes.dialogs.explanations,
+             QStringList{QStringLiteral("Nothing came from the server for 1 second.")});
+    QCOMPARE(check.fakes.dialogs.beeps, 1);
+}
+
+void TestUpdateWindow::windowDeletedUnderItsMessage()
+{
+    QtDialogs realDialogs;
+    Check check(&realDialogs);
+    check.server.mode = HttpFixture::Stall;
+    check.server.response.body = feed("2.1.0");
+    QPointer<updateWindow> window = check.open();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(check.server.requests.size(), 1);
+
+    QString shown;
+    BoxWatcher user([&](QMessageBox *box) {
+        shown = box->text();
+        delete window.data();
+        QVERIFY(!window);
+    });
+    // The current-version message comes up over the update window, which goes while it is
+    // open.
+    check.server.answerStalled();
+
+    QTRY_VERIFY(user.answered);
+    QCOMPARE(shown, CurrentMessage);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(check.app.openInstance<updateWindow>(), nullptr);
 }
 
 VANTRELL_TEST_MAIN(TestUpdateWindow)
