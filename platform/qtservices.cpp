@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTextToSpeech>
 #include <QUrl>
 
 std::unique_ptr<Graphics> QtPrinting::OpenPrinterDialog(const QString &documentName, QString *error)
@@ -59,12 +60,14 @@ Dialogs::Button QtDialogs::MessageDialog(const MessageDialogContent &content)
         informative->setTextFormat(Qt::PlainText);
     for (QLabel *label : box.findChildren<QLabel *>())
         label->setOpenExternalLinks(false);
-    QPushButton *action = box.addButton(QMessageBox::Ok);
-    QPushButton *cancel = content.cancelVisible ? box.addButton(QMessageBox::Cancel) : nullptr;
+    QPushButton *action = box.addButton(content.yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    QPushButton *cancel = content.cancelVisible
+                              ? box.addButton(content.yesNo ? QMessageBox::No : QMessageBox::Cancel)
+                              : nullptr;
     QPushButton *alternate = content.alternateCaption.isEmpty()
                                  ? nullptr
                                  : box.addButton(content.alternateCaption, QMessageBox::ActionRole);
-    box.setDefaultButton(action);
+    box.setDefaultButton(content.yesNo && cancel ? cancel : action);
     if (cancel)
         box.setEscapeButton(cancel);
     box.exec();
@@ -105,4 +108,39 @@ double QtScreen::backingScaleFactor() const
 {
     QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+QtSpeech::QtSpeech() = default;
+QtSpeech::~QtSpeech() = default;
+
+QTextToSpeech *QtSpeech::engine() const
+{
+    if (!m_started) {
+        m_started = true;
+        // Asked without any engine installed, QTextToSpeech would only complain.
+        if (!QTextToSpeech::availableEngines().isEmpty())
+            m_engine = std::make_unique<QTextToSpeech>();
+    }
+    return m_engine.get();
+}
+
+bool QtSpeech::isAvailable() const
+{
+    // An engine that found no sound output says so at once, while it still reports itself
+    // ready; it would fail at the first word.
+    const QTextToSpeech *speech = engine();
+    return speech && speech->state() != QTextToSpeech::Error &&
+           speech->errorReason() == QTextToSpeech::ErrorReason::NoError;
+}
+
+QLocale QtSpeech::locale() const
+{
+    const QTextToSpeech *speech = engine();
+    return speech ? speech->locale() : QLocale();
+}
+
+void QtSpeech::say(const QString &text)
+{
+    if (QTextToSpeech *speech = engine())
+        speech->say(text);
 }
