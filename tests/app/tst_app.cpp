@@ -175,12 +175,14 @@ void TestApp::closingMainWindowSavesAndQuits()
 
     QVERIFY(main->close());
     QCOMPARE(h.quits, 1);
-    QCOMPARE(readFile(h.settingsPath()), QByteArray("#ClassSize 41\n#BatchSize 10\n"));
+    QCOMPARE(readFile(h.settingsPath()),
+             QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n"));
     QVERIFY(!h.app.openInstance<Window1>());
 
     // The application's close writes the same again.
     h.app.Event_Close();
-    QCOMPARE(readFile(h.settingsPath()), QByteArray("#ClassSize 41\n#BatchSize 10\n"));
+    QCOMPARE(readFile(h.settingsPath()),
+             QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n"));
 }
 
 void TestApp::failedSaveStillQuits()
