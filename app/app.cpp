@@ -1,6 +1,7 @@
 // the application: start-up and shut-down, and the commands the application itself handles
 #include "app/app.h"
 
+#include "caller/callerwindow.h"
 #include "calllist/window1.h"
 #include "cards/bingoprint.h"
 #include "help/aboutbox.h"
@@ -24,6 +25,7 @@ App::App(const Services &services, QObject *parent) : Shell(services, parent)
     }
     AddMenuHandler(QStringLiteral("FilePrintBingoCardBatch"),
                    [this] { return FilePrintBingoCardBatch_Action(); });
+    AddMenuHandler(QStringLiteral("FileBingoCaller"), [this] { return FileBingoCaller_Action(); });
 }
 
 void App::start()
@@ -76,6 +78,17 @@ bool App::chooseBatchSize(int value)
 bool App::FilePrintBingoCardBatch_Action()
 {
     BingoPrint();
+    return true;
+}
+
+bool App::FileBingoCaller_Action()
+{
+    const QString refusal = Module1::listSizeRefusal(prefModule::ClassSize);
+    if (!refusal.isEmpty()) {
+        services().dialogs->MsgBox(refusal);
+        return true;
+    }
+    instance<CallerWindow>()->Show();
     return true;
 }
 

@@ -20,6 +20,7 @@ public:
     bool HelpShow_Action();
     bool HelpAbout_Action();
     bool FilePrintBingoCardBatch_Action();
+    bool FileBingoCaller_Action();
     void BingoPrint();
 
 private:

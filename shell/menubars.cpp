@@ -123,6 +123,8 @@ MenuBar1::MenuBar1()
             QStringLiteral("Cmd+P"));
     addItem(file, QStringLiteral("FilePrintBingoCardBatch"),
             QStringLiteral("Print Bingo Card Batch"), QStringLiteral("Cmd+Shift+P"));
+    addItem(file, QStringLiteral("FileBingoCaller"), QStringLiteral("Bingo Caller"),
+            QStringLiteral("Cmd+Shift+B"));
     addEditMenu(QStringLiteral("UntitledMenu1"), QStringLiteral("UntitledMenu0"));
     addBatchSizeMenu(true);
     QMenu *update =
@@ -136,6 +138,8 @@ MenuBar2::MenuBar2()
     QMenu *file = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
     addItem(file, QStringLiteral("FilePrintBingoCardBatch"),
             QStringLiteral("Print Bingo Card Batch"), QStringLiteral("Cmd+Shift+P"));
+    addItem(file, QStringLiteral("FileBingoCaller"), QStringLiteral("Bingo Caller"),
+            QStringLiteral("Cmd+Shift+B"));
     addEditMenu(QStringLiteral("UntitledMenu1"), QStringLiteral("UntitledMenu0"));
     // Nobody marks these: the check marks live on the main menu bar's items.
     addBatchSizeMenu(false);

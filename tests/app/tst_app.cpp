@@ -1,6 +1,7 @@
 // the application: start-up, shut-down, the batch-size commands, routing and implicit windows
 #include "app/app.h"
 
+#include "caller/callerwindow.h"
 #include "calllist/window1.h"
 #include "calllist/window2.h"
 #include "help/help.h"
@@ -96,6 +97,8 @@ private slots:
     void chosenItemReachesItsWindow();
     void shortcutsReachTheirCommands_data();
     void shortcutsReachTheirCommands();
+    void bingoCallerReachedFromMenusAndKeys_data();
+    void bingoCallerReachedFromMenusAndKeys();
     void implicitInstances();
     void editItemsServeFocusedText();
 };
@@ -301,6 +304,46 @@ void TestApp::shortcutsReachTheirCommands()
     QTest::keySequence(target, keys);
     QCOMPARE(h.fakes.printing.dialogsShown, job.isEmpty() ? 0 : 1);
     QCOMPARE(h.fakes.printing.lastDocumentName, job);
+}
+
+void TestApp::bingoCallerReachedFromMenusAndKeys_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("byKeys"); // else by the menu item
+    QTest::newRow("main window, Ctrl+Shift+B") << "Window1" << true;
+    QTest::newRow("numbers page, Ctrl+Shift+B") << "Window2" << true;
+    QTest::newRow("main window, File menu") << "Window1" << false;
+    QTest::newRow("numbers page, File menu") << "Window2" << false;
+}
+
+void TestApp::bingoCallerReachedFromMenusAndKeys()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, byKeys);
+    Harness h;
+    h.app.start();
+    AppWindow *target = h.app.openInstance<Window1>();
+    MenuBarModel *bar = &h.app.menuBar1();
+    if (window == "Window2") {
+        target = h.app.instance<Window2>();
+        bar = &h.app.menuBar2();
+    }
+    const auto choose = [&] {
+        target->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(target));
+        if (byKeys)
+            QTest::keySequence(target, QKeySequence("Ctrl+Shift+B"));
+        else
+            bar->item("FileBingoCaller")->trigger();
+    };
+    choose();
+    QCOMPARE(topLevelWindows<CallerWindow>().size(), 1);
+    CallerWindow *caller = topLevelWindows<CallerWindow>().first();
+    QTRY_COMPARE(QApplication::activeWindow(), caller);
+    // Asked again, the open caller comes to the front.
+    choose();
+    QCOMPARE(topLevelWindows<CallerWindow>(), QList<CallerWindow *>{caller});
+    QTRY_COMPARE(QApplication::activeWindow(), caller);
 }
 
 void TestApp::implicitInstances()

@@ -42,6 +42,13 @@ void TestHelp::helpText()
                        "the \"Batch Size\" menu bar and select \"Print Bingo Card Batch\" from "
                        "the File menu bar."),
         QString(),
+        QStringLiteral("To call the numbers on the screen or a projector instead, select \"Bingo "
+                       "Caller\" from the File menu bar.  Press the space bar to call the next "
+                       "number and Backspace to take the last call back.  Press F11 to fill the "
+                       "screen for the class to see, and Escape to return.  The game is kept, even "
+                       "when the computer is switched off, and goes on where it stopped the next "
+                       "time the Bingo Caller is opened."),
+        QString(),
         QStringLiteral("Vantrell settings are saved between sessions."),
         QString(),
     };

@@ -71,7 +71,8 @@ void TestMenuBars::mainMenuBar()
     MenuBar1 bar;
     const QStringList expected =
         QStringList{"FileMenu|&File", "FileMenu/FilePrintHelp|Print Help|Ctrl+P",
-                    "FileMenu/FilePrintBingoCardBatch|Print Bingo Card Batch|Ctrl+Shift+P"} +
+                    "FileMenu/FilePrintBingoCardBatch|Print Bingo Card Batch|Ctrl+Shift+P",
+                    "FileMenu/FileBingoCaller|Bingo Caller|Ctrl+Shift+B"} +
         editItems("UntitledMenu1", "UntitledMenu0") + batchItems +
         QStringList{"CheckforUpdateMenu|Check for Update",
                     "CheckforUpdateMenu/CheckforUpdateCheckNow|Check Now|"} +
@@ -86,7 +87,8 @@ void TestMenuBars::numbersPageMenuBar()
     MenuBar2 bar;
     const QStringList expected =
         QStringList{"FileMenu|&File",
-                    "FileMenu/FilePrintBingoCardBatch|Print Bingo Card Batch|Ctrl+Shift+P"} +
+                    "FileMenu/FilePrintBingoCardBatch|Print Bingo Card Batch|Ctrl+Shift+P",
+                    "FileMenu/FileBingoCaller|Bingo Caller|Ctrl+Shift+B"} +
         editItems("UntitledMenu1", "UntitledMenu0") + batchItems +
         QStringList{"PrintNumbersMenu|Make Screenshot",
                     "PrintNumbersMenu/PrintNumbersPrintNow|Do It Now|"} +
@@ -106,6 +108,7 @@ void TestMenuBars::helpMenuBar()
     QCOMPARE(describe(bar, {"FileMenu", "EditMenu"}), expected);
     QVERIFY(!bar.menu("BatchSizeMenu"));
     QVERIFY(!bar.item("FilePrintBingoCardBatch"));
+    QVERIFY(!bar.item("FileBingoCaller"));
 }
 
 void TestMenuBars::rolesAndChecks()
