@@ -192,7 +192,7 @@ void CallerBoard::placeCells()
     QFont numbers = font();
     // Three digits still fit a cell's width.
     const int digits = classSize() >= 100 ? 3 : 2;
-    numbers.setPixelSize(qMax(6, int(qMin(cellHeight * 0.52, cellWidth * 0.78 / (digits * 0.6)))));
+    numbers.setPixelSize(qMax(6, int(qMin(cellHeight * 0.6, cellWidth * 0.78 / (digits * 0.6)))));
     setFont(numbers);
 }
 

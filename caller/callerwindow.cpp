@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <functional>
 
@@ -128,7 +129,6 @@ void CallerWindow::buildControls()
     m_history->setFlow(QListView::LeftToRight);
     m_history->setWrapping(true);
     m_history->setResizeMode(QListView::Adjust);
-    m_history->setUniformItemSizes(true);
     m_history->setSelectionMode(QAbstractItemView::NoSelection);
     m_history->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_history->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -260,7 +260,7 @@ void CallerWindow::layOut()
     // Beside the board while that leaves the board room; in a tall or narrow window, above it.
     const bool beside = pixels * widthRatio <= 0.6 * width;
     if (!beside)
-        pixels = qMin(0.42 * height / digitRatio, (width - 2 * margin) / widthRatio);
+        pixels = qMin(0.405 * height / digitRatio, (width - 2 * margin) / widthRatio);
     numberFont.setPixelSize(qMax(1, int(pixels)));
     m_number->setFont(numberFont);
     const int columnWidth =
@@ -268,20 +268,36 @@ void CallerWindow::layOut()
     const int numberHeight = int(pixels * tallestRatio * 1.12) + 1;
     m_number->setGeometry(margin, margin, columnWidth, numberHeight);
 
+    // Below the number the call count, the class and what the window has to say: one under
+    // the other beside the board; above it, where height is short, the class shares the
+    // count's line and the message takes a line only while there is one.
     int y = margin + numberHeight + margin / 2;
     const QFont progressFont = boldFont(int(height * 0.055));
     m_progress->setFont(progressFont);
     const int progressHeight = int(QFontMetricsF(progressFont).height()) + 2;
-    m_progress->setGeometry(margin, y, columnWidth, progressHeight);
-    y += progressHeight;
     const QFont quietFont = boldFont(qMax(12, int(height * 0.032)));
     const int quietHeight = int(QFontMetricsF(quietFont).height()) + 2;
     for (QLabel *label : {m_class, m_status, m_historyHeading})
         label->setFont(quietFont);
-    m_class->setGeometry(margin, y, columnWidth, quietHeight);
-    y += quietHeight + margin / 2;
-    const int statusHeight = beside ? qMax(quietHeight, areaBottom - y) : 2 * quietHeight;
-    m_status->setGeometry(margin, y, columnWidth, statusHeight);
+    int statusHeight = 0;
+    if (beside) {
+        m_progress->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        m_class->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        m_progress->setGeometry(margin, y, columnWidth, progressHeight);
+        y += progressHeight;
+        m_class->setGeometry(margin, y, columnWidth, quietHeight);
+        y += quietHeight + margin / 2;
+        statusHeight = qMax(quietHeight, areaBottom - y);
+    } else {
+        m_progress->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_class->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_progress->setGeometry(margin, y, columnWidth, progressHeight);
+        m_class->setGeometry(margin, y, columnWidth, progressHeight);
+        y += progressHeight;
+        if (!m_status->text().isEmpty())
+            statusHeight = m_status->heightForWidth(columnWidth);
+    }
+    m_status->setGeometry(margin, y, columnWidth, qMax(1, statusHeight));
 
     // The board and the calls: right of the number, the calls below the board; or below
     // the number, side by side.
@@ -303,15 +319,29 @@ void CallerWindow::layOut()
             ? QRect(QPoint(area.left(), area.top() + boardHeight + margin / 2), area.bottomRight())
             : QRect(QPoint(area.left() + boardWidth + 2 * margin, area.top()), area.bottomRight());
     m_historyHeading->setGeometry(calls.left(), calls.top(), calls.width(), quietHeight);
-    const QFont callFont = boldFont(qBound(12, int(height * 0.042), 72));
-    m_history->setFont(callFont);
-    const QFontMetricsF callMetrics(callFont);
-    m_history->setGridSize(
-        QSize(int(callMetrics.horizontalAdvance(widest) + callMetrics.height() * 0.9),
-              int(callMetrics.height() * 1.3)));
     const int listTop = calls.top() + quietHeight + margin / 4;
-    m_history->setGeometry(calls.left(), listTop, qMax(1, calls.width()),
-                           qMax(1, calls.bottom() + 1 - listTop));
+    const QSize listSize(qMax(1, calls.width()), qMax(1, calls.bottom() + 1 - listTop));
+    m_history->setGeometry(QRect(QPoint(calls.left(), listTop), listSize));
+    // As large as lets a whole game's calls show at once, so that the class sees them all
+    // without scrolling; below the smallest size that reads across a room, the list scrolls.
+    const int smallest = qMax(12, int(height * 0.02));
+    int callPixels = qMax(smallest, int(height * 0.042));
+    QSize cell;
+    const int listWidth = listSize.width() - m_history->verticalScrollBar()->sizeHint().width();
+    for (;; --callPixels) {
+        const QFontMetricsF metrics(boldFont(callPixels));
+        cell = QSize(int(metrics.horizontalAdvance(widest) + metrics.height() * 0.9),
+                     int(metrics.height() * 1.2));
+        const int perRow = qMax(1, listWidth / qMax(1, cell.width()));
+        const int rowsNeeded = (m_game.classSize() + perRow - 1) / perRow;
+        if (callPixels <= smallest || rowsNeeded * cell.height() <= listSize.height())
+            break;
+    }
+    m_history->setFont(boldFont(callPixels));
+    m_history->setGridSize(cell);
+    // Each call fills its cell of the grid, its number centred there, whatever its digits.
+    for (int i = 0; i < m_history->count(); ++i)
+        m_history->item(i)->setSizeHint(cell);
     m_history->scrollToBottom();
 }
 
@@ -333,6 +363,7 @@ void CallerWindow::appendCall(qint32 number)
         previous->setForeground(TextColour);
     auto *item = new QListWidgetItem(QString::number(number));
     item->setTextAlignment(Qt::AlignCenter);
+    item->setSizeHint(m_history->gridSize());
     item->setForeground(Highlight);
     item->setToolTip(tr("Call %1").arg(m_history->count() + 1));
     m_history->addItem(item);
@@ -346,6 +377,7 @@ void CallerWindow::showCurrent()
     m_progress->setText(
         QStringLiteral("Call %1 of %2").arg(m_game.calledCount()).arg(m_game.classSize()));
     m_class->setText(QStringLiteral("Class of %1").arg(m_game.classSize()));
+    const bool hadMessage = !m_status->text().isEmpty();
     if (m_damaged)
         m_status->setText(damagedGameMessage());
     else if (m_game.allCalled())
@@ -353,6 +385,9 @@ void CallerWindow::showCurrent()
             QStringLiteral("All %1 numbers have been called.").arg(m_game.classSize()));
     else
         m_status->clear();
+    // Above the board a message takes room of its own.
+    if (hadMessage != !m_status->text().isEmpty())
+        layOut();
     m_callNext->setEnabled(!m_game.allCalled());
     m_undo->setEnabled(m_game.calledCount() > 0);
     m_board->setLatest(current.value_or(0));

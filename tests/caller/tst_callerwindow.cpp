@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 
 namespace
@@ -134,7 +135,9 @@ private slots:
     void fullScreenShowsOnlyTheGame();
     void numberFillsTheWindow_data();
     void numberFillsTheWindow();
+    void historyReachesTheNewestCall_data();
     void historyReachesTheNewestCall();
+    void everyCallShowsWhole();
     void speaksEachCall_data();
     void speaksEachCall();
     void speakNumbersIsRemembered_data();
@@ -395,23 +398,67 @@ void TestCallerWindow::numberFillsTheWindow()
     }
 }
 
+void TestCallerWindow::historyReachesTheNewestCall_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("opening size on a 1920 x 1080 screen: the whole game in view")
+        << QSize(1536, 840) << false;
+    QTest::newRow("the smallest window: scrolled to the newest") << QSize(640, 400) << true;
+}
+
 void TestCallerWindow::historyReachesTheNewestCall()
 {
+    QFETCH(QSize, size);
+    QFETCH(bool, scrolls);
     Harness h;
     prefModule::ClassSize = 99;
     CallerWindow *window = h.open();
     QVERIFY(window);
-    window->resize(window->minimumSize());
-    QTRY_COMPARE(window->size(), window->minimumSize());
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
     for (int i = 0; i < 99; ++i)
         window->callNext();
     QListWidget *history = window->history();
     QCOMPARE(history->count(), 99);
-    // More calls than fit: the list scrolls, and shows the newest.
-    QTRY_VERIFY(history->verticalScrollBar()->maximum() > 0);
-    const QRect newest = history->visualItemRect(history->item(98));
-    QTRY_VERIFY(history->viewport()->rect().contains(history->visualItemRect(history->item(98))));
-    QVERIFY(!newest.isEmpty());
+    const auto inView = [history](int row) {
+        const QRect item = history->visualItemRect(history->item(row));
+        return !item.isEmpty() && history->viewport()->rect().contains(item);
+    };
+    QTRY_VERIFY(inView(98));
+    QCOMPARE(history->verticalScrollBar()->maximum() > 0, scrolls);
+    QCOMPARE(inView(0), !scrolls);
+}
+
+void TestCallerWindow::everyCallShowsWhole()
+{
+    // Two-digit calls, then one of a single digit, the newest: each call still shows all
+    // its digits.
+    Harness h;
+    QVector<qint32> order{10, 11, 12, 4};
+    for (qint32 number = 1; number <= 99; ++number)
+        if (!order.contains(number))
+            order << number;
+    QVERIFY(CallerGame::fromParts(99, order, 0)->save(h.gamePath()));
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    window->resize(1536, 840);
+    QTRY_COMPARE(window->size(), QSize(1536, 840));
+    for (int i = 0; i < 4; ++i) {
+        press(window, Qt::Key_Space);
+        QCoreApplication::processEvents();
+    }
+    QListWidget *history = window->history();
+    QCOMPARE(historyTexts(*window), (QStringList{"10", "11", "12", "4"}));
+    // The room each call's text has, as the list draws it: its rectangle less the margins.
+    const int margins = 2 * (history->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    const QFontMetrics metrics(history->font());
+    for (int i = 0; i < history->count(); ++i) {
+        QListWidgetItem *item = history->item(i);
+        QVERIFY2(metrics.horizontalAdvance(item->text()) + margins <=
+                     history->visualItemRect(item).width(),
+                 qPrintable(item->text()));
+    }
 }
 
 void TestCallerWindow::speaksEachCall_data()
