@@ -92,6 +92,10 @@ std::optional<qint32> CallerGame::undoLast()
 
 QString CallerGame::filePath(const Folders &folders)
 {
+    // Without a preferences folder there is nowhere the settings go, and the game stays in
+    // memory rather than land in whatever folder the program was started from.
+    if (folders.Preferences().isEmpty())
+        return {};
     return QFileInfo(prefModule::settingsFilePath(folders))
         .dir()
         .filePath(QLatin1String(GameFileName));
@@ -110,7 +114,7 @@ QByteArray CallerGame::toDirectives() const
 
 bool CallerGame::save(const QString &path) const
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
     QSaveFile output(path);
     if (!output.open(QIODevice::WriteOnly | QIODevice::Text))
@@ -126,7 +130,7 @@ bool CallerGame::save(const QString &path) const
 CallerGame::Saved CallerGame::load(const QString &path, CallerGame *game)
 {
     const QFileInfo file(path);
-    if (!file.exists())
+    if (path.isEmpty() || !file.exists())
         return Saved::None;
     if (!file.isFile() || file.size() > LargestGameFile)
         return Saved::Damaged;

@@ -44,7 +44,8 @@ public:
                m_called == other.m_called;
     }
 
-    // "vantrell-game.txt", beside the settings file.
+    // "vantrell-game.txt", beside the settings file; empty when there is no preferences folder,
+    // and the game is then neither saved nor read.
     static QString filePath(const Folders &folders);
     // The game as the file holds it: directives in the settings file's grammar.
     QByteArray toDirectives() const;

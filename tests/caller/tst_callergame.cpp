@@ -65,6 +65,7 @@ private slots:
     void damagedFileStartsAFreshGame_data();
     void damagedFileStartsAFreshGame();
     void noFileStartsAFreshGameQuietly();
+    void noPreferencesFolderKeepsTheGameInMemory();
     void savedGameKeepsItsClassSize();
     void noGameForAClassSizeNoListHolds_data();
     void noGameForAClassSizeNoListHolds();
@@ -281,6 +282,20 @@ void TestCallerGame::noFileStartsAFreshGameQuietly()
     QCOMPARE(first.game.classSize(), 25);
     QVERIFY(QFileInfo::exists(path));
     QCOMPARE(CallerGame::resume(path, 25).game, first.game);
+}
+
+void TestCallerGame::noPreferencesFolderKeepsTheGameInMemory()
+{
+    TempFolders folders;
+    folders.preferences.clear();
+    const QString startedIn = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folders.root.path()));
+    const CallerGame::Resumed resumed = CallerGame::resume(CallerGame::filePath(folders), 30);
+    QVERIFY(QDir::setCurrent(startedIn));
+    QVERIFY(!resumed.damaged);
+    QCOMPARE(resumed.game.classSize(), 30);
+    // Nothing was written where the program happened to be started.
+    QCOMPARE(QDir(folders.root.path()).entryList(QDir::Files), QStringList());
 }
 
 void TestCallerGame::savedGameKeepsItsClassSize()
