@@ -1,6 +1,7 @@
 // the application: start-up and shut-down, and the commands the application itself handles
 #include "app/app.h"
 
+#include "caller/callerwindow.h"
 #include "calllist/window1.h"
 #include "cards/bingoprint.h"
 #include "help/aboutbox.h"
@@ -25,6 +26,7 @@ App::App(const Services &services, QObject *parent) : Shell(services, parent)
     AddMenuHandler(QStringLiteral("FilePrintBingoCardBatch"),
                    [this] { return FilePrintBingoCardBatch_Action(); });
     AddMenuHandler(QStringLiteral("FileQuit"), [this] { return FileQuit_Action(); });
+    AddMenuHandler(QStringLiteral("FileBingoCaller"), [this] { return FileBingoCaller_Action(); });
 }
 
 void App::start()
@@ -88,6 +90,17 @@ bool App::FileQuit_Action()
         main->close();
     else
         Quit();
+    return true;
+}
+
+bool App::FileBingoCaller_Action()
+{
+    const QString refusal = Module1::listSizeRefusal(prefModule::ClassSize);
+    if (!refusal.isEmpty()) {
+        services().dialogs->MsgBox(refusal);
+        return true;
+    }
+    instance<CallerWindow>()->Show();
     return true;
 }
 

@@ -22,6 +22,7 @@ public:
     bool FilePrintBingoCardBatch_Action();
     // Quit, in every menu bar that has it: as closing the main window.
     bool FileQuit_Action();
+    bool FileBingoCaller_Action();
     void BingoPrint();
 
 private:

@@ -21,9 +21,6 @@ namespace
 
 using prefModule::HighestClassSize;
 using prefModule::LowestClassSize;
-// Three-digit numbers still fit the page's columns.
-constexpr int LowestListSize = 1;
-constexpr int HighestListSize = 999;
 
 } // namespace
 
@@ -166,17 +163,11 @@ void Window1::GetNewNumbers()
 
 void Window1::MakeList_Action(QPushButton *)
 {
-    // Only a hand-edited settings file gets past the arrows' range; a list of millions
-    // would freeze every repaint of the page, and one of fewer than one number is no list.
-    if (prefModule::ClassSize < LowestListSize || prefModule::ClassSize > HighestListSize) {
-        shell().services().dialogs->MsgBox(
-            QStringLiteral("A call list can be made for a class size from %1 to %2; the class "
-                           "size is now %3. Set it with the arrows (%4 to %5).")
-                .arg(LowestListSize)
-                .arg(HighestListSize)
-                .arg(prefModule::ClassSize)
-                .arg(LowestClassSize)
-                .arg(HighestClassSize));
+    // A list of millions would freeze every repaint of the page, and one of fewer than one
+    // number is no list.
+    const QString refusal = Module1::listSizeRefusal(prefModule::ClassSize);
+    if (!refusal.isEmpty()) {
+        shell().services().dialogs->MsgBox(refusal);
         return;
     }
     if (Window2 *open = shell().openInstance<Window2>())

@@ -29,6 +29,12 @@ const char HelpTextUtf8[] =
     "  3.  Select the number of Bingo Cards (four unique cards per sheet) from the \"Batch "
     "Size\" menu bar and select \"Print Bingo Card Batch\" from the File menu bar.\r"
     "\r"
+    "To call the numbers on the screen or a projector instead, select \"Bingo Caller\" from the "
+    "File menu bar.  Press the space bar to call the next number and Backspace to take the last "
+    "call back.  Press F11 to fill the screen for the class to see, and Escape to return.  The "
+    "game is kept, even when the computer is switched off, and goes on where it stopped the next "
+    "time the Bingo Caller is opened.\r"
+    "\r"
     "Vantrell settings are saved between sessions.\r"
     "\r"
     "Application icon artwork by the Vantrell team.";

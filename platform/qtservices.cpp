@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTextToSpeech>
 #include <QUrl>
 #include <QWindow>
 
@@ -124,13 +125,17 @@ Dialogs::Button QtDialogs::MessageDialog(const MessageDialogContent &content)
     box->setWindowTitle(content.title);
     box->setTextFormat(Qt::PlainText);
     box->setText(content.message);
-    QPushButton *action = box->addButton(QMessageBox::Ok);
-    QPushButton *cancel = content.cancelVisible ? box->addButton(QMessageBox::Cancel) : nullptr;
+    QPushButton *action = box->addButton(content.yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    QPushButton *cancel =
+        content.cancelVisible
+            ? box->addButton(content.yesNo ? QMessageBox::No : QMessageBox::Cancel)
+            : nullptr;
     QPushButton *alternate =
         content.alternateCaption.isEmpty()
             ? nullptr
             : box->addButton(content.alternateCaption, QMessageBox::ActionRole);
-    box->setDefaultButton(action);
+    // A question whose Yes loses something answers No to a Return pressed out of habit.
+    box->setDefaultButton(content.yesNo && cancel ? cancel : action);
     if (cancel)
         box->setEscapeButton(cancel);
     showWithinScreen(*box, content.explanation);
@@ -174,4 +179,39 @@ double QtScreen::backingScaleFactor() const
 {
     QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+QtSpeech::QtSpeech() = default;
+QtSpeech::~QtSpeech() = default;
+
+QTextToSpeech *QtSpeech::engine() const
+{
+    if (!m_started) {
+        m_started = true;
+        // Asked without any engine installed, QTextToSpeech would only complain.
+        if (!QTextToSpeech::availableEngines().isEmpty())
+            m_engine = std::make_unique<QTextToSpeech>();
+    }
+    return m_engine.get();
+}
+
+bool QtSpeech::isAvailable() const
+{
+    // An engine that found no sound output says so at once, while it still reports itself
+    // ready; it would fail at the first word.
+    const QTextToSpeech *speech = engine();
+    return speech && speech->state() != QTextToSpeech::Error &&
+           speech->errorReason() == QTextToSpeech::ErrorReason::NoError;
+}
+
+QLocale QtSpeech::locale() const
+{
+    const QTextToSpeech *speech = engine();
+    return speech ? speech->locale() : QLocale();
+}
+
+void QtSpeech::say(const QString &text)
+{
+    if (QTextToSpeech *speech = engine())
+        speech->say(text);
 }

@@ -3,6 +3,10 @@
 
 #include "platform/services.h"
 
+#include <memory>
+
+class QTextToSpeech;
+
 class QtPrinting : public Printing
 {
 public:
@@ -46,6 +50,22 @@ public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
+// The platform's speech engine, started when first asked for: starting it loads its voices.
+class QtSpeech : public Speech
+{
+public:
+    QtSpeech();
+    ~QtSpeech() override;
+    bool isAvailable() const override;
+    QLocale locale() const override;
+    void say(const QString &text) override;
+
+private:
+    QTextToSpeech *engine() const;
+    mutable std::unique_ptr<QTextToSpeech> m_engine;
+    mutable bool m_started = false;
+};
+
 // All of the above, as one set that main() hands to the application.
 struct QtServices {
     QtPrinting printing;
@@ -54,5 +74,9 @@ struct QtServices {
     QtFolders folders;
     QtScreen screen;
     QtClock clock;
-    Services services() { return {&printing, &dialogs, &browser, &folders, &screen, &clock}; }
+    QtSpeech speech;
+    Services services()
+    {
+        return {&printing, &dialogs, &browser, &folders, &screen, &clock, &speech};
+    }
 };

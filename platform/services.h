@@ -4,6 +4,7 @@
 #include "platform/graphics.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <memory>
 
@@ -26,6 +27,9 @@ struct MessageDialogContent {
     QString explanation;
     bool cancelVisible = true;
     QString alternateCaption; // empty hides the alternate action button
+    // A question whose buttons say Yes (the action) and No (cancel), No the default: the
+    // action is one the user cannot take back.
+    bool yesNo = false;
 };
 
 class Dialogs
@@ -74,6 +78,19 @@ public:
     virtual QDateTime now() const = 0;
 };
 
+// A voice that reads text aloud.
+class Speech
+{
+public:
+    virtual ~Speech() = default;
+    // False when there is no speech engine, or it has no sound output to speak through.
+    virtual bool isAvailable() const = 0;
+    // The language the voice speaks.
+    virtual QLocale locale() const = 0;
+    // Starts saying text, cutting short whatever is still being said; returns at once.
+    virtual void say(const QString &text) = 0;
+};
+
 // The one set of seams the application holds. Not owning: the caller keeps them alive.
 struct Services {
     Printing *printing = nullptr;
@@ -82,4 +99,5 @@ struct Services {
     Folders *folders = nullptr;
     Screen *screen = nullptr;
     Clock *clock = nullptr;
+    Speech *speech = nullptr;
 };

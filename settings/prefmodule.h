@@ -19,6 +19,9 @@ namespace prefModule
 extern qint32 ClassSize; // the number of students, and so the highest bingo number
 extern qint32 BatchSize; // card sheets a print batch prints
 
+// 1: the caller says each number it calls aloud.
+inline qint32 SpeakNumbers = 0;
+
 // Slot 0 stays empty for the whole run; the file's directives follow from index 1.
 extern std::vector<std::unique_ptr<directiveClass>> gDirectives;
 
@@ -46,6 +49,7 @@ struct Setting {
 inline const Setting Settings[] = {
     {"ClassSize", &ClassSize, 42, LowestClassSize, HighestClassSize},
     {"BatchSize", &BatchSize, 1, 1, 60},
+    {"SpeakNumbers", &SpeakNumbers, 0, 0, 1},
 };
 
 // Every setting back to 0 and the directive list back to its one empty slot: the state before

@@ -129,6 +129,8 @@ MenuBar1::MenuBar1()
             QStringLiteral("Cmd+P"));
     addItem(file, QStringLiteral("FilePrintBingoCardBatch"),
             QStringLiteral("Print Bingo Card Batch"), QStringLiteral("Cmd+Shift+P"));
+    addItem(file, QStringLiteral("FileBingoCaller"), QStringLiteral("Bingo Caller"),
+            QStringLiteral("Cmd+Shift+B"));
 #ifndef Q_OS_MACOS
     // Without an application menu, the window's own menus are where quitting is found.
     addQuitItem(file);
@@ -147,6 +149,8 @@ MenuBar2::MenuBar2()
     addItem(file, QStringLiteral("FilePrintBingoCardBatch"),
             QStringLiteral("Print Bingo Card Batch"), QStringLiteral("Cmd+Shift+P"));
     addItem(file, QStringLiteral("FilePrintNumbersPage"), QStringLiteral("Print Numbers Page..."));
+    addItem(file, QStringLiteral("FileBingoCaller"), QStringLiteral("Bingo Caller"),
+            QStringLiteral("Cmd+Shift+B"));
 #ifndef Q_OS_MACOS
     addQuitItem(file);
 #endif

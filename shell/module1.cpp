@@ -1,6 +1,8 @@
 // the call list and what the program knows of the screen, shared by the windows
 #include "shell/module1.h"
 
+#include "settings/prefmodule.h"
+
 namespace Module1
 {
 
@@ -8,5 +10,18 @@ QVector<qint32> NoArray;
 qint32 N = 0;
 const Screen *MainScreen = nullptr;
 qint32 ScaleFactor = 0;
+
+QString listSizeRefusal(qint32 classSize)
+{
+    if (classSize >= LowestListSize && classSize <= HighestListSize)
+        return {};
+    return QStringLiteral("A call list can be made for a class size from %1 to %2; the class size "
+                          "is now %3. Set it with the arrows (%4 to %5).")
+        .arg(LowestListSize)
+        .arg(HighestListSize)
+        .arg(classSize)
+        .arg(prefModule::LowestClassSize)
+        .arg(prefModule::HighestClassSize);
+}
 
 } // namespace Module1

@@ -1,6 +1,7 @@
 // the call list and what the program knows of the screen, shared by the windows
 #pragma once
 
+#include <QString>
 #include <QVector>
 #include <QtGlobal>
 
@@ -13,5 +14,14 @@ extern QVector<qint32> NoArray;  // the call list
 extern qint32 N;                 // the list build's counter
 extern const Screen *MainScreen; // null when there is no screen
 extern qint32 ScaleFactor;       // device pixels per point, read once at start
+
+// The class sizes a list of calls can be made for: three-digit numbers still fit the numbers
+// page's columns and the caller's board.
+inline constexpr qint32 LowestListSize = 1;
+inline constexpr qint32 HighestListSize = 999;
+
+// Why no list can be made for classSize (only a hand-edited settings file gets past the
+// arrows' range), or empty when one can.
+QString listSizeRefusal(qint32 classSize);
 
 } // namespace Module1

@@ -9,6 +9,9 @@ cd "$(dirname "$0")/.."
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev poppler-utils xvfb xauth
           fonts-dejavu-core fonts-urw-base35 fontconfig desktop-file-utils appstream
           clang-14 libclang-rt-14-dev llvm-14)
+# The caller's voice, with an offline one. Debian 12's speech headers include a QML header
+# that only qt6-declarative-dev brings.
+packages+=(qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \

@@ -1,6 +1,7 @@
 // the application: start-up, shut-down, the batch-size commands, routing and implicit windows
 #include "app/app.h"
 
+#include "caller/callerwindow.h"
 #include "calllist/canvas.h"
 #include "calllist/window1.h"
 #include "calllist/window2.h"
@@ -175,6 +176,8 @@ private slots:
     void darkThemeKeepsTextReadable();
     void windowKeys_data();
     void windowKeys();
+    void bingoCallerReachedFromMenusAndKeys_data();
+    void bingoCallerReachedFromMenusAndKeys();
     void implicitInstances();
     void editItemsServeFocusedText();
 };
@@ -254,12 +257,14 @@ void TestApp::closingMainWindowSavesAndQuits()
 
     QVERIFY(main->close());
     QCOMPARE(h.quits, 1);
-    QCOMPARE(readFile(h.settingsPath()), QByteArray("#ClassSize 41\n#BatchSize 10\n"));
+    QCOMPARE(readFile(h.settingsPath()),
+             QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n"));
     QVERIFY(!h.app.openInstance<Window1>());
 
     // The application's close writes the same again.
     h.app.Event_Close();
-    QCOMPARE(readFile(h.settingsPath()), QByteArray("#ClassSize 41\n#BatchSize 10\n"));
+    QCOMPARE(readFile(h.settingsPath()),
+             QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n"));
 }
 
 void TestApp::failedSaveStillQuits()
@@ -483,7 +488,47 @@ void TestApp::windowKeys()
                  qPrintable(it.key()));
     QCOMPARE(h.quits, quits ? 1 : 0);
     QCOMPARE(readFile(h.settingsPath()),
-             quits ? QByteArray("#ClassSize 41\n#BatchSize 10\n") : QByteArray());
+             quits ? QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n") : QByteArray());
+}
+
+void TestApp::bingoCallerReachedFromMenusAndKeys_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("byKeys"); // else by the menu item
+    QTest::newRow("main window, Ctrl+Shift+B") << "Window1" << true;
+    QTest::newRow("numbers page, Ctrl+Shift+B") << "Window2" << true;
+    QTest::newRow("main window, File menu") << "Window1" << false;
+    QTest::newRow("numbers page, File menu") << "Window2" << false;
+}
+
+void TestApp::bingoCallerReachedFromMenusAndKeys()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, byKeys);
+    Harness h;
+    h.app.start();
+    AppWindow *target = h.app.openInstance<Window1>();
+    MenuBarModel *bar = &h.app.menuBar1();
+    if (window == "Window2") {
+        target = h.app.instance<Window2>();
+        bar = &h.app.menuBar2();
+    }
+    const auto choose = [&] {
+        target->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(target));
+        if (byKeys)
+            QTest::keySequence(target, QKeySequence("Ctrl+Shift+B"));
+        else
+            bar->item("FileBingoCaller")->trigger();
+    };
+    choose();
+    QCOMPARE(topLevelWindows<CallerWindow>().size(), 1);
+    CallerWindow *caller = topLevelWindows<CallerWindow>().first();
+    QTRY_COMPARE(QApplication::activeWindow(), caller);
+    // Asked again, the open caller comes to the front.
+    choose();
+    QCOMPARE(topLevelWindows<CallerWindow>(), QList<CallerWindow *>{caller});
+    QTRY_COMPARE(QApplication::activeWindow(), caller);
 }
 
 void TestApp::implicitInstances()

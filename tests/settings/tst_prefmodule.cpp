@@ -334,7 +334,7 @@ void TestPrefModule::savedFileReadsBack()
     QVERIFY(prefModule::savePrefs(folders));
 
     const QByteArray expected = "#ClassSize " + QByteArray::number(classSize) + "\n#BatchSize " +
-                                QByteArray::number(batchSize) + "\n";
+                                QByteArray::number(batchSize) + "\n#SpeakNumbers 0\n";
     QCOMPARE(readFile(prefModule::settingsFilePath(folders)), expected);
 
     prefModule::ClassSize = prefModule::BatchSize = 0;
@@ -419,7 +419,7 @@ void TestPrefModule::saveCreatesPreferencesFolder()
     prefModule::BatchSize = 5;
     QVERIFY(prefModule::savePrefs(folders));
     QCOMPARE(readFile(prefModule::settingsFilePath(folders)),
-             QByteArray("#ClassSize 50\n#BatchSize 5\n"));
+             QByteArray("#ClassSize 50\n#BatchSize 5\n#SpeakNumbers 0\n"));
 }
 
 void TestPrefModule::failedSaveKeepsOldFile_data()
@@ -741,7 +741,7 @@ void TestPrefModule::saveReplacesLinkToSpecialFile()
     QVERIFY(after.exists());
     QVERIFY(!after.isFile());
     QVERIFY(!QFileInfo(path).isSymLink());
-    QCOMPARE(readFile(path), QByteArray("#ClassSize 30\n#BatchSize 10\n"));
+    QCOMPARE(readFile(path), QByteArray("#ClassSize 30\n#BatchSize 10\n#SpeakNumbers 0\n"));
 #endif
 }
 

@@ -199,6 +199,7 @@ void TestMenuBars::everyItemDoesWhatItSays()
         {"Do It Now", "launched " + Window2::pictureFileName()},
         {"Show Help", "window Help"},
         {"About...", "window AboutBox"},
+        {"Bingo Caller", "window CallerWindow"},
     };
     int items = 0;
     {
@@ -255,6 +256,7 @@ void TestMenuBars::shortcuts()
     const QHash<QString, QKeySequence> own = {
         {"Print Bingo Card Batch", QKeySequence(QStringLiteral("Ctrl+Shift+P"))},
         {"Quit", QKeySequence(QStringLiteral("Ctrl+Q"))},
+        {"Bingo Caller", QKeySequence(QStringLiteral("Ctrl+Shift+B"))},
     };
     Program probe;
     QVERIFY(probe.open(window));

@@ -30,5 +30,9 @@ struct FakeServices {
     TempFolders folders;
     FixedScreen screen;
     FixedClock clock;
-    Services services() { return {&printing, &dialogs, &browser, &folders, &screen, &clock}; }
+    RecordingSpeech speech;
+    Services services()
+    {
+        return {&printing, &dialogs, &browser, &folders, &screen, &clock, &speech};
+    }
 };

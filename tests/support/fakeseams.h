@@ -64,3 +64,14 @@ public:
     QDateTime now() const override { return moment; }
     QDateTime moment = QDateTime(QDate(2026, 3, 14), QTime(9, 41));
 };
+
+class RecordingSpeech : public Speech
+{
+public:
+    bool isAvailable() const override { return available; }
+    QLocale locale() const override { return voice; }
+    void say(const QString &text) override { said << text; }
+    bool available = true; // false: no engine
+    QLocale voice = QLocale(QLocale::English, QLocale::UnitedKingdom);
+    QStringList said;
+};

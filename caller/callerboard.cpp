@@ -1,0 +1,199 @@
+// the caller's board: every number of the game in rows of ten, the called ones lit
+#include "caller/callerboard.h"
+
+#include "platform/fonts.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace
+{
+
+// Seen on a projector across a classroom: lit cells stand out from far away, unlit ones
+// stay readable but step back.
+const QColor UnlitFill(0x1b, 0x22, 0x30);
+const QColor UnlitText(0x70, 0x7d, 0x93);
+const QColor LitFill(0xff, 0xc9, 0x33);
+const QColor LitText(0x10, 0x10, 0x10);
+const QColor LatestEdge(0xff, 0xff, 0xff);
+
+} // namespace
+
+// One number of the board. A widget of its own, so that a call repaints one cell and a
+// screen reader finds each number with its state.
+class BoardCell : public QWidget
+{
+    Q_OBJECT
+public:
+    BoardCell(qint32 number, QWidget *parent) : QWidget(parent), m_text(QString::number(number))
+    {
+        setAccessibleName(m_text);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    bool lit() const { return m_lit; }
+    void setLit(bool lit)
+    {
+        if (lit == m_lit)
+            return;
+        m_lit = lit;
+        update();
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+    void setLatest(bool latest)
+    {
+        if (latest != m_latest) {
+            m_latest = latest;
+            update();
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), parentWidget()->palette().window());
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal gap = qMax(1.0, height() * 0.06);
+        const QRectF box = QRectF(rect()).adjusted(gap, gap, -gap, -gap);
+        const qreal radius = box.height() * 0.14;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_lit ? LitFill : UnlitFill);
+        painter.drawRoundedRect(box, radius, radius);
+        if (m_latest) {
+            const qreal edge = qMax(2.0, box.height() * 0.08);
+            painter.setPen(QPen(LatestEdge, edge));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(box.adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2), radius,
+                                    radius);
+        }
+        painter.setPen(m_lit ? LitText : UnlitText);
+        painter.drawText(box, Qt::AlignCenter, m_text);
+    }
+
+private:
+    QString m_text;
+    bool m_lit = false;
+    bool m_latest = false;
+};
+
+namespace
+{
+
+// Each cell reads as a check box that is checked when its number has been called.
+class BoardCellAccessible : public QAccessibleWidget
+{
+public:
+    explicit BoardCellAccessible(BoardCell *cell) : QAccessibleWidget(cell, QAccessible::CheckBox)
+    {
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = static_cast<const BoardCell *>(widget())->lit();
+        state.focusable = false;
+        return state;
+    }
+};
+
+QAccessibleInterface *boardCellAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("BoardCell"))
+        return new BoardCellAccessible(static_cast<BoardCell *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+CallerBoard::CallerBoard(QWidget *parent) : QWidget(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(boardCellAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    setAccessibleName(tr("Board"));
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(true);
+    setFont(namedFont(QStringLiteral("Helvetica"), 0, true));
+}
+
+void CallerBoard::setClassSize(qint32 classSize)
+{
+    for (BoardCell *cell : m_cells)
+        delete cell;
+    m_cells.clear();
+    m_latest = 0;
+    m_cells.reserve(size_t(qMax(0, classSize)));
+    for (qint32 number = 1; number <= classSize; ++number) {
+        auto *cell = new BoardCell(number, this);
+        cell->show();
+        m_cells.push_back(cell);
+    }
+    placeCells();
+}
+
+void CallerBoard::setLit(qint32 number, bool lit)
+{
+    if (number >= 1 && number <= classSize())
+        m_cells[size_t(number - 1)]->setLit(lit);
+}
+
+bool CallerBoard::isLit(qint32 number) const
+{
+    return number >= 1 && number <= classSize() && m_cells[size_t(number - 1)]->lit();
+}
+
+void CallerBoard::setLatest(qint32 number)
+{
+    if (number == m_latest)
+        return;
+    if (m_latest >= 1 && m_latest <= classSize())
+        m_cells[size_t(m_latest - 1)]->setLatest(false);
+    m_latest = number;
+    if (number >= 1 && number <= classSize())
+        m_cells[size_t(number - 1)]->setLatest(true);
+}
+
+QWidget *CallerBoard::cell(qint32 number) const
+{
+    return number >= 1 && number <= classSize() ? m_cells[size_t(number - 1)] : nullptr;
+}
+
+void CallerBoard::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeCells();
+}
+
+void CallerBoard::placeCells()
+{
+    if (m_cells.empty())
+        return;
+    // Cells share the width and height evenly; the rounding goes to the edges between them.
+    const int rowCount = rows();
+    for (size_t i = 0; i < m_cells.size(); ++i) {
+        const int row = int(i) / Columns;
+        const int column = int(i) % Columns;
+        const int left = width() * column / Columns;
+        const int top = height() * row / rowCount;
+        m_cells[i]->setGeometry(left, top, width() * (column + 1) / Columns - left,
+                                height() * (row + 1) / rowCount - top);
+    }
+    const qreal cellHeight = qreal(height()) / rowCount;
+    const qreal cellWidth = qreal(width()) / Columns;
+    QFont numbers = font();
+    // Three digits still fit a cell's width.
+    const int digits = classSize() >= 100 ? 3 : 2;
+    numbers.setPixelSize(qMax(6, int(qMin(cellHeight * 0.6, cellWidth * 0.78 / (digits * 0.6)))));
+    setFont(numbers);
+}
+
+#include "callerboard.moc"

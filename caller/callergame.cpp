@@ -1,0 +1,190 @@
+// the bingo game the caller plays: one shuffled order, how much of it is called, and its file
+#include "caller/callergame.h"
+
+#include "platform/services.h"
+#include "platform/shuffle.h"
+#include "settings/prefmodule.h"
+#include "shell/module1.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <iterator>
+
+namespace
+{
+
+constexpr const char *GameFileName = "vantrell-game.txt";
+constexpr const char *ClassSizeDirective = "GameClassSize";
+constexpr const char *OrderDirective = "GameOrder";
+constexpr const char *CalledDirective = "GameCalled";
+// 999 numbers of three digits and their spaces come to 4 KB; anything far larger is not a game
+// and is not read into memory.
+constexpr qint64 LargestGameFile = 64 * 1024;
+
+bool validSize(qint32 classSize)
+{
+    return classSize >= Module1::LowestListSize && classSize <= Module1::HighestListSize;
+}
+
+// The file is the program's own: a number there is written exactly as the program writes one.
+std::optional<qint32> plainNumber(const QString &text)
+{
+    const qint32 value = prefModule::readNumber(text);
+    if (QString::number(value) != text)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+CallerGame CallerGame::shuffled(qint32 classSize)
+{
+    if (!validSize(classSize))
+        return {};
+    return *fromParts(classSize, shuffledOneTo(classSize), 0);
+}
+
+std::optional<CallerGame> CallerGame::fromParts(qint32 classSize, const QVector<qint32> &order,
+                                                qint32 called)
+{
+    if (!validSize(classSize) || order.size() != classSize || called < 0 || called > classSize)
+        return std::nullopt;
+    CallerGame game;
+    game.m_positions.fill(-1, classSize);
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        const qint32 number = order.at(i);
+        if (number < 1 || number > classSize || game.m_positions.at(number - 1) >= 0)
+            return std::nullopt;
+        game.m_positions[number - 1] = qint32(i);
+    }
+    game.m_classSize = classSize;
+    game.m_order = order;
+    game.m_called = called;
+    return game;
+}
+
+std::optional<qint32> CallerGame::current() const
+{
+    if (m_called == 0)
+        return std::nullopt;
+    return m_order.at(m_called - 1);
+}
+
+bool CallerGame::isCalled(qint32 number) const
+{
+    return number >= 1 && number <= m_classSize && m_positions.at(number - 1) < m_called;
+}
+
+std::optional<qint32> CallerGame::callNext()
+{
+    if (allCalled())
+        return std::nullopt;
+    return m_order.at(m_called++);
+}
+
+std::optional<qint32> CallerGame::undoLast()
+{
+    if (m_called == 0)
+        return std::nullopt;
+    return m_order.at(--m_called);
+}
+
+QString CallerGame::filePath(const Folders &folders)
+{
+    // Without a preferences folder there is nowhere the settings go, and the game stays in
+    // memory rather than land in whatever folder the program was started from.
+    if (folders.Preferences().isEmpty())
+        return {};
+    return QFileInfo(prefModule::settingsFilePath(folders))
+        .dir()
+        .filePath(QLatin1String(GameFileName));
+}
+
+QByteArray CallerGame::toDirectives() const
+{
+    QByteArray order;
+    for (qint32 number : m_order)
+        order += ' ' + QByteArray::number(number);
+    return "'The bingo game the caller resumes; Vantrell rewrites this file after every call.\n#" +
+           QByteArray(ClassSizeDirective) + ' ' + QByteArray::number(m_classSize) + "\n#" +
+           QByteArray(OrderDirective) + order + "\n#" + QByteArray(CalledDirective) + ' ' +
+           QByteArray::number(m_called) + '\n';
+}
+
+bool CallerGame::save(const QString &path) const
+{
+    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile output(path);
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    const QByteArray content = toDirectives();
+    if (output.write(content) != content.size()) {
+        output.cancelWriting();
+        return false;
+    }
+    return output.commit();
+}
+
+CallerGame::Saved CallerGame::load(const QString &path, CallerGame *game)
+{
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.exists())
+        return Saved::None;
+    if (!file.isFile() || file.size() > LargestGameFile)
+        return Saved::Damaged;
+
+    // The settings' directive list is only borrowed: the game's directives are taken out again,
+    // so that the list holds what the settings file gave it.
+    auto &directives = prefModule::gDirectives;
+    const auto first = directives.size();
+    const bool read = prefModule::extractDirectives(path);
+    std::vector<std::unique_ptr<directiveClass>> entries(
+        std::make_move_iterator(directives.begin() + qsizetype(first)),
+        std::make_move_iterator(directives.end()));
+    directives.resize(first);
+    if (!read)
+        return Saved::Damaged;
+
+    std::optional<QString> classSizeText, orderText, calledText;
+    for (const auto &entry : entries) {
+        // As in the settings file, a directive given twice: the later one wins.
+        if (entry->name.compare(QLatin1String(ClassSizeDirective), Qt::CaseInsensitive) == 0)
+            classSizeText = entry->text;
+        else if (entry->name.compare(QLatin1String(OrderDirective), Qt::CaseInsensitive) == 0)
+            orderText = entry->text;
+        else if (entry->name.compare(QLatin1String(CalledDirective), Qt::CaseInsensitive) == 0)
+            calledText = entry->text;
+    }
+    if (!classSizeText || !orderText || !calledText)
+        return Saved::Damaged;
+    const std::optional<qint32> classSize = plainNumber(*classSizeText);
+    const std::optional<qint32> called = plainNumber(*calledText);
+    if (!classSize || !called)
+        return Saved::Damaged;
+    QVector<qint32> order;
+    for (const QString &token : orderText->split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const std::optional<qint32> number = plainNumber(token);
+        if (!number || order.size() > *classSize)
+            return Saved::Damaged;
+        order << *number;
+    }
+    std::optional<CallerGame> saved = fromParts(*classSize, order, *called);
+    if (!saved)
+        return Saved::Damaged;
+    *game = std::move(*saved);
+    return Saved::Read;
+}
+
+CallerGame::Resumed CallerGame::resume(const QString &path, qint32 classSize)
+{
+    Resumed resumed;
+    const Saved saved = load(path, &resumed.game);
+    if (saved == Saved::Read)
+        return resumed;
+    resumed.damaged = saved == Saved::Damaged;
+    resumed.game = shuffled(classSize);
+    resumed.game.save(path);
+    return resumed;
+}

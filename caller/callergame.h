@@ -1,0 +1,77 @@
+// the bingo game the caller plays: one shuffled order, how much of it is called, and its file
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+#include <QtGlobal>
+#include <optional>
+
+class Folders;
+
+class CallerGame
+{
+public:
+    // No game: class size 0, nothing to call.
+    CallerGame() = default;
+
+    // A new game: 1 to classSize (within the sizes a list can be made for) shuffled once.
+    static CallerGame shuffled(qint32 classSize);
+    // The game these parts describe, or nothing when they describe none: a class size no list
+    // can be made for, an order that is not each of 1 to the class size once, a called count
+    // outside 0 to the class size.
+    static std::optional<CallerGame> fromParts(qint32 classSize, const QVector<qint32> &order,
+                                               qint32 called);
+
+    qint32 classSize() const { return m_classSize; }
+    const QVector<qint32> &order() const { return m_order; }
+    qint32 calledCount() const { return m_called; }
+    bool allCalled() const { return m_called == m_classSize; }
+    // The numbers called so far, first call first.
+    QVector<qint32> calls() const { return m_order.mid(0, m_called); }
+    // The number called last, or nothing before the first call.
+    std::optional<qint32> current() const;
+    bool isCalled(qint32 number) const;
+
+    // Calls the next number of the order; nothing once all are called.
+    std::optional<qint32> callNext();
+    // Takes back the last call and gives its number; nothing before the first call.
+    std::optional<qint32> undoLast();
+
+    bool operator==(const CallerGame &other) const
+    {
+        return m_classSize == other.m_classSize && m_order == other.m_order &&
+               m_called == other.m_called;
+    }
+
+    // "vantrell-game.txt", beside the settings file; empty when there is no preferences folder,
+    // and the game is then neither saved nor read.
+    static QString filePath(const Folders &folders);
+    // The game as the file holds it: directives in the settings file's grammar.
+    QByteArray toDirectives() const;
+    // Replaces the file only by a complete new one; false when it could not be written.
+    bool save(const QString &path) const;
+
+    enum class Saved { Read, None, Damaged };
+    // Reads the game saved at path into *game. None when there is no file; Damaged when the
+    // file cannot be read or holds no whole game, and *game is then left as it was.
+    static Saved load(const QString &path, CallerGame *game);
+
+    // What opening the caller finds: the saved game, or a fresh game of classSize when none
+    // is saved or the saved one is damaged. A fresh game is saved at once.
+    struct Resumed;
+    static Resumed resume(const QString &path, qint32 classSize);
+
+private:
+    qint32 m_classSize = 0;
+    QVector<qint32> m_order;
+    // Where each number stands in the order (number 1 at index 0): a number is called when it
+    // stands before the called count.
+    QVector<qint32> m_positions;
+    qint32 m_called = 0;
+};
+
+struct CallerGame::Resumed {
+    CallerGame game;
+    bool damaged = false; // the saved game could not be read: the fresh game replaced it
+};

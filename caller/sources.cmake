@@ -1,0 +1,8 @@
+target_sources(vantrell_logic PRIVATE
+    caller/callergame.h caller/callergame.cpp
+    caller/spokennumber.h caller/spokennumber.cpp
+)
+target_sources(vantrell_ui PRIVATE
+    caller/callerboard.h caller/callerboard.cpp
+    caller/callerwindow.h caller/callerwindow.cpp
+)

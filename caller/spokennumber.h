@@ -1,0 +1,11 @@
+// a called number as the caller's voice is to say it
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QtGlobal>
+
+// In English, 1 to 999 as words ("forty-two", "one hundred and five"; American English leaves
+// out the "and"). In any other language, and outside that range, the digits: every speech
+// engine reads those in its own language.
+QString spokenNumber(qint32 number, const QLocale &voice);

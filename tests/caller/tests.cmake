@@ -1,0 +1,3 @@
+vantrell_test(caller callergame LOGIC)
+vantrell_test(caller spokennumber LOGIC)
+vantrell_test(caller callerwindow)

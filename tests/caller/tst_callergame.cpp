@@ -1,0 +1,332 @@
+// the caller's game: calls and undo, new games, and the saved game read back or found damaged
+#include "caller/callergame.h"
+
+#include "settings/prefmodule.h"
+#include "support/fakeseams.h"
+#include "support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <numeric>
+
+namespace
+{
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QVector<qint32> oneTo(qint32 count)
+{
+    QVector<qint32> numbers(count);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    return numbers;
+}
+
+QVector<qint32> sorted(QVector<qint32> numbers)
+{
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+// The game file of a game of 3 whose order is 2 3 1, with the given lines changed.
+QByteArray gameOfThree(const QByteArray &classSize = "3", const QByteArray &order = "2 3 1",
+                       const QByteArray &called = "1")
+{
+    return "#GameClassSize " + classSize + "\n#GameOrder " + order + "\n#GameCalled " + called +
+           "\n";
+}
+
+} // namespace
+
+class TestCallerGame : public VantrellTest
+{
+    Q_OBJECT
+private slots:
+    void playsEachNumberOnce_data();
+    void playsEachNumberOnce();
+    void savedAfterEachStepReadsBack_data();
+    void savedAfterEachStepReadsBack();
+    void fileHoldsDirectives();
+    void readsAFileEditedByHand_data();
+    void readsAFileEditedByHand();
+    void damagedFileStartsAFreshGame_data();
+    void damagedFileStartsAFreshGame();
+    void noFileStartsAFreshGameQuietly();
+    void noPreferencesFolderKeepsTheGameInMemory();
+    void savedGameKeepsItsClassSize();
+    void noGameForAClassSizeNoListHolds_data();
+    void noGameForAClassSizeNoListHolds();
+};
+
+void TestCallerGame::playsEachNumberOnce_data()
+{
+    QTest::addColumn<int>("classSize");
+    QTest::newRow("a class of one") << 1;
+    QTest::newRow("the smallest class the arrows allow") << 25;
+    QTest::newRow("the first start's class") << 42;
+    QTest::newRow("the largest class the arrows allow") << 99;
+}
+
+void TestCallerGame::playsEachNumberOnce()
+{
+    QFETCH(int, classSize);
+    CallerGame game = CallerGame::shuffled(classSize);
+    QCOMPARE(game.classSize(), classSize);
+    QCOMPARE(sorted(game.order()), oneTo(classSize));
+    QCOMPARE(game.calledCount(), 0);
+    QVERIFY(!game.current());
+
+    // Undo before the first call does nothing.
+    QVERIFY(!game.undoLast());
+    QCOMPARE(game.calledCount(), 0);
+
+    QVector<qint32> called;
+    for (int i = 0; i < classSize; ++i) {
+        const std::optional<qint32> number = game.callNext();
+        QVERIFY(number);
+        QVERIFY(game.isCalled(*number));
+        called << *number;
+        QCOMPARE(game.current(), number);
+        QCOMPARE(game.calls(), called);
+    }
+    QCOMPARE(sorted(called), oneTo(classSize));
+    QCOMPARE(called, game.order());
+    QVERIFY(game.allCalled());
+    // Then it stops.
+    QVERIFY(!game.callNext());
+    QCOMPARE(game.calledCount(), classSize);
+
+    // Undo then call gives back the same number; the undone number is no longer called.
+    const std::optional<qint32> undone = game.undoLast();
+    QCOMPARE(undone, std::optional<qint32>(called.last()));
+    QVERIFY(!game.isCalled(*undone));
+    QCOMPARE(game.calledCount(), classSize - 1);
+    QCOMPARE(game.callNext(), undone);
+
+    // Every number called is marked, and only those, at every point of the game.
+    while (game.undoLast()) {
+        for (qint32 number = 1; number <= classSize; ++number)
+            QCOMPARE(game.isCalled(number), game.calls().contains(number));
+    }
+    QCOMPARE(game.calledCount(), 0);
+    QVERIFY(!game.isCalled(0));
+    QVERIFY(!game.isCalled(classSize + 1));
+
+    // A new game starts over with a fresh order of the same numbers.
+    game.callNext();
+    const CallerGame fresh = CallerGame::shuffled(classSize);
+    QCOMPARE(fresh.calledCount(), 0);
+    QCOMPARE(sorted(fresh.order()), oneTo(classSize));
+}
+
+void TestCallerGame::savedAfterEachStepReadsBack_data()
+{
+    playsEachNumberOnce_data();
+}
+
+void TestCallerGame::savedAfterEachStepReadsBack()
+{
+    QFETCH(int, classSize);
+    TempFolders folders;
+    const QString path = CallerGame::filePath(folders);
+    const auto savedAndRead = [&path](const CallerGame &game) {
+        if (!game.save(path))
+            return false;
+        CallerGame read;
+        return CallerGame::load(path, &read) == CallerGame::Saved::Read && read == game;
+    };
+
+    CallerGame game = CallerGame::shuffled(classSize);
+    QVERIFY(savedAndRead(game));
+    while (game.callNext())
+        QVERIFY2(savedAndRead(game), qPrintable(QString::number(game.calledCount())));
+    game.undoLast();
+    QVERIFY(savedAndRead(game));
+    game = CallerGame::shuffled(classSize);
+    QVERIFY(savedAndRead(game));
+}
+
+void TestCallerGame::fileHoldsDirectives()
+{
+    TempFolders folders;
+    const QString path = CallerGame::filePath(folders);
+    QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("vantrell-game.txt"));
+    QCOMPARE(QFileInfo(path).absolutePath(),
+             QFileInfo(prefModule::settingsFilePath(folders)).absolutePath());
+
+    const std::optional<CallerGame> game = CallerGame::fromParts(3, {2, 3, 1}, 1);
+    QVERIFY(game);
+    QVERIFY(game->save(path));
+    const QByteArray content = readFile(path);
+    QVERIFY(content.startsWith('\''));
+    QVERIFY(content.endsWith("\n" + gameOfThree()));
+    QCOMPARE(content.count('\n'), 4);
+}
+
+void TestCallerGame::readsAFileEditedByHand_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("as written, without the comment") << gameOfThree();
+    QTest::newRow("names in any letter case")
+        << QByteArray("#gameclasssize 3\n#GAMEORDER 2 3 1\n#GameCALLED 1\n");
+    QTest::newRow("comments and other directives between")
+        << QByteArray("'kept by hand\n#GameClassSize 3\n#Colour red\n'more\n#GameOrder 2 3 1\n"
+                      "#GameCalled 1\n");
+    QTest::newRow("CRLF line ends") << QByteArray(gameOfThree()).replace("\n", "\r\n");
+    QTest::newRow("more spaces between numbers") << gameOfThree("3", "2  3 1 ");
+    QTest::newRow("a directive given twice: the later wins")
+        << QByteArray("#GameCalled 3\n") + gameOfThree();
+    QTest::newRow("directives in another order")
+        << QByteArray("#GameCalled 1\n#GameOrder 2 3 1\n#GameClassSize 3\n");
+}
+
+void TestCallerGame::readsAFileEditedByHand()
+{
+    QFETCH(QByteArray, content);
+    TempFolders folders;
+    const QString path = CallerGame::filePath(folders);
+    writeFile(path, content);
+    CallerGame game;
+    QCOMPARE(CallerGame::load(path, &game), CallerGame::Saved::Read);
+    QCOMPARE(game.classSize(), 3);
+    QCOMPARE(game.order(), (QVector<qint32>{2, 3, 1}));
+    QCOMPARE(game.calledCount(), 1);
+}
+
+void TestCallerGame::damagedFileStartsAFreshGame_data()
+{
+    QTest::addColumn<QByteArray>("content"); // "folder": a folder where the file belongs
+    QTest::newRow("a number above the class size") << gameOfThree("3", "2 4 1");
+    QTest::newRow("a number zero") << gameOfThree("3", "2 0 1");
+    QTest::newRow("a negative number") << gameOfThree("3", "2 -3 1");
+    QTest::newRow("a number repeated") << gameOfThree("3", "2 3 2");
+    QTest::newRow("an order too short") << gameOfThree("3", "2 3");
+    QTest::newRow("an order too long") << gameOfThree("3", "2 3 1 2");
+    QTest::newRow("an empty order") << QByteArray("#GameClassSize 3\n#GameOrder \n#GameCalled 0\n");
+    QTest::newRow("a word in the order") << gameOfThree("3", "2 three 1");
+    QTest::newRow("a number with letters after it") << gameOfThree("3", "2 3x 1");
+    QTest::newRow("a called count above the class size") << gameOfThree("3", "2 3 1", "4");
+    QTest::newRow("a negative called count") << gameOfThree("3", "2 3 1", "-1");
+    QTest::newRow("a called count that is no number") << gameOfThree("3", "2 3 1", "one");
+    QTest::newRow("a class size of 0") << gameOfThree("0", "", "0");
+    QTest::newRow("a class size beyond any list") << gameOfThree("1000", "2 3 1");
+    QTest::newRow("no order") << QByteArray("#GameClassSize 3\n#GameCalled 1\n");
+    QTest::newRow("no called count") << QByteArray("#GameClassSize 3\n#GameOrder 2 3 1\n");
+    QTest::newRow("no class size") << QByteArray("#GameOrder 2 3 1\n#GameCalled 1\n");
+    QTest::newRow("a blank line ends the directives early")
+        << QByteArray("#GameClassSize 3\n\n#GameOrder 2 3 1\n#GameCalled 1\n");
+    QTest::newRow("an empty file") << QByteArray("");
+    QTest::newRow("bytes of no text") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    QTest::newRow("far too large to be a game")
+        << gameOfThree() + "'" + QByteArray(100 * 1024, 'x') + "\n";
+    QTest::newRow("unreadable: a folder in its place") << QByteArray("folder");
+}
+
+void TestCallerGame::damagedFileStartsAFreshGame()
+{
+    QFETCH(QByteArray, content);
+    TempFolders folders;
+    const QString settings = prefModule::settingsFilePath(folders);
+    const QByteArray settingsContent("#ClassSize 30\n#BatchSize 5\n#SpeakNumbers 1\n");
+    writeFile(settings, settingsContent);
+    prefModule::loadPrefs(folders);
+    const size_t directives = prefModule::gDirectives.size();
+
+    const QString path = CallerGame::filePath(folders);
+    const bool folder = content == "folder";
+    if (folder)
+        QVERIFY(QDir().mkpath(path));
+    else
+        writeFile(path, content);
+
+    CallerGame untouched = *CallerGame::fromParts(3, {1, 2, 3}, 2);
+    QCOMPARE(CallerGame::load(path, &untouched), CallerGame::Saved::Damaged);
+    QCOMPARE(untouched, *CallerGame::fromParts(3, {1, 2, 3}, 2));
+
+    const CallerGame::Resumed resumed = CallerGame::resume(path, 42);
+    QVERIFY(resumed.damaged);
+    QCOMPARE(resumed.game.classSize(), 42);
+    QCOMPARE(resumed.game.calledCount(), 0);
+    QCOMPARE(sorted(resumed.game.order()), oneTo(42));
+
+    // The fresh game took the damaged one's place, so the next start resumes it quietly.
+    if (!folder) {
+        const CallerGame::Resumed again = CallerGame::resume(path, 42);
+        QVERIFY(!again.damaged);
+        QCOMPARE(again.game, resumed.game);
+    }
+    // The settings file and the settings' directives are as they were.
+    QCOMPARE(readFile(settings), settingsContent);
+    QCOMPARE(prefModule::gDirectives.size(), directives);
+}
+
+void TestCallerGame::noFileStartsAFreshGameQuietly()
+{
+    TempFolders folders; // not even the preferences folder is there yet
+    const QString path = CallerGame::filePath(folders);
+    const CallerGame::Resumed first = CallerGame::resume(path, 25);
+    QVERIFY(!first.damaged);
+    QCOMPARE(first.game.classSize(), 25);
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(CallerGame::resume(path, 25).game, first.game);
+}
+
+void TestCallerGame::noPreferencesFolderKeepsTheGameInMemory()
+{
+    TempFolders folders;
+    folders.preferences.clear();
+    const QString startedIn = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folders.root.path()));
+    const CallerGame::Resumed resumed = CallerGame::resume(CallerGame::filePath(folders), 30);
+    QVERIFY(QDir::setCurrent(startedIn));
+    QVERIFY(!resumed.damaged);
+    QCOMPARE(resumed.game.classSize(), 30);
+    // Nothing was written where the program happened to be started.
+    QCOMPARE(QDir(folders.root.path()).entryList(QDir::Files), QStringList());
+}
+
+void TestCallerGame::savedGameKeepsItsClassSize()
+{
+    TempFolders folders;
+    const QString path = CallerGame::filePath(folders);
+    CallerGame game = CallerGame::shuffled(25);
+    for (int i = 0; i < 7; ++i)
+        game.callNext();
+    QVERIFY(game.save(path));
+    const CallerGame::Resumed resumed = CallerGame::resume(path, 42);
+    QVERIFY(!resumed.damaged);
+    QCOMPARE(resumed.game, game);
+}
+
+void TestCallerGame::noGameForAClassSizeNoListHolds_data()
+{
+    QTest::addColumn<int>("classSize");
+    QTest::newRow("0") << 0;
+    QTest::newRow("negative") << -5;
+    QTest::newRow("1000") << 1000;
+}
+
+void TestCallerGame::noGameForAClassSizeNoListHolds()
+{
+    QFETCH(int, classSize);
+    const CallerGame game = CallerGame::shuffled(classSize);
+    QCOMPARE(game.classSize(), 0);
+    QVERIFY(game.order().isEmpty());
+    QVERIFY(!CallerGame::fromParts(classSize, oneTo(qMax(0, classSize)), 0));
+}
+
+VANTRELL_TEST_MAIN(TestCallerGame)
+#include "tst_callergame.moc"
