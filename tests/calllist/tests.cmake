@@ -9,7 +9,16 @@ foreach(screen laptop hidpi)
     add_test(NAME calllist/window2-on-${screen}-screen
         COMMAND tst_window2 prepareListTwiceLeavesOnePageBesideTheMainWindow
                 pageWindowLiesOnScreen savesThePictureAndOpensIt)
+    set(environment
+        "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/data/${screen}-screen.json")
+    if(VANTRELL_SANITIZE)
+        # LeakSanitizer's own scan (LLVM 14, __lsan::ScanRangeForPointers) faults at the exit of
+        # these runs on a laptop screen, before it reports anything. Address and undefined-
+        # behaviour checks stay on, and the same test functions run under the leak check in
+        # calllist/window2.
+        list(APPEND environment "LSAN_OPTIONS=detect_leaks=0")
+    endif()
     set_tests_properties(calllist/window2-on-${screen}-screen PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/data/${screen}-screen.json"
+        ENVIRONMENT "${environment}"
         TIMEOUT 300)
 endforeach()
