@@ -3,11 +3,17 @@
 
 #include "platform/services.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
+
+class QProgressDialog;
+
 class QtPrinting : public Printing
 {
 public:
     std::unique_ptr<Graphics> OpenPrinterDialog(const QString &documentName,
-                                                QString *error = nullptr) override;
+                                                QString *error = nullptr,
+                                                PrintJobControl *control = nullptr) override;
 };
 
 class QtDialogs : public Dialogs
@@ -45,6 +51,26 @@ public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
+// The progress of a long job in a QProgressDialog with a Cancel button.
+class QtProgress : public Progress
+{
+public:
+    ~QtProgress() override;
+    void begin(const QString &text, qint64 total) override;
+    bool advance(qint64 step) override;
+    void end() override;
+
+private:
+    static constexpr int UpdateInterval = 50; // ms between the dialog's updates
+    QString stepText(qint64 step) const;
+
+    QPointer<QProgressDialog> m_dialog; // owned; null too once its window took it away
+    QElapsedTimer m_sinceUpdate;
+    QString m_text;
+    qint64 m_total = 1;
+    qint64 m_stepsPerValue = 1;
+};
+
 // All of the above, as one set that main() hands to the application.
 struct QtServices {
     QtPrinting printing;
@@ -53,5 +79,9 @@ struct QtServices {
     QtFolders folders;
     QtScreen screen;
     QtClock clock;
-    Services services() { return {&printing, &dialogs, &browser, &folders, &screen, &clock}; }
+    QtProgress progress;
+    Services services()
+    {
+        return {&printing, &dialogs, &browser, &folders, &screen, &clock, &progress};
+    }
 };

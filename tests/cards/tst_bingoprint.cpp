@@ -10,7 +10,9 @@
 #include "shell/menubars.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -66,6 +68,17 @@ QStringList numbersOn(const QVector<DrawCall> &page)
     return numbers;
 }
 
+// Numbers in messages as a teacher in the United States reads them.
+class UsNumbers
+{
+public:
+    UsNumbers() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    ~UsNumbers() { QLocale::setDefault(m_before); }
+
+private:
+    QLocale m_before;
+};
+
 } // namespace
 
 class TestBingoPrint : public VantrellTest
@@ -84,6 +97,10 @@ private slots:
     void menuItemPrintsFromBothMenuBars();
     void pdfHoldsSheetsWhereTheyWereDrawn_data();
     void pdfHoldsSheetsWhereTheyWereDrawn();
+    void stoppedJobIsDroppedAfterTheSheetsDrawn_data();
+    void stoppedJobIsDroppedAfterTheSheetsDrawn();
+    void batchLargerThanTheMenuOffersIsConfirmedFirst_data();
+    void batchLargerThanTheMenuOffersIsConfirmedFirst();
 };
 
 void TestBingoPrint::batchPrintsSheetsWithPagesBetweenOnly_data()
@@ -304,6 +321,101 @@ void TestBingoPrint::pdfHoldsSheetsWhereTheyWereDrawn()
         QCOMPARE(numbers, 100);
         QCOMPARE(letters, 20);
     }
+}
+
+void TestBingoPrint::stoppedJobIsDroppedAfterTheSheetsDrawn_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("batchSize");
+    QTest::addColumn<int>("drawn"); // sheets drawn before Cancel
+    QTest::newRow("stopped after 2 of 5 sheets") << int(FakePrinting::Record) << 5 << 2;
+    QTest::newRow("stopped before the first sheet") << int(FakePrinting::Record) << 5 << 0;
+    QTest::newRow("stopped after 3 of 10 sheets into a PDF file: no file left")
+        << int(FakePrinting::Pdf) << 10 << 3;
+}
+
+void TestBingoPrint::stoppedJobIsDroppedAfterTheSheetsDrawn()
+{
+    QFETCH(int, mode);
+    QFETCH(int, batchSize);
+    QFETCH(int, drawn);
+    QTemporaryDir dir;
+    FakeServices fakes;
+    fakes.printing.mode = FakePrinting::Mode(mode);
+    fakes.printing.pdfPath = dir.filePath(QStringLiteral("cards.pdf"));
+    fakes.progress.cancelAfter = drawn;
+
+    const CardBatchOutcome outcome = printBatch(fakes, 42, batchSize);
+
+    QCOMPARE(outcome.status, CardBatchOutcome::Stopped);
+    QCOMPARE(outcome.pages, drawn);
+    QCOMPARE(outcome.cards, 4 * drawn);
+    QCOMPARE(outcome.shuffles, 1 + 4 * drawn);
+    QCOMPARE(fakes.progress.lastStep, drawn + 1); // asked once more, and stopped there
+    QCOMPARE(fakes.progress.ended, 1);
+    QCOMPARE(fakes.printing.aborts, 1);
+    QVERIFY(fakes.dialogs.messages.isEmpty());
+    QVERIFY(fakes.dialogs.dialogs.isEmpty());
+    if (mode == FakePrinting::Pdf) {
+        QVERIFY(!QFile::exists(fakes.printing.pdfPath));
+    } else {
+        const Recording &job = *fakes.printing.recordings.first();
+        QVERIFY(job.released);
+        QCOMPARE(job.pages(), drawn);
+        QCOMPARE(job.nextPages(), qMax(0, drawn - 1));
+    }
+}
+
+void TestBingoPrint::batchLargerThanTheMenuOffersIsConfirmedFirst_data()
+{
+    QTest::addColumn<int>("batchSize");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("question"); // empty: none asked
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("pages"); // Cancel pressed after these, if the job gets that far
+    QTest::newRow("the menu's largest batch, 60 sheets: printed unasked")
+        << 60 << int(Dialogs::CancelButton) << QString() << int(CardBatchOutcome::Printed) << 60;
+    QTest::newRow("61 sheets from a settings file, declined: no print dialog")
+        << 61 << int(Dialogs::CancelButton) << "Print 61 sheets of bingo cards?"
+        << int(CardBatchOutcome::Declined) << 0;
+    QTest::newRow("61 sheets, confirmed: printed")
+        << 61 << int(Dialogs::ActionButton) << "Print 61 sheets of bingo cards?"
+        << int(CardBatchOutcome::Printed) << 61;
+    QTest::newRow("a million sheets, confirmed: printed until stopped after 2")
+        << 1000000 << int(Dialogs::ActionButton) << "Print 1,000,000 sheets of bingo cards?"
+        << int(CardBatchOutcome::Stopped) << 2;
+}
+
+void TestBingoPrint::batchLargerThanTheMenuOffersIsConfirmedFirst()
+{
+    QFETCH(int, batchSize);
+    QFETCH(int, answer);
+    QFETCH(QString, question);
+    QFETCH(int, status);
+    QFETCH(int, pages);
+    const UsNumbers locale;
+    FakeServices fakes;
+    fakes.dialogs.answers << Dialogs::Button(answer);
+    fakes.progress.cancelAfter = pages;
+
+    QCOMPARE(int(printBatch(fakes, 42, batchSize).status), status);
+
+    const bool asked = !question.isEmpty();
+    QCOMPARE(fakes.dialogs.dialogs.size(), asked ? 1 : 0);
+    if (asked) {
+        const MessageDialogContent &shown = fakes.dialogs.dialogs.first();
+        QCOMPARE(shown.message, question);
+        QVERIFY2(shown.explanation.contains(QLatin1String("at most 60 sheets")),
+                 qPrintable(shown.explanation));
+        QVERIFY(shown.cancelVisible);
+    }
+    const bool printing = status != CardBatchOutcome::Declined;
+    QCOMPARE(fakes.printing.dialogsShown, printing ? 1 : 0);
+    QCOMPARE(fakes.progress.begun, printing ? 1 : 0);
+    QCOMPARE(fakes.printing.recordings.size(), printing ? 1 : 0);
+    if (printing)
+        QCOMPARE(fakes.printing.recordings.first()->pages(), pages);
+    QVERIFY(fakes.dialogs.messages.isEmpty());
 }
 
 VANTRELL_TEST_MAIN(TestBingoPrint)

@@ -6,7 +6,7 @@
 #include <QPrinter>
 
 std::unique_ptr<Graphics> FakePrinting::OpenPrinterDialog(const QString &documentName,
-                                                          QString *error)
+                                                          QString *error, PrintJobControl *control)
 {
     ++dialogsShown;
     lastDocumentName = documentName;
@@ -20,13 +20,20 @@ std::unique_ptr<Graphics> FakePrinting::OpenPrinterDialog(const QString &documen
     case Record: {
         auto surface = std::make_unique<RecordingGraphics>();
         recordings << surface->recording();
+        if (control)
+            control->abort = [this] { ++aborts; };
         return surface;
     }
     case Pdf: {
-        auto job = std::make_unique<PrinterGraphics>(
-            PrinterGraphics::pdfPrinter(documentName, pdfPath, pageSize));
+        std::unique_ptr<PrinterGraphics> job = PrinterGraphics::start(
+            PrinterGraphics::pdfPrinter(documentName, pdfPath, pageSize), control);
         if (!job->started())
             return nullptr;
+        if (control && control->abort)
+            control->abort = [this, abort = control->abort] {
+                ++aborts;
+                abort();
+            };
         return job;
     }
     }

@@ -12,13 +12,15 @@ class FakePrinting : public Printing
 public:
     enum Mode { Cancel, Record, Pdf, FailToStart };
     std::unique_ptr<Graphics> OpenPrinterDialog(const QString &documentName,
-                                                QString *error = nullptr) override;
+                                                QString *error = nullptr,
+                                                PrintJobControl *control = nullptr) override;
 
     Mode mode = Record;
     QString failure = QStringLiteral("The printer could not start the job."); // FailToStart's
     QString pdfPath;                                   // where Pdf mode writes
     QPageSize pageSize = QPageSize(QPageSize::Letter); // Pdf mode's paper
     int dialogsShown = 0;
+    int aborts = 0; // jobs dropped through their PrintJobControl
     QString lastDocumentName;
     QVector<std::shared_ptr<Recording>> recordings; // one per recorded job
 };
@@ -30,5 +32,9 @@ struct FakeServices {
     TempFolders folders;
     FixedScreen screen;
     FixedClock clock;
-    Services services() { return {&printing, &dialogs, &browser, &folders, &screen, &clock}; }
+    ScriptedProgress progress;
+    Services services()
+    {
+        return {&printing, &dialogs, &browser, &folders, &screen, &clock, &progress};
+    }
 };
