@@ -10,15 +10,16 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QObject>
+#include <limits>
 
-CardBatchOutcome printCardSheets(Graphics &g, int classSize, int batchSize,
+CardBatchOutcome printCardSheets(Graphics &g, int classSize, qint64 sheets,
                                  const QString &makerWebAddress, Progress *progress)
 {
     CardBatchOutcome outcome;
     outcome.status = CardBatchOutcome::Printed;
     CardNumberPool pool(classSize);
     const CardSheet sheet(classSize, makerWebAddress);
-    for (int page = 1; page <= batchSize; ++page) {
+    for (qint64 page = 1; page <= sheets; ++page) {
         if (progress && !progress->advance(page)) {
             outcome.status = CardBatchOutcome::Stopped;
             break;
@@ -79,6 +80,11 @@ static bool confirmLargeBatch(Dialogs &dialogs, int batchSize)
     return dialogs.MessageDialog(question) == Dialogs::ActionButton;
 }
 
+static_assert(qint64(std::numeric_limits<qint32>::max()) * MaxBatchCopies *
+                      CardSheet::CardsPerSheet <
+                  std::numeric_limits<qint64>::max(),
+              "the cards and shuffles of the largest job must fit in 64 bits");
+
 CardBatchOutcome runBingoCardBatch(const Services &services, int classSize, int batchSize,
                                    const QString &makerWebAddress)
 {
@@ -116,8 +122,11 @@ CardBatchOutcome runBingoCardBatch(const Services &services, int classSize, int 
         return outcome;
     }
 
-    services.progress->begin(QObject::tr("Printing sheet %1 of %2"), batchSize);
-    outcome = printCardSheets(*printer, classSize, batchSize, makerWebAddress, services.progress);
+    // Two identical cards in one class would win at the same call: every copy the dialog
+    // asked for is printed as sheets of its own, and the printer makes one of the whole.
+    const qint64 sheets = qint64(batchSize) * qBound(1, control.copies, MaxBatchCopies);
+    services.progress->begin(QObject::tr("Printing sheet %1 of %2"), sheets);
+    outcome = printCardSheets(*printer, classSize, sheets, makerWebAddress, services.progress);
     services.progress->end();
     if (outcome.status == CardBatchOutcome::Stopped && control.abort)
         control.abort();

@@ -48,6 +48,12 @@ void PrinterGraphics::abort()
 std::unique_ptr<PrinterGraphics> PrinterGraphics::start(std::unique_ptr<QPrinter> printer,
                                                         PrintJobControl *control)
 {
+    QPrinter *device = printer.get();
+    if (control) {
+        control->copies = device->copyCount();
+        // Only before the job begins: an active printer keeps its copy count.
+        device->setCopyCount(1);
+    }
     auto job = std::make_unique<PrinterGraphics>(std::move(printer));
     if (control && job->started())
         control->abort = [surface = job.get()] { surface->abort(); };

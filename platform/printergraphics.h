@@ -27,8 +27,8 @@ public:
     // this reaches nothing.
     void abort();
 
-    // Starts a job on a printer the print dialog has set up. With control, control learns how
-    // to abort the job.
+    // Starts a job on a printer the print dialog has set up. With control, the printer prints
+    // one copy and control learns the copies the dialog chose and how to abort the job.
     static std::unique_ptr<PrinterGraphics> start(std::unique_ptr<QPrinter> printer,
                                                   PrintJobControl *control);
 

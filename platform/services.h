@@ -9,8 +9,12 @@
 #include <functional>
 #include <memory>
 
-// What a job that may be stopped gets from the print dialog beside the surface.
+// What a job that prints its copies itself, and may be stopped, gets from the print dialog
+// beside the surface.
 struct PrintJobControl {
+    // The copies the dialog asked for. The printer itself is set to print one, so that a job
+    // can make each copy different.
+    int copies = 1;
     // Drops the job, as far as the printer can, so that what was drawn is not printed. Only
     // while the surface lives; drawing stops with it.
     std::function<void()> abort;
@@ -23,7 +27,8 @@ public:
     virtual ~Printing() = default;
     // documentName names the job (and the suggested file when printing to a file).
     // Returns null when the user cancels, or when the printer cannot start; in the latter
-    // case *error (when given) says why. With control, *control says how to drop the job.
+    // case *error (when given) says why. With control, the job is one copy and *control says
+    // how many the dialog chose, and how to drop the job.
     virtual std::unique_ptr<Graphics> OpenPrinterDialog(const QString &documentName,
                                                         QString *error = nullptr,
                                                         PrintJobControl *control = nullptr) = 0;

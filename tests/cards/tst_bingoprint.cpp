@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <limits>
 
 namespace
 {
@@ -68,6 +69,30 @@ QStringList numbersOn(const QVector<DrawCall> &page)
     return numbers;
 }
 
+// The numbers of every sheet of a recorded job, or of a PDF read back, one list a sheet.
+QVector<QStringList> sheetNumbers(const Recording &job)
+{
+    QVector<QStringList> sheets;
+    for (int page = 1; page <= job.pages(); ++page)
+        sheets << numbersOn(job.onPage(page));
+    return sheets;
+}
+
+QVector<QStringList> sheetNumbers(const QString &pdf)
+{
+    QVector<QStringList> sheets;
+    for (const QVector<PdfWord> &words : pdfWordsByPage(pdf)) {
+        QStringList numbers;
+        for (const PdfWord &word : words)
+            if (word.box.height() >= 30 && word.text.toInt() > 0) // not the heading's class size
+                numbers << word.text;
+        sheets << numbers;
+    }
+    return sheets;
+}
+
+constexpr qint64 LargestSettingsBatch = std::numeric_limits<qint32>::max();
+
 // Numbers in messages as a teacher in the United States reads them.
 class UsNumbers
 {
@@ -101,6 +126,10 @@ private slots:
     void stoppedJobIsDroppedAfterTheSheetsDrawn();
     void batchLargerThanTheMenuOffersIsConfirmedFirst_data();
     void batchLargerThanTheMenuOffersIsConfirmedFirst();
+    void copiesArePrintedAsDifferentSheets_data();
+    void copiesArePrintedAsDifferentSheets();
+    void countsHoldForTheLargestJob_data();
+    void countsHoldForTheLargestJob();
 };
 
 void TestBingoPrint::batchPrintsSheetsWithPagesBetweenOnly_data()
@@ -416,6 +445,84 @@ void TestBingoPrint::batchLargerThanTheMenuOffersIsConfirmedFirst()
     if (printing)
         QCOMPARE(fakes.printing.recordings.first()->pages(), pages);
     QVERIFY(fakes.dialogs.messages.isEmpty());
+}
+
+void TestBingoPrint::copiesArePrintedAsDifferentSheets_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("recording surface") << int(FakePrinting::Record);
+    QTest::newRow("PDF file, read back") << int(FakePrinting::Pdf);
+}
+
+void TestBingoPrint::copiesArePrintedAsDifferentSheets()
+{
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    FakeServices fakes;
+    fakes.printing.mode = FakePrinting::Mode(mode);
+    fakes.printing.pdfPath = dir.filePath(QStringLiteral("cards.pdf"));
+    fakes.printing.copies = 2;
+
+    const CardBatchOutcome outcome = printBatch(fakes, 99, 3);
+
+    QCOMPARE(outcome.status, CardBatchOutcome::Printed);
+    QCOMPARE(outcome.pages, 6);
+    QCOMPARE(outcome.cards, 24);
+    QCOMPARE(outcome.shuffles, 1 + 24); // one pool for both copies
+    QCOMPARE(fakes.printing.printerCopies, 1);
+    QCOMPARE(fakes.progress.text, QStringLiteral("Printing sheet %1 of %2"));
+    QCOMPARE(fakes.progress.total, 6);
+    QCOMPARE(fakes.progress.lastStep, 6);
+
+    QVector<QStringList> sheets;
+    if (mode == FakePrinting::Pdf) {
+        QCOMPARE(pdfPages(fakes.printing.pdfPath), 6);
+        sheets = sheetNumbers(fakes.printing.pdfPath);
+    } else {
+        const Recording &job = *fakes.printing.recordings.first();
+        QCOMPARE(job.pages(), 6);
+        QCOMPARE(job.nextPages(), 5);
+        sheets = sheetNumbers(job);
+    }
+    QCOMPARE(sheets.size(), 6);
+    // The second copy is new cards, not the first again.
+    for (int sheet = 0; sheet < 3; ++sheet) {
+        QCOMPARE(sheets[sheet].size(), 100);
+        QVERIFY2(sheets[sheet] != sheets[sheet + 3], qPrintable(QString::number(sheet + 1)));
+    }
+}
+
+void TestBingoPrint::countsHoldForTheLargestJob_data()
+{
+    QTest::addColumn<int>("batchSize");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<qint64>("sheets"); // the job's announced total
+    QTest::newRow("the largest batch a settings file holds")
+        << int(LargestSettingsBatch) << 1 << LargestSettingsBatch;
+    QTest::newRow("the largest batch, 2 copies")
+        << int(LargestSettingsBatch) << 2 << 2 * LargestSettingsBatch;
+    QTest::newRow("the largest batch, more copies than a job makes")
+        << int(LargestSettingsBatch) << std::numeric_limits<int>::max()
+        << MaxBatchCopies * LargestSettingsBatch;
+    QTest::newRow("a printer that says no copies: one set") << 5 << 0 << qint64(5);
+}
+
+void TestBingoPrint::countsHoldForTheLargestJob()
+{
+    QFETCH(int, batchSize);
+    QFETCH(int, copies);
+    QFETCH(qint64, sheets);
+    FakeServices fakes;
+    fakes.dialogs.defaultAnswer = Dialogs::ActionButton;
+    fakes.printing.copies = copies;
+    fakes.progress.cancelAfter = 3;
+
+    const CardBatchOutcome outcome = printBatch(fakes, 25, batchSize);
+
+    QCOMPARE(fakes.progress.total, sheets);
+    QCOMPARE(outcome.pages, qMin<qint64>(3, sheets));
+    QCOMPARE(outcome.cards, 4 * outcome.pages);
+    QCOMPARE(outcome.shuffles, 1 + 4 * outcome.pages);
 }
 
 VANTRELL_TEST_MAIN(TestBingoPrint)

@@ -20,15 +20,22 @@ std::unique_ptr<Graphics> FakePrinting::OpenPrinterDialog(const QString &documen
     case Record: {
         auto surface = std::make_unique<RecordingGraphics>();
         recordings << surface->recording();
-        if (control)
+        // As the real dialog's printer does: a job that takes the copies leaves it one.
+        printerCopies = control ? 1 : copies;
+        if (control) {
+            control->copies = copies;
             control->abort = [this] { ++aborts; };
+        }
         return surface;
     }
     case Pdf: {
-        std::unique_ptr<PrinterGraphics> job = PrinterGraphics::start(
-            PrinterGraphics::pdfPrinter(documentName, pdfPath, pageSize), control);
+        auto printer = PrinterGraphics::pdfPrinter(documentName, pdfPath, pageSize);
+        printer->setCopyCount(copies);
+        const QPrinter *device = printer.get();
+        std::unique_ptr<PrinterGraphics> job = PrinterGraphics::start(std::move(printer), control);
         if (!job->started())
             return nullptr;
+        printerCopies = device->copyCount();
         if (control && control->abort)
             control->abort = [this, abort = control->abort] {
                 ++aborts;

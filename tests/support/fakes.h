@@ -19,8 +19,10 @@ public:
     QString failure = QStringLiteral("The printer could not start the job."); // FailToStart's
     QString pdfPath;                                   // where Pdf mode writes
     QPageSize pageSize = QPageSize(QPageSize::Letter); // Pdf mode's paper
+    int copies = 1;                                    // what the dialog's "Copies" is set to
     int dialogsShown = 0;
-    int aborts = 0; // jobs dropped through their PrintJobControl
+    int printerCopies = 0; // the printer's own copy count as the last job began
+    int aborts = 0;        // jobs dropped through their PrintJobControl
     QString lastDocumentName;
     QVector<std::shared_ptr<Recording>> recordings; // one per recorded job
 };
