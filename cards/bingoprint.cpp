@@ -5,26 +5,35 @@
 #include "cards/cardsheet.h"
 #include "platform/graphics.h"
 #include "platform/services.h"
+#include "settings/prefmodule.h"
 
+#include <QGuiApplication>
+#include <QLocale>
 #include <QObject>
+#include <limits>
 
-CardBatchOutcome printCardSheets(Graphics &g, int classSize, int batchSize,
-                                 const QString &makerWebAddress)
+CardBatchOutcome printCardSheets(Graphics &g, int classSize, qint64 sheets,
+                                 const QString &makerWebAddress, Progress *progress)
 {
     CardBatchOutcome outcome;
     outcome.status = CardBatchOutcome::Printed;
     CardNumberPool pool(classSize);
     const CardSheet sheet(classSize, makerWebAddress);
-    for (int page = 1; page <= batchSize; ++page) {
+    for (qint64 page = 1; page <= sheets; ++page) {
+        if (progress && !progress->advance(page)) {
+            outcome.status = CardBatchOutcome::Stopped;
+            break;
+        }
+        // Between sheets only: a new page after the last one would come out of the printer
+        // blank.
+        if (page > 1)
+            g.NextPage();
         CardSheet::Cards cards;
         for (QVector<qint32> &card : cards)
             card = pool.NextCard();
         sheet.draw(g, cards);
         outcome.cards += CardSheet::CardsPerSheet;
         ++outcome.pages;
-        // A new page after the last sheet would come out of the printer blank.
-        if (page < batchSize)
-            g.NextPage();
     }
     outcome.shuffles = pool.shuffles();
     return outcome;
@@ -47,6 +56,35 @@ static QString batchSizeRefusal(int batchSize)
         .arg(batchSize);
 }
 
+// The largest batch the "Batch Size" menu offers; only a hand-edited settings file brings a
+// larger one.
+static qint32 largestMenuBatch()
+{
+    for (const prefModule::Setting &setting : prefModule::Settings)
+        if (setting.variable == &prefModule::BatchSize)
+            return setting.highest;
+    Q_UNREACHABLE();
+}
+
+static bool confirmLargeBatch(Dialogs &dialogs, int batchSize)
+{
+    MessageDialogContent question;
+    question.title = QGuiApplication::applicationDisplayName();
+    question.message =
+        QObject::tr("Print %1 sheets of bingo cards?").arg(QLocale().toString(batchSize));
+    question.explanation =
+        QObject::tr("That is the batch size in Vantrell's settings file; the \"Batch Size\" "
+                    "menu offers at most %1 sheets. To print fewer, click Cancel and choose a "
+                    "batch size in the \"Batch Size\" menu.")
+            .arg(largestMenuBatch());
+    return dialogs.MessageDialog(question) == Dialogs::ActionButton;
+}
+
+static_assert(qint64(std::numeric_limits<qint32>::max()) * MaxBatchCopies *
+                      CardSheet::CardsPerSheet <
+                  std::numeric_limits<qint64>::max(),
+              "the cards and shuffles of the largest job must fit in 64 bits");
+
 CardBatchOutcome runBingoCardBatch(const Services &services, int classSize, int batchSize,
                                    const QString &makerWebAddress)
 {
@@ -64,9 +102,15 @@ CardBatchOutcome runBingoCardBatch(const Services &services, int classSize, int 
         return outcome;
     }
 
+    if (batchSize > largestMenuBatch() && !confirmLargeBatch(*services.dialogs, batchSize)) {
+        outcome.status = CardBatchOutcome::Declined;
+        return outcome;
+    }
+
     QString error;
+    PrintJobControl control;
     std::unique_ptr<Graphics> printer =
-        services.printing->OpenPrinterDialog(BingoCardsDocumentName, &error);
+        services.printing->OpenPrinterDialog(BingoCardsDocumentName, &error, &control);
     if (!printer) {
         if (error.isEmpty()) {
             outcome.status = CardBatchOutcome::Cancelled;
@@ -78,7 +122,14 @@ CardBatchOutcome runBingoCardBatch(const Services &services, int classSize, int 
         return outcome;
     }
 
-    outcome = printCardSheets(*printer, classSize, batchSize, makerWebAddress);
+    // Two identical cards in one class would win at the same call: every copy the dialog
+    // asked for is printed as sheets of its own, and the printer makes one of the whole.
+    const qint64 sheets = qint64(batchSize) * qBound(1, control.copies, MaxBatchCopies);
+    services.progress->begin(QObject::tr("Printing sheet %1 of %2"), sheets);
+    outcome = printCardSheets(*printer, classSize, sheets, makerWebAddress, services.progress);
+    services.progress->end();
+    if (outcome.status == CardBatchOutcome::Stopped && control.abort)
+        control.abort();
     // Releasing the surface ends the job and sends it to the printer.
     printer.reset();
     return outcome;

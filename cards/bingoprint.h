@@ -2,35 +2,46 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 struct Services;
 class Graphics;
+class Progress;
 
-// What a batch job came to.
+// What a batch job came to. The counts are 64-bit: a batch size from a hand-edited settings
+// file may be anything up to the 32-bit limit, and it is printed as many times as copies.
 struct CardBatchOutcome {
     enum Status {
         Printed,
         Cancelled,     // the print dialog was cancelled
         Refused,       // the settings cannot make cards; the user was told, no dialog shown
         PrinterFailed, // the printer would not start; the user was told
+        Declined,      // the user chose not to print a batch larger than the menu offers
+        Stopped,       // the user stopped the job while it printed; it was dropped
     };
     Status status = Cancelled;
-    int pages = 0;
-    int cards = 0;
-    int shuffles = 0; // of the job's card number pool, its making included
+    qint64 pages = 0;
+    qint64 cards = 0;
+    qint64 shuffles = 0; // of the job's card number pool, its making included
 };
 
 // The print job's name: the printer's document name, and so the suggested file name when
 // printing to a file.
 inline const QString BingoCardsDocumentName = QStringLiteral("Vantrell Bingo Cards");
 
-// Draws batchSize sheets for classSize onto g, a new page between sheets only, each card
-// taken from one fresh pool. classSize must be one CardNumberPool accepts.
-CardBatchOutcome printCardSheets(Graphics &g, int classSize, int batchSize,
-                                 const QString &makerWebAddress);
+// The most copies a job makes of its batch: more than print dialogs offer (Windows keeps
+// the count in 16 bits), and few enough that every count of the largest job fits in 64 bits.
+inline constexpr int MaxBatchCopies = 32767;
 
-// The whole command: checks the settings, shows the print dialog, prints, ends the job.
-// The settings come as they stand when the command starts: the dialog is modal, so they
-// cannot change before the job ends.
+// Draws sheets card sheets for classSize onto g, a new page between sheets only, each card
+// taken from one fresh pool. classSize must be one CardNumberPool accepts. Before each sheet
+// progress, when given, hears its number and may stop the job there (status Stopped).
+CardBatchOutcome printCardSheets(Graphics &g, int classSize, qint64 sheets,
+                                 const QString &makerWebAddress, Progress *progress = nullptr);
+
+// The whole command: checks the settings, asks before a batch larger than the menu offers,
+// shows the print dialog, prints every copy as sheets of their own with progress and Cancel,
+// ends the job. The settings come as they stand when the command starts: the dialogs are
+// modal, so they cannot change before the job ends.
 CardBatchOutcome runBingoCardBatch(const Services &services, int classSize, int batchSize,
                                    const QString &makerWebAddress);

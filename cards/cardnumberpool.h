@@ -29,11 +29,11 @@ public:
 
     const QVector<qint32> &numbers() const { return m_pool; }
     // How often the whole pool has been shuffled, its making included.
-    int shuffles() const { return m_shuffles; }
+    qint64 shuffles() const { return m_shuffles; }
 
 private:
     void shuffle();
 
     QVector<qint32> m_pool;
-    int m_shuffles;
+    qint64 m_shuffles; // 64-bit: a long batch takes more cards than an int counts
 };

@@ -1,6 +1,10 @@
 // a print job: the printer, its painter and the surface over them; ending it prints
 #include "platform/printergraphics.h"
 
+#include "platform/services.h"
+
+#include <QFile>
+
 PrinterGraphics::PrinterGraphics(std::unique_ptr<QPrinter> printer)
     : PainterGraphics(&m_painterObject), m_printer(std::move(printer))
 {
@@ -27,6 +31,33 @@ PrinterGraphics::~PrinterGraphics()
 void PrinterGraphics::NextPage()
 {
     m_printer->newPage();
+}
+
+void PrinterGraphics::abort()
+{
+    if (!m_painterObject.isActive())
+        return;
+    const bool dropped = m_printer->abort();
+    const QString file = m_printer->outputFileName();
+    m_painterObject.end();
+    // A file that holds only the first sheets of a batch is worse than none.
+    if (!dropped && !file.isEmpty())
+        QFile::remove(file);
+}
+
+std::unique_ptr<PrinterGraphics> PrinterGraphics::start(std::unique_ptr<QPrinter> printer,
+                                                        PrintJobControl *control)
+{
+    QPrinter *device = printer.get();
+    if (control) {
+        control->copies = device->copyCount();
+        // Only before the job begins: an active printer keeps its copy count.
+        device->setCopyCount(1);
+    }
+    auto job = std::make_unique<PrinterGraphics>(std::move(printer));
+    if (control && job->started())
+        control->abort = [surface = job.get()] { surface->abort(); };
+    return job;
 }
 
 void PrinterGraphics::prepare(QPrinter &printer, const QString &documentName)

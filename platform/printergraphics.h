@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <memory>
 
+struct PrintJobControl;
+
 class PrinterGraphics : public PainterGraphics
 {
 public:
@@ -18,6 +20,17 @@ public:
     bool started() const { return m_started; }
 
     void NextPage() override;
+
+    // Ends the job so that nothing of it is printed, as far as the printer allows. Where Qt's
+    // engine cannot drop a job (its PDF engine, and the CUPS one built on it, write a file and
+    // hand it over as the painter ends), a file the job was writing is removed. Drawing after
+    // this reaches nothing.
+    void abort();
+
+    // Starts a job on a printer the print dialog has set up. With control, the printer prints
+    // one copy and control learns the copies the dialog chose and how to abort the job.
+    static std::unique_ptr<PrinterGraphics> start(std::unique_ptr<QPrinter> printer,
+                                                  PrintJobControl *control);
 
     // Sets a printer up the way every job of the program wants it: points as device units.
     static void prepare(QPrinter &printer, const QString &documentName);

@@ -7,16 +7,20 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTextToSpeech>
 #include <QUrl>
 #include <QWindow>
+#include <limits>
 
-std::unique_ptr<Graphics> QtPrinting::OpenPrinterDialog(const QString &documentName, QString *error)
+std::unique_ptr<Graphics> QtPrinting::OpenPrinterDialog(const QString &documentName, QString *error,
+                                                        PrintJobControl *control)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     PrinterGraphics::prepare(*printer, documentName);
@@ -26,7 +30,7 @@ std::unique_ptr<Graphics> QtPrinting::OpenPrinterDialog(const QString &documentN
         return nullptr;
     // The dialog may have chosen another printer; ask again for points as units.
     printer->setResolution(72);
-    auto job = std::make_unique<PrinterGraphics>(std::move(printer));
+    std::unique_ptr<PrinterGraphics> job = PrinterGraphics::start(std::move(printer), control);
     if (!job->started()) {
         if (error)
             *error = QObject::tr("The printer could not start the job.");
@@ -214,4 +218,58 @@ void QtSpeech::say(const QString &text)
 {
     if (QTextToSpeech *speech = engine())
         speech->say(text);
+}
+
+QtProgress::~QtProgress()
+{
+    end();
+}
+
+void QtProgress::begin(const QString &text, qint64 total)
+{
+    end();
+    m_text = text;
+    m_total = qMax<qint64>(total, 1);
+    // The dialog counts in int; a longer job moves it once every few steps.
+    m_stepsPerValue = m_total / std::numeric_limits<int>::max() + 1;
+    m_dialog = new QProgressDialog(QApplication::activeWindow());
+    // Application-modal: the job runs inside a menu command, and the events the dialog lets
+    // through must not start another job or close a window under this one.
+    m_dialog->setWindowModality(Qt::ApplicationModal);
+    m_dialog->setWindowTitle(QGuiApplication::applicationDisplayName());
+    m_dialog->setAutoClose(false);
+    m_dialog->setAutoReset(false);
+    m_dialog->setMinimumDuration(500);
+    m_dialog->setRange(0, int((m_total - 1) / m_stepsPerValue) + 1);
+    m_dialog->setLabelText(stepText(1));
+    // Starts its clock: from here it shows itself once the job looks longer than half a second.
+    m_dialog->setValue(0);
+    m_sinceUpdate.start();
+}
+
+bool QtProgress::advance(qint64 step)
+{
+    // A dialog gone with its window takes the job's Cancel with it.
+    if (!m_dialog || m_dialog->wasCanceled())
+        return false;
+    // A call on the dialog costs microseconds, more than a sheet can spare: it hears from the
+    // job about twenty times a second, and that is when it shows, moves, and lets the windows
+    // repaint and Cancel be clicked.
+    if (m_sinceUpdate.elapsed() < UpdateInterval)
+        return true;
+    m_sinceUpdate.start();
+    m_dialog->setLabelText(stepText(step));
+    m_dialog->setValue(int((step - 1) / m_stepsPerValue));
+    return m_dialog && !m_dialog->wasCanceled();
+}
+
+void QtProgress::end()
+{
+    delete m_dialog.data();
+}
+
+QString QtProgress::stepText(qint64 step) const
+{
+    const QLocale locale;
+    return m_text.arg(locale.toString(step), locale.toString(m_total));
 }

@@ -6,12 +6,17 @@
 #include <memory>
 
 class QTextToSpeech;
+#include <QElapsedTimer>
+#include <QPointer>
+
+class QProgressDialog;
 
 class QtPrinting : public Printing
 {
 public:
     std::unique_ptr<Graphics> OpenPrinterDialog(const QString &documentName,
-                                                QString *error = nullptr) override;
+                                                QString *error = nullptr,
+                                                PrintJobControl *control = nullptr) override;
 };
 
 class QtDialogs : public Dialogs
@@ -66,6 +71,26 @@ private:
     mutable bool m_started = false;
 };
 
+// The progress of a long job in a QProgressDialog with a Cancel button.
+class QtProgress : public Progress
+{
+public:
+    ~QtProgress() override;
+    void begin(const QString &text, qint64 total) override;
+    bool advance(qint64 step) override;
+    void end() override;
+
+private:
+    static constexpr int UpdateInterval = 50; // ms between the dialog's updates
+    QString stepText(qint64 step) const;
+
+    QPointer<QProgressDialog> m_dialog; // owned; null too once its window took it away
+    QElapsedTimer m_sinceUpdate;
+    QString m_text;
+    qint64 m_total = 1;
+    qint64 m_stepsPerValue = 1;
+};
+
 // All of the above, as one set that main() hands to the application.
 struct QtServices {
     QtPrinting printing;
@@ -75,8 +100,9 @@ struct QtServices {
     QtScreen screen;
     QtClock clock;
     QtSpeech speech;
+    QtProgress progress;
     Services services()
     {
-        return {&printing, &dialogs, &browser, &folders, &screen, &clock, &speech};
+        return {&printing, &dialogs, &browser, &folders, &screen, &clock, &speech, &progress};
     }
 };

@@ -6,7 +6,20 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QtGlobal>
+#include <functional>
 #include <memory>
+
+// What a job that prints its copies itself, and may be stopped, gets from the print dialog
+// beside the surface.
+struct PrintJobControl {
+    // The copies the dialog asked for. The printer itself is set to print one, so that a job
+    // can make each copy different.
+    int copies = 1;
+    // Drops the job, as far as the printer can, so that what was drawn is not printed. Only
+    // while the surface lives; drawing stops with it.
+    std::function<void()> abort;
+};
 
 // The print dialog. Releasing the returned surface ends the job and prints it.
 class Printing
@@ -15,9 +28,11 @@ public:
     virtual ~Printing() = default;
     // documentName names the job (and the suggested file when printing to a file).
     // Returns null when the user cancels, or when the printer cannot start; in the latter
-    // case *error (when given) says why.
+    // case *error (when given) says why. With control, the job is one copy and *control says
+    // how many the dialog chose, and how to drop the job.
     virtual std::unique_ptr<Graphics> OpenPrinterDialog(const QString &documentName,
-                                                        QString *error = nullptr) = 0;
+                                                        QString *error = nullptr,
+                                                        PrintJobControl *control = nullptr) = 0;
 };
 
 // What the three-button message dialog is to show.
@@ -91,6 +106,21 @@ public:
     virtual void say(const QString &text) = 0;
 };
 
+// How far a long job has come, shown to the user with a way to stop it.
+class Progress
+{
+public:
+    virtual ~Progress() = default;
+    // A job of total steps begins. Nothing shows until it has run for about half a second, so
+    // a short job passes unseen. text names the step under way: %1 its number, %2 the total.
+    virtual void begin(const QString &text, qint64 total) = 0;
+    // Step number step (from 1) is about to begin; false once the user has asked to stop, and
+    // the job then stops before it.
+    virtual bool advance(qint64 step) = 0;
+    // The job is over, done or stopped: whatever was shown goes.
+    virtual void end() = 0;
+};
+
 // The one set of seams the application holds. Not owning: the caller keeps them alive.
 struct Services {
     Printing *printing = nullptr;
@@ -100,4 +130,5 @@ struct Services {
     Screen *screen = nullptr;
     Clock *clock = nullptr;
     Speech *speech = nullptr;
+    Progress *progress = nullptr;
 };

@@ -10,10 +10,13 @@
 #include "shell/menubars.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <limits>
 
 namespace
 {
@@ -66,6 +69,41 @@ QStringList numbersOn(const QVector<DrawCall> &page)
     return numbers;
 }
 
+// The numbers of every sheet of a recorded job, or of a PDF read back, one list a sheet.
+QVector<QStringList> sheetNumbers(const Recording &job)
+{
+    QVector<QStringList> sheets;
+    for (int page = 1; page <= job.pages(); ++page)
+        sheets << numbersOn(job.onPage(page));
+    return sheets;
+}
+
+QVector<QStringList> sheetNumbers(const QString &pdf)
+{
+    QVector<QStringList> sheets;
+    for (const QVector<PdfWord> &words : pdfWordsByPage(pdf)) {
+        QStringList numbers;
+        for (const PdfWord &word : words)
+            if (word.box.height() >= 30 && word.text.toInt() > 0) // not the heading's class size
+                numbers << word.text;
+        sheets << numbers;
+    }
+    return sheets;
+}
+
+constexpr qint64 LargestSettingsBatch = std::numeric_limits<qint32>::max();
+
+// Numbers in messages as a teacher in the United States reads them.
+class UsNumbers
+{
+public:
+    UsNumbers() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    ~UsNumbers() { QLocale::setDefault(m_before); }
+
+private:
+    QLocale m_before;
+};
+
 } // namespace
 
 class TestBingoPrint : public VantrellTest
@@ -84,6 +122,14 @@ private slots:
     void menuItemPrintsFromBothMenuBars();
     void pdfHoldsSheetsWhereTheyWereDrawn_data();
     void pdfHoldsSheetsWhereTheyWereDrawn();
+    void stoppedJobIsDroppedAfterTheSheetsDrawn_data();
+    void stoppedJobIsDroppedAfterTheSheetsDrawn();
+    void batchLargerThanTheMenuOffersIsConfirmedFirst_data();
+    void batchLargerThanTheMenuOffersIsConfirmedFirst();
+    void copiesArePrintedAsDifferentSheets_data();
+    void copiesArePrintedAsDifferentSheets();
+    void countsHoldForTheLargestJob_data();
+    void countsHoldForTheLargestJob();
 };
 
 void TestBingoPrint::batchPrintsSheetsWithPagesBetweenOnly_data()
@@ -304,6 +350,179 @@ void TestBingoPrint::pdfHoldsSheetsWhereTheyWereDrawn()
         QCOMPARE(numbers, 100);
         QCOMPARE(letters, 20);
     }
+}
+
+void TestBingoPrint::stoppedJobIsDroppedAfterTheSheetsDrawn_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("batchSize");
+    QTest::addColumn<int>("drawn"); // sheets drawn before Cancel
+    QTest::newRow("stopped after 2 of 5 sheets") << int(FakePrinting::Record) << 5 << 2;
+    QTest::newRow("stopped before the first sheet") << int(FakePrinting::Record) << 5 << 0;
+    QTest::newRow("stopped after 3 of 10 sheets into a PDF file: no file left")
+        << int(FakePrinting::Pdf) << 10 << 3;
+}
+
+void TestBingoPrint::stoppedJobIsDroppedAfterTheSheetsDrawn()
+{
+    QFETCH(int, mode);
+    QFETCH(int, batchSize);
+    QFETCH(int, drawn);
+    QTemporaryDir dir;
+    FakeServices fakes;
+    fakes.printing.mode = FakePrinting::Mode(mode);
+    fakes.printing.pdfPath = dir.filePath(QStringLiteral("cards.pdf"));
+    fakes.progress.cancelAfter = drawn;
+
+    const CardBatchOutcome outcome = printBatch(fakes, 42, batchSize);
+
+    QCOMPARE(outcome.status, CardBatchOutcome::Stopped);
+    QCOMPARE(outcome.pages, drawn);
+    QCOMPARE(outcome.cards, 4 * drawn);
+    QCOMPARE(outcome.shuffles, 1 + 4 * drawn);
+    QCOMPARE(fakes.progress.lastStep, drawn + 1); // asked once more, and stopped there
+    QCOMPARE(fakes.progress.ended, 1);
+    QCOMPARE(fakes.printing.aborts, 1);
+    QVERIFY(fakes.dialogs.messages.isEmpty());
+    QVERIFY(fakes.dialogs.dialogs.isEmpty());
+    if (mode == FakePrinting::Pdf) {
+        QVERIFY(!QFile::exists(fakes.printing.pdfPath));
+    } else {
+        const Recording &job = *fakes.printing.recordings.first();
+        QVERIFY(job.released);
+        QCOMPARE(job.pages(), drawn);
+        QCOMPARE(job.nextPages(), qMax(0, drawn - 1));
+    }
+}
+
+void TestBingoPrint::batchLargerThanTheMenuOffersIsConfirmedFirst_data()
+{
+    QTest::addColumn<int>("batchSize");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("question"); // empty: none asked
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("pages"); // Cancel pressed after these, if the job gets that far
+    QTest::newRow("the menu's largest batch, 60 sheets: printed unasked")
+        << 60 << int(Dialogs::CancelButton) << QString() << int(CardBatchOutcome::Printed) << 60;
+    QTest::newRow("61 sheets from a settings file, declined: no print dialog")
+        << 61 << int(Dialogs::CancelButton) << "Print 61 sheets of bingo cards?"
+        << int(CardBatchOutcome::Declined) << 0;
+    QTest::newRow("61 sheets, confirmed: printed")
+        << 61 << int(Dialogs::ActionButton) << "Print 61 sheets of bingo cards?"
+        << int(CardBatchOutcome::Printed) << 61;
+    QTest::newRow("a million sheets, confirmed: printed until stopped after 2")
+        << 1000000 << int(Dialogs::ActionButton) << "Print 1,000,000 sheets of bingo cards?"
+        << int(CardBatchOutcome::Stopped) << 2;
+}
+
+void TestBingoPrint::batchLargerThanTheMenuOffersIsConfirmedFirst()
+{
+    QFETCH(int, batchSize);
+    QFETCH(int, answer);
+    QFETCH(QString, question);
+    QFETCH(int, status);
+    QFETCH(int, pages);
+    const UsNumbers locale;
+    FakeServices fakes;
+    fakes.dialogs.answers << Dialogs::Button(answer);
+    fakes.progress.cancelAfter = pages;
+
+    QCOMPARE(int(printBatch(fakes, 42, batchSize).status), status);
+
+    const bool asked = !question.isEmpty();
+    QCOMPARE(fakes.dialogs.dialogs.size(), asked ? 1 : 0);
+    if (asked) {
+        const MessageDialogContent &shown = fakes.dialogs.dialogs.first();
+        QCOMPARE(shown.message, question);
+        QVERIFY2(shown.explanation.contains(QLatin1String("at most 60 sheets")),
+                 qPrintable(shown.explanation));
+        QVERIFY(shown.cancelVisible);
+    }
+    const bool printing = status != CardBatchOutcome::Declined;
+    QCOMPARE(fakes.printing.dialogsShown, printing ? 1 : 0);
+    QCOMPARE(fakes.progress.begun, printing ? 1 : 0);
+    QCOMPARE(fakes.printing.recordings.size(), printing ? 1 : 0);
+    if (printing)
+        QCOMPARE(fakes.printing.recordings.first()->pages(), pages);
+    QVERIFY(fakes.dialogs.messages.isEmpty());
+}
+
+void TestBingoPrint::copiesArePrintedAsDifferentSheets_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("recording surface") << int(FakePrinting::Record);
+    QTest::newRow("PDF file, read back") << int(FakePrinting::Pdf);
+}
+
+void TestBingoPrint::copiesArePrintedAsDifferentSheets()
+{
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    FakeServices fakes;
+    fakes.printing.mode = FakePrinting::Mode(mode);
+    fakes.printing.pdfPath = dir.filePath(QStringLiteral("cards.pdf"));
+    fakes.printing.copies = 2;
+
+    const CardBatchOutcome outcome = printBatch(fakes, 99, 3);
+
+    QCOMPARE(outcome.status, CardBatchOutcome::Printed);
+    QCOMPARE(outcome.pages, 6);
+    QCOMPARE(outcome.cards, 24);
+    QCOMPARE(outcome.shuffles, 1 + 24); // one pool for both copies
+    QCOMPARE(fakes.printing.printerCopies, 1);
+    QCOMPARE(fakes.progress.text, QStringLiteral("Printing sheet %1 of %2"));
+    QCOMPARE(fakes.progress.total, 6);
+    QCOMPARE(fakes.progress.lastStep, 6);
+
+    QVector<QStringList> sheets;
+    if (mode == FakePrinting::Pdf) {
+        QCOMPARE(pdfPages(fakes.printing.pdfPath), 6);
+        sheets = sheetNumbers(fakes.printing.pdfPath);
+    } else {
+        const Recording &job = *fakes.printing.recordings.first();
+        QCOMPARE(job.pages(), 6);
+        QCOMPARE(job.nextPages(), 5);
+        sheets = sheetNumbers(job);
+    }
+    QCOMPARE(sheets.size(), 6);
+    // The second copy is new cards, not the first again.
+    for (int sheet = 0; sheet < 3; ++sheet) {
+        QCOMPARE(sheets[sheet].size(), 100);
+        QVERIFY2(sheets[sheet] != sheets[sheet + 3], qPrintable(QString::number(sheet + 1)));
+    }
+}
+
+void TestBingoPrint::countsHoldForTheLargestJob_data()
+{
+    QTest::addColumn<int>("batchSize");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<qint64>("sheets"); // the job's announced total
+    QTest::newRow("the largest batch a settings file holds")
+        << int(LargestSettingsBatch) << 1 << LargestSettingsBatch;
+    QTest::newRow("the largest batch, 2 copies")
+        << int(LargestSettingsBatch) << 2 << 2 * LargestSettingsBatch;
+    QTest::newRow("the largest batch, more copies than a job makes")
+        << int(LargestSettingsBatch) << std::numeric_limits<int>::max()
+        << MaxBatchCopies * LargestSettingsBatch;
+    QTest::newRow("a printer that says no copies: one set") << 5 << 0 << qint64(5);
+}
+
+void TestBingoPrint::countsHoldForTheLargestJob()
+{
+    QFETCH(int, batchSize);
+    QFETCH(int, copies);
+    QFETCH(qint64, sheets);
+    FakeServices fakes;
+    fakes.dialogs.defaultAnswer = Dialogs::ActionButton;
+    fakes.printing.copies = copies;
+    fakes.progress.cancelAfter = 3;
+
+    const CardBatchOutcome outcome = printBatch(fakes, 25, batchSize);
+
+    QCOMPARE(fakes.progress.total, sheets);
+    QCOMPARE(outcome.pages, qMin<qint64>(3, sheets));
+    QCOMPARE(outcome.cards, 4 * outcome.pages);
+    QCOMPARE(outcome.shuffles, 1 + 4 * outcome.pages);
 }
 
 VANTRELL_TEST_MAIN(TestBingoPrint)

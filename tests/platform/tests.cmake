@@ -1,1 +1,2 @@
 vantrell_test(platform paintergraphics)
+vantrell_test(platform qtprogress)

@@ -6,7 +6,7 @@
 #include <QPrinter>
 
 std::unique_ptr<Graphics> FakePrinting::OpenPrinterDialog(const QString &documentName,
-                                                          QString *error)
+                                                          QString *error, PrintJobControl *control)
 {
     ++dialogsShown;
     lastDocumentName = documentName;
@@ -20,13 +20,27 @@ std::unique_ptr<Graphics> FakePrinting::OpenPrinterDialog(const QString &documen
     case Record: {
         auto surface = std::make_unique<RecordingGraphics>();
         recordings << surface->recording();
+        // As the real dialog's printer does: a job that takes the copies leaves it one.
+        printerCopies = control ? 1 : copies;
+        if (control) {
+            control->copies = copies;
+            control->abort = [this] { ++aborts; };
+        }
         return surface;
     }
     case Pdf: {
-        auto job = std::make_unique<PrinterGraphics>(
-            PrinterGraphics::pdfPrinter(documentName, pdfPath, pageSize));
+        auto printer = PrinterGraphics::pdfPrinter(documentName, pdfPath, pageSize);
+        printer->setCopyCount(copies);
+        const QPrinter *device = printer.get();
+        std::unique_ptr<PrinterGraphics> job = PrinterGraphics::start(std::move(printer), control);
         if (!job->started())
             return nullptr;
+        printerCopies = device->copyCount();
+        if (control && control->abort)
+            control->abort = [this, abort = control->abort] {
+                ++aborts;
+                abort();
+            };
         return job;
     }
     }

@@ -12,13 +12,17 @@ class FakePrinting : public Printing
 public:
     enum Mode { Cancel, Record, Pdf, FailToStart };
     std::unique_ptr<Graphics> OpenPrinterDialog(const QString &documentName,
-                                                QString *error = nullptr) override;
+                                                QString *error = nullptr,
+                                                PrintJobControl *control = nullptr) override;
 
     Mode mode = Record;
     QString failure = QStringLiteral("The printer could not start the job."); // FailToStart's
     QString pdfPath;                                   // where Pdf mode writes
     QPageSize pageSize = QPageSize(QPageSize::Letter); // Pdf mode's paper
+    int copies = 1;                                    // what the dialog's "Copies" is set to
     int dialogsShown = 0;
+    int printerCopies = 0; // the printer's own copy count as the last job began
+    int aborts = 0;        // jobs dropped through their PrintJobControl
     QString lastDocumentName;
     QVector<std::shared_ptr<Recording>> recordings; // one per recorded job
 };
@@ -31,8 +35,9 @@ struct FakeServices {
     FixedScreen screen;
     FixedClock clock;
     RecordingSpeech speech;
+    ScriptedProgress progress;
     Services services()
     {
-        return {&printing, &dialogs, &browser, &folders, &screen, &clock, &speech};
+        return {&printing, &dialogs, &browser, &folders, &screen, &clock, &speech, &progress};
     }
 };

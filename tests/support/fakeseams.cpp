@@ -1,5 +1,5 @@
-// stand-ins for the dialogs, browser, folders, screen and clock: they record and answer from a
-// script
+// stand-ins for the dialogs, browser, folders, screen, clock and progress: they record and
+// answer from a script
 #include "support/fakeseams.h"
 
 #include <QDir>
@@ -28,4 +28,17 @@ TempFolders::TempFolders()
     preferences = QDir(root.path()).filePath(QStringLiteral("prefs"));
     desktop = QDir(root.path()).filePath(QStringLiteral("Desktop"));
     QDir().mkpath(desktop);
+}
+
+void ScriptedProgress::begin(const QString &stepText, qint64 steps)
+{
+    text = stepText;
+    total = steps;
+    ++begun;
+}
+
+bool ScriptedProgress::advance(qint64 step)
+{
+    lastStep = step;
+    return cancelAfter < 0 || step <= cancelAfter;
 }

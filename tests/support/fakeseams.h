@@ -1,5 +1,5 @@
-// stand-ins for the dialogs, browser, folders, screen and clock: they record and answer from a
-// script
+// stand-ins for the dialogs, browser, folders, screen, clock and progress: they record and
+// answer from a script
 #pragma once
 
 #include "platform/services.h"
@@ -74,4 +74,20 @@ public:
     bool available = true; // false: no engine
     QLocale voice = QLocale(QLocale::English, QLocale::UnitedKingdom);
     QStringList said;
+};
+
+// Records what a job announced and how far it came; presses Cancel when told to.
+class ScriptedProgress : public Progress
+{
+public:
+    void begin(const QString &text, qint64 total) override;
+    bool advance(qint64 step) override;
+    void end() override { ++ended; }
+
+    QString text;
+    qint64 total = 0;
+    int begun = 0;
+    int ended = 0;
+    qint64 lastStep = 0;     // the last step the job asked to begin
+    qint64 cancelAfter = -1; // steps let through before Cancel is pressed; -1 never
 };
