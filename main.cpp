@@ -1,11 +1,13 @@
 // starts Vantrell: the application object over the real services, then the event loop
 #include "app/app.h"
 #include "app/commandline.h"
+#include "app/translations.h"
 #include "platform/qtservices.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
@@ -19,6 +21,7 @@ int main(int argc, char *argv[])
         return *status;
 
     QApplication application(argc, argv);
+    Translations::install(QLocale::system());
     // The installed theme icon when there is one; run from the build folder, the built-in copy.
     QIcon builtIn;
     for (int size : {16, 32, 48, 64, 128, 256})

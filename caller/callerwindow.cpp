@@ -72,7 +72,7 @@ int digitCount(qint32 number)
 
 CallerWindow::CallerWindow(Shell &shell) : AppWindow(shell)
 {
-    setWindowTitle(QStringLiteral("Bingo Caller"));
+    setWindowTitle(tr("Bingo Caller"));
     setMinimumSize(640, 400);
     QPalette dark = palette();
     dark.setColor(QPalette::Window, Background);
@@ -136,10 +136,10 @@ void CallerWindow::buildControls()
     // The arrow keys and Space belong to the caller, not to the list.
     m_history->setFocusPolicy(Qt::NoFocus);
 
-    m_callNext = new QPushButton(QStringLiteral("Call Next Number"), m_content);
-    m_undo = new QPushButton(QStringLiteral("Undo Last Call"), m_content);
-    m_newGame = new QPushButton(QStringLiteral("New Game"), m_content);
-    m_speak = new QCheckBox(QStringLiteral("Speak Numbers"), m_content);
+    m_callNext = new QPushButton(tr("Call Next Number"), m_content);
+    m_undo = new QPushButton(tr("Undo Last Call"), m_content);
+    m_newGame = new QPushButton(tr("New Game"), m_content);
+    m_speak = new QCheckBox(tr("Speak Numbers"), m_content);
     m_callNext->setObjectName(QStringLiteral("CallNext"));
     m_undo->setObjectName(QStringLiteral("UndoLastCall"));
     m_newGame->setObjectName(QStringLiteral("NewGame"));
@@ -374,15 +374,13 @@ void CallerWindow::showCurrent()
 {
     const std::optional<qint32> current = m_game.current();
     m_number->setText(current ? QString::number(*current) : QString(QChar(0x2013)));
-    m_progress->setText(
-        QStringLiteral("Call %1 of %2").arg(m_game.calledCount()).arg(m_game.classSize()));
-    m_class->setText(QStringLiteral("Class of %1").arg(m_game.classSize()));
+    m_progress->setText(tr("Call %1 of %2").arg(m_game.calledCount()).arg(m_game.classSize()));
+    m_class->setText(tr("Class of %1").arg(m_game.classSize()));
     const bool hadMessage = !m_status->text().isEmpty();
     if (m_damaged)
         m_status->setText(damagedGameMessage());
     else if (m_game.allCalled())
-        m_status->setText(
-            QStringLiteral("All %1 numbers have been called.").arg(m_game.classSize()));
+        m_status->setText(tr("All %n numbers have been called.", nullptr, m_game.classSize()));
     else
         m_status->clear();
     // Above the board a message takes room of its own.
@@ -440,10 +438,7 @@ void CallerWindow::newGame()
         MessageDialogContent question;
         question.title = windowTitle();
         question.message =
-            called == 1
-                ? QStringLiteral("Start a new game? The 1 number called so far will be cleared.")
-                : QStringLiteral("Start a new game? The %1 numbers called so far will be cleared.")
-                      .arg(called);
+            tr("Start a new game? The %n numbers called so far will be cleared.", nullptr, called);
         question.yesNo = true;
         if (services.dialogs->MessageDialog(question) != Dialogs::ActionButton)
             return;

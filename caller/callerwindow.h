@@ -41,7 +41,7 @@ public:
 
     static QString damagedGameMessage()
     {
-        return QStringLiteral("The saved game could not be read, so a new game has started.");
+        return tr("The saved game could not be read, so a new game has started.");
     }
 
 protected:

@@ -4,6 +4,7 @@
 #include "platform/graphics.h"
 #include "platform/paintergraphics.h"
 
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
@@ -40,8 +41,9 @@ int blockCount(qint32 classSize)
 
 QString heading(qint32 classSize)
 {
-    return QStringLiteral("This page shows scrambled Bingo Numbers for a Class of ") +
-           QString::number(classSize);
+    return QCoreApplication::translate("NumbersPage",
+                                       "This page shows scrambled Bingo Numbers for a Class of %1")
+        .arg(classSize);
 }
 
 QString text(qint32 classSize, const QVector<QVector<qint32>> &lists)
@@ -54,7 +56,9 @@ QString text(qint32 classSize, const QVector<QVector<qint32>> &lists)
         QStringList numbers;
         for (qsizetype i = 0; i < qMin<qsizetype>(qMax(0, classSize), list.size()); ++i)
             numbers << QString::number(list.at(i));
-        lines << QStringLiteral("List %1: %2.").arg(b + 1).arg(numbers.join(QStringLiteral(", ")));
+        lines << QCoreApplication::translate("NumbersPage", "List %1: %2.")
+                     .arg(b + 1)
+                     .arg(numbers.join(QStringLiteral(", ")));
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -126,7 +130,7 @@ bool saveJpeg(const QImage &image, const QString &path, QString *error)
         return false;
     };
     if (image.isNull())
-        return fail(QStringLiteral("there is no picture to save"));
+        return fail(QCoreApplication::translate("NumbersPage", "there is no picture to save"));
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -47,12 +47,12 @@ Window1::Window1(Shell &shell) : AppWindow(shell)
     m_MaxNo->setAccessibleName(tr("Class Size"));
     m_MaxNo->installEventFilter(this);
 
-    m_StaticText1 = new QLabel(QStringLiteral("Class Size"), content);
+    m_StaticText1 = new QLabel(tr("Class Size"), content);
     m_StaticText1->setObjectName(QStringLiteral("StaticText1"));
     m_StaticText1->setGeometry(28, 39, 100, 25);
     m_StaticText1->setFont(namedFont(QStringLiteral("System"), 0, true));
 
-    m_MakeList = new QPushButton(QStringLiteral("Prepare List"), content);
+    m_MakeList = new QPushButton(tr("Prepare List"), content);
     m_MakeList->setObjectName(QStringLiteral("MakeList"));
     m_MakeList->setGeometry(30, 106, 100, 20);
     m_MakeList->setFont(namedFont(QStringLiteral("System"), 0, true));
@@ -63,7 +63,7 @@ Window1::Window1(Shell &shell) : AppWindow(shell)
     m_StaticText2->setGeometry(30, 12, 100, 25);
     m_StaticText2->setFont(namedFont(QStringLiteral("System"), 16, true));
 
-    m_Support = new QPushButton(QStringLiteral("Support Tovek"), content);
+    m_Support = new QPushButton(tr("Support Tovek"), content);
     m_Support->setObjectName(QStringLiteral("Support"));
     m_Support->setGeometry(20, 138, 120, 21);
     m_Support->setFont(namedFont(QStringLiteral("System"), 0, true));

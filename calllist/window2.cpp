@@ -23,7 +23,7 @@
 
 Window2::Window2(Shell &shell) : AppWindow(shell)
 {
-    setWindowTitle(QStringLiteral("Bingo Numbers"));
+    setWindowTitle(tr("Bingo Numbers"));
     setFrame(Qt::Window, false);
     attachMenuBar(shell.menuBar2());
     setContentSize(NumbersPage::Width, NumbersPage::Height);
@@ -43,7 +43,7 @@ Window2::Window2(Shell &shell) : AppWindow(shell)
     paper.setColor(QPalette::Window, Qt::white);
     paper.setColor(QPalette::WindowText, Qt::black);
     m_Canvas1->setPalette(paper);
-    m_Canvas1->setAccessibleName(QStringLiteral("Bingo Numbers"));
+    m_Canvas1->setAccessibleName(tr("Bingo Numbers"));
     m_Canvas1->setAccessibleText(
         [this] { return NumbersPage::text(m_shownClassSize, m_shownLists); });
     m_pageArea->setWidget(m_Canvas1);
@@ -158,13 +158,13 @@ bool Window2::FilePrintNumbersPage_Action()
     const Services &services = shell().services();
     QString error;
     if (std::unique_ptr<Graphics> g =
-            services.printing->OpenPrinterDialog(QStringLiteral("Vantrell Numbers"), &error)) {
+            services.printing->OpenPrinterDialog(tr("Vantrell Numbers"), &error)) {
         // Sharp on paper where the picture prints soft: the same drawing, as vector text.
         NumbersPage::paint(*g, m_shownClassSize, shell().addresses().MakerWebAddress,
                            shownListSource());
         // The job ends, and prints, as g goes.
     } else if (!error.isEmpty()) {
-        services.dialogs->MsgBox(QStringLiteral("The numbers page could not be printed. ") + error);
+        services.dialogs->MsgBox(tr("The numbers page could not be printed. %1").arg(error));
     }
     return true;
 }
@@ -175,16 +175,15 @@ bool Window2::PrintNumbersPrintNow_Action()
     const QString desktop = services.folders->Desktop();
     const QString path = QDir(desktop).filePath(pictureFileName());
     const auto report = [&services, &path](const QString &reason) {
-        services.dialogs->MsgBox(
-            QStringLiteral("The numbers page could not be saved as \"%1\": %2.")
-                .arg(QDir::toNativeSeparators(path), reason));
+        services.dialogs->MsgBox(tr("The numbers page could not be saved as \"%1\": %2.")
+                                     .arg(QDir::toNativeSeparators(path), reason));
         return true;
     };
     if (desktop.isEmpty())
-        return report(QStringLiteral("the desktop folder is not known"));
+        return report(tr("the desktop folder is not known"));
     if (!QFileInfo(desktop).isDir())
-        return report(QStringLiteral("the desktop folder \"%1\" does not exist")
-                          .arg(QDir::toNativeSeparators(desktop)));
+        return report(
+            tr("the desktop folder \"%1\" does not exist").arg(QDir::toNativeSeparators(desktop)));
 
     // Painted rather than taken from the screen, so that the picture shows the page whole and
     // nothing that covers it: the same lists the page shows.

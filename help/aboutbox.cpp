@@ -40,24 +40,23 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
 
 AboutBox::AboutBox(Shell &shell) : AppWindow(shell)
 {
-    setWindowTitle(QStringLiteral("About..."));
+    setWindowTitle(tr("About..."));
     setFrame(Qt::Window, false);
     setContentSize(264, 258);
     QWidget *content = this->content();
 
-    m_PushButton1 =
-        makeButton(content, "PushButton1", QStringLiteral("Email Author"), {72, 180, 120, 21});
-    m_PushButton2 =
-        makeButton(content, "PushButton2", QStringLiteral("Visit Web Site"), {72, 217, 120, 21});
+    m_PushButton1 = makeButton(content, "PushButton1", tr("Email Author"), {72, 180, 120, 21});
+    m_PushButton2 = makeButton(content, "PushButton2", tr("Visit Web Site"), {72, 217, 120, 21});
 
-    const QString credits =
-        QStringLiteral("Developed by\nMara Lindqvist\n\nSr. Beta Tester\nJonas Ebert");
+    // The names are the people's own: only the roles are translated.
+    const QString credits = tr("Developed by") + QStringLiteral("\nMara Lindqvist\n\n") +
+                            tr("Sr. Beta Tester") + QStringLiteral("\nJonas Ebert");
     m_StaticText2 = makeLabel(content, "StaticText2", credits, {80, 86, 104, 87},
                               namedFont(QStringLiteral("System"), 0, false), Qt::AlignHCenter);
     m_StaticText2->setWordWrap(true);
     m_StaticText1 = makeLabel(content, "StaticText1", QStringLiteral("Vantrell"), {20, 20, 224, 45},
                               namedFont(QStringLiteral("Arial"), 30, true), Qt::AlignHCenter);
-    m_StaticText3 = makeLabel(content, "StaticText3", QStringLiteral("Version:"), {72, 60, 56, 20},
+    m_StaticText3 = makeLabel(content, "StaticText3", tr("Version:"), {72, 60, 56, 20},
                               namedFont(QStringLiteral("Arial"), 12, true), Qt::AlignLeft);
     m_StaticText4 = makeLabel(content, "StaticText4", QStringLiteral("0.0"), {134, 60, 58, 20},
                               namedFont(QStringLiteral("Arial"), 12, true), Qt::AlignRight);

@@ -6,49 +6,57 @@
 #include "shell/shell.h"
 
 #include <QPalette>
+#include <QStringList>
 #include <QTextEdit>
 
 namespace
 {
 
-// Kept in UTF-8; the double spaces after step numbers and between sentences are meant.
-const char HelpTextUtf8[] =
-    "Vantrell is a simple application to help teachers play bingo with their students.\r"
-    "\r"
-    "There are three simple steps:\r"
-    "\r"
-    "  1.  Select the number of students using the up/down Class Size control (the range is 25 "
-    "to 99).\r"
-    "\r"
-    "  2.  Click on the \"Prepare List\" button to generate several sets of bingo numbers.  To "
-    "print this information, click \"Make Screenshot\" from the menu bar and select \"Do It "
-    "Now\".  A screenshot titled \"Vantrell Numbers.jpg\" will be placed on the desktop and then "
-    "opened in Preview, ready for printing.  The teacher can use this printout to call the Bingo "
-    "numbers.\r"
-    "\r"
-    "  3.  Select the number of Bingo Cards (four unique cards per sheet) from the \"Batch "
-    "Size\" menu bar and select \"Print Bingo Card Batch\" from the File menu bar.\r"
-    "\r"
-    "To call the numbers on the screen or a projector instead, select \"Bingo Caller\" from the "
-    "File menu bar.  Press the space bar to call the next number and Backspace to take the last "
-    "call back.  Press F11 to fill the screen for the class to see, and Escape to return.  The "
-    "game is kept, even when the computer is switched off, and goes on where it stopped the next "
-    "time the Bingo Caller is opened.\r"
-    "\r"
-    "Vantrell settings are saved between sessions.\r"
-    "\r"
-    "Application icon artwork by the Vantrell team.";
+// The paragraphs, in UTF-8; the double spaces after step numbers and between sentences are
+// meant. A translation keeps each step's number and indent.
+const char *const HelpParagraphs[] = {
+    QT_TRANSLATE_NOOP("Help",
+                      "Vantrell is a simple application to help teachers play bingo with their "
+                      "students."),
+    QT_TRANSLATE_NOOP("Help", "There are three simple steps:"),
+    QT_TRANSLATE_NOOP("Help", "  1.  Select the number of students using the up/down Class Size "
+                              "control (the range is 25 to 99)."),
+    QT_TRANSLATE_NOOP(
+        "Help",
+        "  2.  Click on the \"Prepare List\" button to generate several sets of bingo numbers.  To "
+        "print this information, click \"Make Screenshot\" from the menu bar and select \"Do It "
+        "Now\".  A screenshot titled \"Vantrell Numbers.jpg\" will be placed on the desktop and "
+        "then opened in Preview, ready for printing.  The teacher can use this printout to call "
+        "the Bingo numbers."),
+    QT_TRANSLATE_NOOP("Help",
+                      "  3.  Select the number of Bingo Cards (four unique cards per sheet) from "
+                      "the \"Batch Size\" menu bar and select \"Print Bingo Card Batch\" from the "
+                      "File menu bar."),
+    QT_TRANSLATE_NOOP(
+        "Help",
+        "To call the numbers on the screen or a projector instead, select \"Bingo Caller\" from "
+        "the File menu bar.  Press the space bar to call the next number and Backspace to take "
+        "the last call back.  Press F11 to fill the screen for the class to see, and Escape to "
+        "return.  The game is kept, even when the computer is switched off, and goes on where it "
+        "stopped the next time the Bingo Caller is opened."),
+    QT_TRANSLATE_NOOP("Help", "Vantrell settings are saved between sessions."),
+    QT_TRANSLATE_NOOP("Help", "Application icon artwork by the Vantrell team."),
+};
 
 } // namespace
 
 QString Help::HelpText()
 {
-    return QString::fromUtf8(HelpTextUtf8);
+    QStringList paragraphs;
+    for (const char *paragraph : HelpParagraphs)
+        paragraphs << tr(paragraph);
+    // An empty line between paragraphs.
+    return paragraphs.join(QStringLiteral("\r\r"));
 }
 
 Help::Help(Shell &shell) : AppWindow(shell)
 {
-    setWindowTitle(QStringLiteral("Vantrell Help"));
+    setWindowTitle(tr("Vantrell Help"));
     setFrame(Qt::Window, false);
     attachMenuBar(shell.menuBar3());
     setContentSize(350, 397);

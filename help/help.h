@@ -18,7 +18,8 @@ public:
     QString Text() const;
     QTextEdit *TextArea1() const { return m_TextArea1; }
 
-    // The help text as the window shows it: UTF-8, lines separated by single CRs.
+    // The help text as the window shows it, in the user's language: lines separated by single
+    // CRs.
     static QString HelpText();
 
 private:

@@ -4,6 +4,7 @@
 #include "help/styledtextprinter.h"
 #include "platform/graphics.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 
@@ -28,7 +29,8 @@ void drawFooter(Graphics &g, int page, const QString &dateStamp)
 {
     g.TextFont(QStringLiteral("Arial"));
     g.Bold(false);
-    g.DrawString(QStringLiteral("page ") + QString::number(page), PageNumberLeft, FooterBaseline);
+    g.DrawString(QCoreApplication::translate("HelpPages", "page %1").arg(page), PageNumberLeft,
+                 FooterBaseline);
     g.DrawString(dateStamp, DateStampLeft, FooterBaseline);
 }
 

@@ -13,11 +13,11 @@ bool printHelpText(Shell &shell)
 
     QString error;
     if (std::unique_ptr<Graphics> g =
-            services.printing->OpenPrinterDialog(QStringLiteral("Vantrell Help"), &error)) {
+            services.printing->OpenPrinterDialog(Help::tr("Vantrell Help"), &error)) {
         printHelpPages(*g, shell.instance<Help>()->Text(), dateStamp);
         // The job ends, and prints, as g goes.
     } else if (!error.isEmpty()) {
-        services.dialogs->MsgBox(QStringLiteral("The help text could not be printed. ") + error);
+        services.dialogs->MsgBox(Help::tr("The help text could not be printed. %1").arg(error));
     }
 
     // The help window closes whether or not anything was printed. An open one is enough:

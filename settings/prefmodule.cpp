@@ -3,10 +3,10 @@
 
 #include "platform/services.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QObject>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -197,9 +197,12 @@ void reportSaveFailure(Dialogs *report, const QString &path, const QString &reas
 {
     if (!report || std::exchange(saveFailureReported, true))
         return;
-    report->MsgBox(QObject::tr("Vantrell could not save its settings. The class size and batch "
-                               "size you chose will not be kept for the next time."),
-                   QObject::tr("%1: %2").arg(QDir::toNativeSeparators(path), reason));
+    report->MsgBox(QCoreApplication::translate("prefModule",
+                                               "Vantrell could not save its settings. The class "
+                                               "size and batch size you chose will not be kept "
+                                               "for the next time."),
+                   QCoreApplication::translate("prefModule", "%1: %2", "the file, the reason")
+                       .arg(QDir::toNativeSeparators(path), reason));
 }
 
 } // namespace
@@ -318,7 +321,9 @@ bool savePrefs(const Folders &folders, Dialogs *report)
     const QString folder = folders.Preferences();
     const QString path = settingsFilePath(folders);
     if (folder.isEmpty()) {
-        reportSaveFailure(report, path, QObject::tr("there is no preferences folder"));
+        reportSaveFailure(
+            report, path,
+            QCoreApplication::translate("prefModule", "there is no preferences folder"));
         return false;
     }
     // A folder that cannot be made shows in the reason the save below gives.

@@ -7,12 +7,12 @@
 #include <QMenuBar>
 
 const BatchSizeItem BatchSizeItems[6] = {
-    {"BatchSizeBingoSheet", "1 Bingo Sheet", 1},
-    {"BatchSizeBingoSheets", "5 Bingo Sheets", 5},
-    {"BatchSizeBingoSheetsA", "10 Bingo Sheets", 10},
-    {"BatchSizeBingoSheetsB", "20 Bingo Sheets", 20},
-    {"BatchSizeBingoSheetsC", "40 Bingo Sheets", 40},
-    {"BatchSizeBingoSheetsD", "60 Bingo Sheets", 60},
+    {"BatchSizeBingoSheet", QT_TRANSLATE_NOOP("MenuBarModel", "1 Bingo Sheet"), 1},
+    {"BatchSizeBingoSheets", QT_TRANSLATE_NOOP("MenuBarModel", "5 Bingo Sheets"), 5},
+    {"BatchSizeBingoSheetsA", QT_TRANSLATE_NOOP("MenuBarModel", "10 Bingo Sheets"), 10},
+    {"BatchSizeBingoSheetsB", QT_TRANSLATE_NOOP("MenuBarModel", "20 Bingo Sheets"), 20},
+    {"BatchSizeBingoSheetsC", QT_TRANSLATE_NOOP("MenuBarModel", "40 Bingo Sheets"), 40},
+    {"BatchSizeBingoSheetsD", QT_TRANSLATE_NOOP("MenuBarModel", "60 Bingo Sheets"), 60},
 };
 
 const BatchSizeItem *batchSizeItemFor(int value)
@@ -86,23 +86,22 @@ void MenuBarModel::addSeparator(QMenu *menu, const QString &name)
 
 void MenuBarModel::addEditMenu(const QString &firstSeparator, const QString &secondSeparator)
 {
-    QMenu *edit = addMenu(QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
-    addItem(edit, QStringLiteral("EditUndo"), QStringLiteral("&Undo"), QStringLiteral("Cmd+Z"));
+    QMenu *edit = addMenu(QStringLiteral("EditMenu"), tr("&Edit"));
+    addItem(edit, QStringLiteral("EditUndo"), tr("&Undo"), QStringLiteral("Cmd+Z"));
     addSeparator(edit, firstSeparator);
-    addItem(edit, QStringLiteral("EditCut"), QStringLiteral("Cu&t"), QStringLiteral("Cmd+X"));
-    addItem(edit, QStringLiteral("EditCopy"), QStringLiteral("&Copy"), QStringLiteral("Cmd+C"));
-    addItem(edit, QStringLiteral("EditPaste"), QStringLiteral("&Paste"), QStringLiteral("Cmd+V"));
-    addItem(edit, QStringLiteral("EditClear"), QStringLiteral("&Delete"));
+    addItem(edit, QStringLiteral("EditCut"), tr("Cu&t"), QStringLiteral("Cmd+X"));
+    addItem(edit, QStringLiteral("EditCopy"), tr("&Copy"), QStringLiteral("Cmd+C"));
+    addItem(edit, QStringLiteral("EditPaste"), tr("&Paste"), QStringLiteral("Cmd+V"));
+    addItem(edit, QStringLiteral("EditClear"), tr("&Delete"));
     addSeparator(edit, secondSeparator);
-    addItem(edit, QStringLiteral("EditSelectAll"), QStringLiteral("Select &All"),
-            QStringLiteral("Cmd+A"));
+    addItem(edit, QStringLiteral("EditSelectAll"), tr("Select &All"), QStringLiteral("Cmd+A"));
 }
 
 void MenuBarModel::addBatchSizeMenu(bool checkable)
 {
-    QMenu *batch = addMenu(QStringLiteral("BatchSizeMenu"), QStringLiteral("Batch Size"));
+    QMenu *batch = addMenu(QStringLiteral("BatchSizeMenu"), tr("Batch Size"));
     for (const BatchSizeItem &entry : BatchSizeItems) {
-        QAction *action = addItem(batch, QLatin1String(entry.name), QLatin1String(entry.caption));
+        QAction *action = addItem(batch, QLatin1String(entry.name), tr(entry.caption));
         action->setCheckable(checkable);
     }
 }
@@ -110,26 +109,27 @@ void MenuBarModel::addBatchSizeMenu(bool checkable)
 void MenuBarModel::addHelpMenu()
 {
     // The title's trailing space is the menu's own: it has always been written so.
-    QMenu *help = addMenu(QStringLiteral("HelpMenu"), QStringLiteral("Help "));
-    addItem(help, QStringLiteral("HelpShow"), QStringLiteral("Show Help"));
-    addItem(help, QStringLiteral("HelpAbout"), QStringLiteral("About..."))
-        ->setMenuRole(QAction::AboutRole);
+    QMenu *help = addMenu(QStringLiteral("HelpMenu"), tr("Help "));
+    addItem(help, QStringLiteral("HelpShow"), tr("Show Help"));
+    addItem(help, QStringLiteral("HelpAbout"), tr("About..."))->setMenuRole(QAction::AboutRole);
 }
 
 void MenuBarModel::addQuitItem(QMenu *file)
 {
-    addItem(file, QStringLiteral("FileQuit"), QStringLiteral("&Quit"), QStringLiteral("Cmd+Q"))
+    addItem(file, QStringLiteral("FileQuit"), tr("&Quit"), QStringLiteral("Cmd+Q"))
         ->setMenuRole(QAction::QuitRole);
 }
 
+// The three bars' captions are translated in one context, MenuBarModel's: an item that several
+// bars show reads alike in each.
 MenuBar1::MenuBar1()
 {
-    QMenu *file = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
-    addItem(file, QStringLiteral("FilePrintHelp"), QStringLiteral("Print Help"),
+    QMenu *file = addMenu(QStringLiteral("FileMenu"), MenuBarModel::tr("&File"));
+    addItem(file, QStringLiteral("FilePrintHelp"), MenuBarModel::tr("Print Help"),
             QStringLiteral("Cmd+P"));
     addItem(file, QStringLiteral("FilePrintBingoCardBatch"),
-            QStringLiteral("Print Bingo Card Batch"), QStringLiteral("Cmd+Shift+P"));
-    addItem(file, QStringLiteral("FileBingoCaller"), QStringLiteral("Bingo Caller"),
+            MenuBarModel::tr("Print Bingo Card Batch"), QStringLiteral("Cmd+Shift+P"));
+    addItem(file, QStringLiteral("FileBingoCaller"), MenuBarModel::tr("Bingo Caller"),
             QStringLiteral("Cmd+Shift+B"));
 #ifndef Q_OS_MACOS
     // Without an application menu, the window's own menus are where quitting is found.
@@ -138,18 +138,19 @@ MenuBar1::MenuBar1()
     addEditMenu(QStringLiteral("UntitledMenu1"), QStringLiteral("UntitledMenu0"));
     addBatchSizeMenu(true);
     QMenu *update =
-        addMenu(QStringLiteral("CheckforUpdateMenu"), QStringLiteral("Check for Update"));
-    addItem(update, QStringLiteral("CheckforUpdateCheckNow"), QStringLiteral("Check Now"));
+        addMenu(QStringLiteral("CheckforUpdateMenu"), MenuBarModel::tr("Check for Update"));
+    addItem(update, QStringLiteral("CheckforUpdateCheckNow"), MenuBarModel::tr("Check Now"));
     addHelpMenu();
 }
 
 MenuBar2::MenuBar2()
 {
-    QMenu *file = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
+    QMenu *file = addMenu(QStringLiteral("FileMenu"), MenuBarModel::tr("&File"));
     addItem(file, QStringLiteral("FilePrintBingoCardBatch"),
-            QStringLiteral("Print Bingo Card Batch"), QStringLiteral("Cmd+Shift+P"));
-    addItem(file, QStringLiteral("FilePrintNumbersPage"), QStringLiteral("Print Numbers Page..."));
-    addItem(file, QStringLiteral("FileBingoCaller"), QStringLiteral("Bingo Caller"),
+            MenuBarModel::tr("Print Bingo Card Batch"), QStringLiteral("Cmd+Shift+P"));
+    addItem(file, QStringLiteral("FilePrintNumbersPage"),
+            MenuBarModel::tr("Print Numbers Page..."));
+    addItem(file, QStringLiteral("FileBingoCaller"), MenuBarModel::tr("Bingo Caller"),
             QStringLiteral("Cmd+Shift+B"));
 #ifndef Q_OS_MACOS
     addQuitItem(file);
@@ -158,15 +159,15 @@ MenuBar2::MenuBar2()
     // Nobody marks these: the check marks live on the main menu bar's items.
     addBatchSizeMenu(false);
     QMenu *screenshot =
-        addMenu(QStringLiteral("PrintNumbersMenu"), QStringLiteral("Make Screenshot"));
-    addItem(screenshot, QStringLiteral("PrintNumbersPrintNow"), QStringLiteral("Do It Now"));
+        addMenu(QStringLiteral("PrintNumbersMenu"), MenuBarModel::tr("Make Screenshot"));
+    addItem(screenshot, QStringLiteral("PrintNumbersPrintNow"), MenuBarModel::tr("Do It Now"));
     addHelpMenu();
 }
 
 MenuBar3::MenuBar3()
 {
-    QMenu *file = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
-    addItem(file, QStringLiteral("FilePrintHelp"), QStringLiteral("Print Help"),
+    QMenu *file = addMenu(QStringLiteral("FileMenu"), MenuBarModel::tr("&File"));
+    addItem(file, QStringLiteral("FilePrintHelp"), MenuBarModel::tr("Print Help"),
             QStringLiteral("Cmd+P"));
     addQuitItem(file);
     addEditMenu(QStringLiteral("EditSeparator1"), QStringLiteral("EditSeparator2"));

@@ -69,7 +69,7 @@ public:
 // The six batch sizes the Batch Size menu offers, by item name.
 struct BatchSizeItem {
     const char *name;
-    const char *caption;
+    const char *caption; // in English: MenuBarModel::tr gives it in the user's language
     int value;
 };
 extern const BatchSizeItem BatchSizeItems[6];

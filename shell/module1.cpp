@@ -3,6 +3,8 @@
 
 #include "settings/prefmodule.h"
 
+#include <QCoreApplication>
+
 namespace Module1
 {
 
@@ -15,8 +17,10 @@ QString listSizeRefusal(qint32 classSize)
 {
     if (classSize >= LowestListSize && classSize <= HighestListSize)
         return {};
-    return QStringLiteral("A call list can be made for a class size from %1 to %2; the class size "
-                          "is now %3. Set it with the arrows (%4 to %5).")
+    return QCoreApplication::translate("Module1",
+                                       "A call list can be made for a class size from %1 to %2; "
+                                       "the class size is now %3. Set it with the arrows (%4 to "
+                                       "%5).")
         .arg(LowestListSize)
         .arg(HighestListSize)
         .arg(classSize)

@@ -12,6 +12,8 @@ packages=(cmake ninja-build g++ qt6-base-dev libgl-dev poppler-utils xvfb xauth
 # The caller's voice, with an offline one. Debian 12's speech headers include a QML header
 # that only qt6-declarative-dev brings.
 packages+=(qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev)
+# The translations: lupdate and lrelease, their CMake functions, and Qt's own German texts.
+packages+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \

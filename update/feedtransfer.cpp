@@ -117,9 +117,7 @@ void FeedTransfer::finished()
             {
                 const int seconds = (m_client->transferTimeout() + 999) / 1000;
                 emit failed(QNetworkReply::TimeoutError,
-                            seconds == 1
-                                ? tr("Nothing came from the server for 1 second.")
-                                : tr("Nothing came from the server for %1 seconds.").arg(seconds));
+                            tr("Nothing came from the server for %n seconds.", nullptr, seconds));
             }
             break;
         case QNetworkReply::NoError:

@@ -12,7 +12,7 @@
 
 selfTest::selfTest(Shell &shell) : AppWindow(shell)
 {
-    setWindowTitle(QStringLiteral("Self Test"));
+    setWindowTitle(tr("Self Test"));
     setFrame(Qt::Window, false);
     setContentSize(212, 102);
     QWidget *content = centralWidget();
@@ -22,7 +22,7 @@ selfTest::selfTest(Shell &shell) : AppWindow(shell)
     QFont plain;
     plain.setBold(false);
 
-    m_StaticText1 = new QLabel(QStringLiteral("Version:"), content);
+    m_StaticText1 = new QLabel(tr("Version:"), content);
     m_StaticText1->setObjectName(QStringLiteral("StaticText1"));
     m_StaticText1->setGeometry(41, 20, 65, 20);
     m_StaticText1->setFont(bold);
@@ -37,7 +37,7 @@ selfTest::selfTest(Shell &shell) : AppWindow(shell)
     for (QLabel *label : {m_StaticText1, m_StaticText2})
         label->setTextFormat(Qt::PlainText);
 
-    m_PushButton1 = new QPushButton(QStringLiteral("Check for Updates"), content);
+    m_PushButton1 = new QPushButton(tr("Check for Updates"), content);
     m_PushButton1->setObjectName(QStringLiteral("PushButton1"));
     m_PushButton1->setGeometry(28, 61, 157, 21);
     m_PushButton1->setFont(bold);

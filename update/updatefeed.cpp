@@ -1,6 +1,7 @@
 // the update feed read by plain text search, the version check, and the texts the check shows
 #include "update/updatefeed.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 namespace UpdateFeed
@@ -91,20 +92,28 @@ QString shownText(const QString &text, qsizetype maximumCharacters, qsizetype ma
 
 QString upgradeMessage(const QString &offeredVersion, const QString &runningShortVersion, bool free)
 {
-    return QLatin1String("Version ") + offeredVersion + QLatin1String(" is now available. ") +
-           QLatin1String("(You are using version ") + runningShortVersion + QLatin1String(".) ") +
-           (free ? QLatin1String("This is a free upgrade. ")
-                 : QLatin1String("This is a paid upgrade. ")) +
-           QLatin1String("Would you like to automatically download ") +
-           (free ? QLatin1String("this update (using your web browser)?")
-                 : QLatin1String("the trial version (using your web browser)?"));
+    // Whole sentences, so that a translation may order them as its language needs; both
+    // versions at once, so that a "%2" in the feed's version text stays as it is.
+    const QString message =
+        free ? QCoreApplication::translate("UpdateFeed",
+                                           "Version %1 is now available. (You are using version "
+                                           "%2.) This is a free upgrade. Would you like to "
+                                           "automatically download this update (using your web "
+                                           "browser)?")
+             : QCoreApplication::translate("UpdateFeed",
+                                           "Version %1 is now available. (You are using version "
+                                           "%2.) This is a paid upgrade. Would you like to "
+                                           "automatically download the trial version (using "
+                                           "your web browser)?");
+    return message.arg(offeredVersion, runningShortVersion);
 }
 
 QString communicationErrorMessage(int code)
 {
-    return QLatin1String("There was a communication error ") +
-           QLatin1String("with the website. Please try ") + QLatin1String("again later. (Code: ") +
-           QString::number(code) + QLatin1Char(')');
+    return QCoreApplication::translate("UpdateFeed",
+                                       "There was a communication error with the website. Please "
+                                       "try again later. (Code: %1)")
+        .arg(code);
 }
 
 } // namespace UpdateFeed

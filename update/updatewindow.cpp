@@ -17,13 +17,13 @@
 
 updateWindow::updateWindow(Shell &shell) : AppWindow(shell)
 {
-    setWindowTitle(QStringLiteral("Update"));
+    setWindowTitle(tr("Update"));
     setFrame(Qt::Dialog, true);
     setWindowModality(Qt::ApplicationModal);
     setContentSize(300, 120);
     QWidget *content = centralWidget();
 
-    m_StaticText1 = new QLabel(QStringLiteral("Checking for update..."), content);
+    m_StaticText1 = new QLabel(tr("Checking for update..."), content);
     m_StaticText1->setObjectName(QStringLiteral("StaticText1"));
     m_StaticText1->setGeometry(20, 19, 266, 20);
     m_StaticText1->setTextFormat(Qt::PlainText);
@@ -47,7 +47,7 @@ updateWindow::updateWindow(Shell &shell) : AppWindow(shell)
     connect(m_transfer, &FeedTransfer::failed, this,
             [this](int code, const QString &explanation) { hp_Error(m_hp, code, explanation); });
 
-    m_PushButton1 = new QPushButton(QStringLiteral("Cancel"), content);
+    m_PushButton1 = new QPushButton(tr("Cancel"), content);
     m_PushButton1->setObjectName(QStringLiteral("PushButton1"));
     m_PushButton1->setGeometry(208, 80, 72, 20);
     QFont system;
@@ -92,12 +92,12 @@ void updateWindow::hp_PageReceived(QNetworkAccessManager *, const QUrl &, int ht
 
     if (UpdateFeed::isCurrentVersion(offer.version, AppVersion::MajorVersion,
                                      AppVersion::MinorVersion, AppVersion::BugVersion)) {
-        m_StaticText1->setText(QStringLiteral("This version is current."));
+        m_StaticText1->setText(tr("This version is current."));
         m_StaticText1->repaint();
         if (!automaticCheck) {
             QPointer<updateWindow> self(this);
             shell().services().dialogs->MsgBox(
-                QStringLiteral("You are using the current version. No update is available."));
+                tr("You are using the current version. No update is available."));
             if (!self)
                 return;
         }
@@ -121,7 +121,7 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
                               const QString &downloadAddress, bool free)
 {
     MessageDialogContent content;
-    content.title = QStringLiteral("New version available!");
+    content.title = tr("New version available!");
     // The feed may hold any amount of text: the dialog shows what a person reads.
     const QString shownVersion = UpdateFeed::shownText(version, UpdateFeed::MaximumShownVersion, 1);
     content.message = UpdateFeed::upgradeMessage(
@@ -129,7 +129,7 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
     content.explanation = UpdateFeed::shownText(description, UpdateFeed::MaximumShownDescription,
                                                 UpdateFeed::MaximumShownDescriptionLines);
     content.cancelVisible = true;
-    content.alternateCaption = QStringLiteral("Go to Website");
+    content.alternateCaption = tr("Go to Website");
 
     QPointer<updateWindow> self(this);
     const Dialogs::Button pressed = shell().services().dialogs->MessageDialog(content);

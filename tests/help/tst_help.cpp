@@ -1,6 +1,7 @@
 // the help window: its text whole and true of the program, its text area, one window at
 // most, its Print Help handler
 #include "app/app.h"
+#include "app/translations.h"
 #include "calllist/window1.h"
 #include "calllist/window2.h"
 #include "cards/cardsheet.h"
@@ -52,14 +53,32 @@ QStringList namedInTheProgram(App &app)
     return places;
 }
 
+// The languages the help text is written in: the word its last line credits the icon with, and
+// the marks it quotes the program's names in.
+void addLanguageRows()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("quotes");
+    QTest::newRow("English") << QLocale::c() << "icon"
+                             << "\"\"";
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "Programmsymbol"
+                            << "\u201e\u201c";
+}
+
 } // namespace
 
 class TestHelp : public VantrellTest
 {
     Q_OBJECT
 private slots:
+    // A test in another language leaves the English texts for the next.
+    void cleanup() { installTestTranslations(); }
+
+    void helpTextLines_data() { addLanguageRows(); }
     void helpTextLines();
     void windowShowsTheWholeText();
+    void everyQuotedNameIsInTheProgram_data() { addLanguageRows(); }
     void everyQuotedNameIsInTheProgram();
     void namesAreWhereTheTextSays_data();
     void namesAreWhereTheTextSays();
@@ -72,6 +91,9 @@ private slots:
 
 void TestHelp::helpTextLines()
 {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, icon);
+    Translations::install(locale);
     const QString text = Help::HelpText();
     const QStringList lines = text.split(QLatin1Char('\r'));
     QVERIFY(lines.size() > 2);
@@ -79,7 +101,7 @@ void TestHelp::helpTextLines()
     // follows the last line, the credit for the icon.
     for (int i = 0; i < lines.size(); ++i)
         QVERIFY2(lines.at(i).isEmpty() == (i % 2 == 1), qPrintable(QString::number(i)));
-    QVERIFY(lines.last().contains(QLatin1String("icon")));
+    QVERIFY(lines.last().contains(icon));
     QVERIFY(!text.endsWith(QLatin1Char('\r')));
     QVERIFY(!text.contains(QLatin1Char('\n')));
     // The steps are numbered from 1, indented, two spaces after the number's period.
@@ -107,11 +129,17 @@ void TestHelp::windowShowsTheWholeText()
 
 void TestHelp::everyQuotedNameIsInTheProgram()
 {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, quotes);
+    Translations::install(locale);
     FakeServices fakes;
     App app(fakes.services());
     const QStringList places = namedInTheProgram(app);
+    const QString pattern = QRegularExpression::escape(quotes.left(1)) + QStringLiteral("([^") +
+                            QRegularExpression::escape(quotes.right(1)) + QStringLiteral("]+)") +
+                            QRegularExpression::escape(quotes.right(1));
     QRegularExpressionMatchIterator quoted =
-        QRegularExpression(QStringLiteral("\"([^\"]+)\"")).globalMatch(Help::HelpText());
+        QRegularExpression(pattern).globalMatch(Help::HelpText());
     QVERIFY(quoted.hasNext());
     while (quoted.hasNext()) {
         const QString name = quoted.next().captured(1);

@@ -1,6 +1,7 @@
 // Print Help: numbered pages with a date stamp, from either window, on the recording surface
 // and through the real print path into a PDF
 #include "app/app.h"
+#include "app/translations.h"
 #include "calllist/window1.h"
 #include "help/help.h"
 #include "help/helpprinting.h"
@@ -45,6 +46,9 @@ class TestHelpPrinting : public VantrellTest
 {
     Q_OBJECT
 private slots:
+    // A test in another language leaves the English texts for the next.
+    void cleanup() { installTestTranslations(); }
+
     void printsNumberedPages_data();
     void printsNumberedPages();
     void bothWindowsPrintTheSameText();
@@ -204,13 +208,21 @@ void TestHelpPrinting::nothingPrinted()
 void TestHelpPrinting::printsIntoPdf_data()
 {
     QTest::addColumn<QString>("text"); // empty: the help text itself
-    QTest::newRow("the help text") << QString();
-    QTest::newRow("a long text") << textcoverage::longText(70);
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("pageWord");
+    QTest::newRow("the help text") << QString() << QLocale::c() << "page";
+    QTest::newRow("a long text") << textcoverage::longText(70) << QLocale::c() << "page";
+    // Umlauts, "ß" and German quotation marks on paper, and the footer in German too.
+    QTest::newRow("the help text in German")
+        << QString() << QLocale(QLocale::German, QLocale::Germany) << "Seite";
 }
 
 void TestHelpPrinting::printsIntoPdf()
 {
     QFETCH(QString, text);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, pageWord);
+    Translations::install(locale);
 
     // The same job on the recording surface tells how many pages there are to be.
     int expectedPages = 0;
@@ -248,7 +260,7 @@ void TestHelpPrinting::printsIntoPdf()
     for (int page = 1; page <= expectedPages; ++page) {
         const QStringList footer = footers.at(page);
         QVERIFY2(footer.size() >= 3, qPrintable(footer.join(QLatin1Char(' '))));
-        QCOMPARE(footer.mid(0, 2), (QStringList{QStringLiteral("page"), QString::number(page)}));
+        QCOMPARE(footer.mid(0, 2), (QStringList{pageWord, QString::number(page)}));
     }
     const QString source = text.isEmpty() ? Help::HelpText() : text;
     QCOMPARE(bodyWords,

@@ -1,6 +1,7 @@
 // the menus each window shows: their order and access keys, that every item does something,
 // shortcuts, check marks and roles
 #include "app/app.h"
+#include "app/translations.h"
 #include "calllist/window1.h"
 #include "calllist/window2.h"
 #include "help/help.h"
@@ -102,6 +103,8 @@ class TestMenuBars : public VantrellTest
 {
     Q_OBJECT
 private slots:
+    // A test in another language leaves the English texts for the next.
+    void cleanup() { installTestTranslations(); }
 
     void menusInOrderWithWorkingAccessKeys_data();
     void menusInOrderWithWorkingAccessKeys();
@@ -121,21 +124,35 @@ private slots:
 
 void TestMenuBars::menusInOrderWithWorkingAccessKeys_data()
 {
+    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("titles");
-    QTest::newRow("main window") << "main window"
+    const QLocale english = QLocale::c();
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QTest::newRow("main window") << english << "main window"
                                  << QStringList{"&File", "&Edit", "Batch Size", "Check for Update",
                                                 "Help "};
-    QTest::newRow("numbers page") << "numbers page"
+    QTest::newRow("numbers page") << english << "numbers page"
                                   << QStringList{"&File", "&Edit", "Batch Size", "Make Screenshot",
                                                  "Help "};
-    QTest::newRow("help window") << "help window" << QStringList{"&File", "&Edit"};
+    QTest::newRow("help window") << english << "help window" << QStringList{"&File", "&Edit"};
+    // Each key once in a menu, or it would only move between the items that share it.
+    QTest::newRow("main window in German")
+        << german << "main window"
+        << QStringList{"&Datei", "&Bearbeiten", "Bogenanzahl", "Updates", "Hilfe"};
+    QTest::newRow("numbers page in German")
+        << german << "numbers page"
+        << QStringList{"&Datei", "&Bearbeiten", "Bogenanzahl", "Bildschirmfoto", "Hilfe"};
+    QTest::newRow("help window in German")
+        << german << "help window" << QStringList{"&Datei", "&Bearbeiten"};
 }
 
 void TestMenuBars::menusInOrderWithWorkingAccessKeys()
 {
+    QFETCH(QLocale, locale);
     QFETCH(QString, window);
     QFETCH(QStringList, titles);
+    Translations::install(locale);
     Program p;
     QVERIFY(p.open(window));
     QStringList shown;
@@ -309,29 +326,45 @@ void TestMenuBars::editMenusAlike()
 
 void TestMenuBars::batchSizeCaptionsNameTheSheetsChosen_data()
 {
+    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("window");
-    QTest::newRow("main window") << "main window";
-    QTest::newRow("numbers page") << "numbers page";
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("oneSheet");   // the caption for 1, a pattern
+    QTest::addColumn<QString>("manySheets"); // for every other number
+    const QLocale german(QLocale::German, QLocale::Germany);
+    for (const char *window : {"main window", "numbers page"}) {
+        QTest::newRow(window) << QLocale::c() << window << "Batch Size"
+                              << "^(\\d+) Bingo Sheet$"
+                              << "^(\\d+) Bingo Sheets$";
+        QTest::addRow("%s in German", window) << german << window << "Bogenanzahl"
+                                              << "^(\\d+) Bingobogen$"
+                                              << "^(\\d+) Bingobögen$";
+    }
 }
 
 void TestMenuBars::batchSizeCaptionsNameTheSheetsChosen()
 {
+    QFETCH(QLocale, locale);
     QFETCH(QString, window);
+    QFETCH(QString, menu);
+    QFETCH(QString, oneSheet);
+    QFETCH(QString, manySheets);
+    Translations::install(locale);
     Program p;
     QVERIFY(p.open(window));
     QMenu *batch = nullptr;
     for (QAction *title : p.window->menuBar()->actions())
-        if (title->text() == QLatin1String("Batch Size"))
+        if (title->text() == menu)
             batch = title->menu();
     QVERIFY(batch);
 
-    const QRegularExpression sheets(QStringLiteral("^(\\d+) Bingo Sheets?$"));
     QList<int> offered;
     for (QAction *item : batch->actions()) {
-        const QRegularExpressionMatch match = sheets.match(item->text());
+        const QRegularExpressionMatch match =
+            QRegularExpression(oneSheet + QLatin1Char('|') + manySheets).match(item->text());
         QVERIFY2(match.hasMatch(), qPrintable(item->text()));
-        const int number = match.captured(1).toInt();
-        QCOMPARE(item->text().endsWith(QLatin1Char('s')), number != 1);
+        const int number = (match.captured(1) + match.captured(2)).toInt();
+        QCOMPARE(QRegularExpression(manySheets).match(item->text()).hasMatch(), number != 1);
         prefModule::BatchSize = 0;
         item->trigger();
         QCOMPARE(prefModule::BatchSize, number);

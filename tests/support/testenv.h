@@ -5,7 +5,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #ifdef QT_WIDGETS_LIB
+#include "app/translations.h"
+
 #include <QApplication>
+#include <QLocale>
 #else
 #include <QGuiApplication>
 #endif
@@ -46,8 +49,15 @@ template <class W> QList<W *> topLevelWindows(bool shownOnly = true)
     return found;
 }
 using TestApplication = QApplication;
+// The program's texts as a run under LANG=C shows them, whatever the language of the machine
+// the tests run on; a test of another language installs that one, and this one again after.
+inline void installTestTranslations()
+{
+    Translations::install(QLocale::c());
+}
 #else
 using TestApplication = QGuiApplication;
+inline void installTestTranslations() {}
 #endif
 
 #define VANTRELL_TEST_MAIN(TestObject)                                                             \
@@ -55,6 +65,7 @@ using TestApplication = QGuiApplication;
     {                                                                                              \
         TestHome home;                                                                             \
         TestApplication app(argc, argv);                                                           \
+        installTestTranslations();                                                                 \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \

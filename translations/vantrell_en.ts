@@ -1,0 +1,31 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>CallerWindow</name>
+    <message numerus="yes">
+        <source>All %n numbers have been called.</source>
+        <translation>
+            <numerusform>All %n numbers have been called.</numerusform>
+            <numerusform>All %n numbers have been called.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Start a new game? The %n numbers called so far will be cleared.</source>
+        <translation>
+            <numerusform>Start a new game? The %n number called so far will be cleared.</numerusform>
+            <numerusform>Start a new game? The %n numbers called so far will be cleared.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FeedTransfer</name>
+    <message numerus="yes">
+        <source>Nothing came from the server for %n seconds.</source>
+        <translation>
+            <numerusform>Nothing came from the server for %n second.</numerusform>
+            <numerusform>Nothing came from the server for %n seconds.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
