@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     PrinterGraphics job(
-        PrinterGraphics::pdfPrinter(BingoCardsDocumentName, args[2], QPageSize(QPageSize::Letter)));
+        PrinterGraphics::pdfPrinter(bingoCardsDocumentName(), args[2], QPageSize(QPageSize::Letter)));
     if (!job.started())
         return 1;
     printCardSheets(job, 99, args[1].toInt(), QStringLiteral("https://www.tovek.example/"));

@@ -7,10 +7,16 @@
 #include "platform/services.h"
 #include "settings/prefmodule.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QObject>
 #include <limits>
+
+QString bingoCardsDocumentName()
+{
+    return QCoreApplication::translate("CardSheet", "Vantrell Bingo Cards");
+}
 
 CardBatchOutcome printCardSheets(Graphics &g, int classSize, qint64 sheets,
                                  const QString &makerWebAddress, Progress *progress)
@@ -110,7 +116,7 @@ CardBatchOutcome runBingoCardBatch(const Services &services, int classSize, int 
     QString error;
     PrintJobControl control;
     std::unique_ptr<Graphics> printer =
-        services.printing->OpenPrinterDialog(BingoCardsDocumentName, &error, &control);
+        services.printing->OpenPrinterDialog(bingoCardsDocumentName(), &error, &control);
     if (!printer) {
         if (error.isEmpty()) {
             outcome.status = CardBatchOutcome::Cancelled;

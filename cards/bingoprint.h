@@ -27,7 +27,7 @@ struct CardBatchOutcome {
 
 // The print job's name: the printer's document name, and so the suggested file name when
 // printing to a file.
-inline const QString BingoCardsDocumentName = QStringLiteral("Vantrell Bingo Cards");
+QString bingoCardsDocumentName();
 
 // The most copies a job makes of its batch: more than print dialogs offer (Windows keeps
 // the count in 16 bits), and few enough that every count of the largest job fits in 64 bits.

@@ -3,6 +3,8 @@
 
 #include "platform/graphics.h"
 
+#include <QCoreApplication>
+
 namespace
 {
 
@@ -55,7 +57,8 @@ CardSheet::CardSheet(int classSize, const QString &makerWebAddress)
 
 QString CardSheet::heading() const
 {
-    return QStringLiteral("Class of  ") + QString::number(m_classSize);
+    // Two spaces before the number, as the sheets have always had them.
+    return QCoreApplication::translate("CardSheet", "Class of  %1").arg(m_classSize);
 }
 
 QString CardSheet::creditLine() const

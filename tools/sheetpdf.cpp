@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     PrinterGraphics job(PrinterGraphics::pdfPrinter(
-        BingoCardsDocumentName, QString::fromLocal8Bit(argv[1]), QPageSize(QPageSize::Letter)));
+        bingoCardsDocumentName(), QString::fromLocal8Bit(argv[1]), QPageSize(QPageSize::Letter)));
     if (!job.started())
         return 1;
     constexpr int ClassSize = 42; // the class size a first start shows

@@ -105,6 +105,17 @@
     </message>
 </context>
 <context>
+    <name>CardSheet</name>
+    <message>
+        <source>Vantrell Bingo Cards</source>
+        <translation>Vantrell-Bingokarten</translation>
+    </message>
+    <message>
+        <source>Class of  %1</source>
+        <translation>Klasse mit  %1</translation>
+    </message>
+</context>
+<context>
     <name>FeedTransfer</name>
     <message>
         <source>The answer is larger than an update feed can be.</source>
@@ -322,6 +333,18 @@
     <message>
         <source>The printer could not start the job.</source>
         <translation>Der Drucker konnte den Auftrag nicht beginnen.</translation>
+    </message>
+    <message>
+        <source>Print %1 sheets of bingo cards?</source>
+        <translation>%1 Bögen mit Bingokarten drucken?</translation>
+    </message>
+    <message>
+        <source>That is the batch size in Vantrell&apos;s settings file; the &quot;Batch Size&quot; menu offers at most %1 sheets. To print fewer, click Cancel and choose a batch size in the &quot;Batch Size&quot; menu.</source>
+        <translation>So steht die Bogenanzahl in der Einstellungsdatei von Vantrell; das Menü „Bogenanzahl“ bietet höchstens %1 Bögen an. Um weniger zu drucken, klicken Sie auf „Abbrechen“ und wählen Sie im Menü „Bogenanzahl“ eine kleinere Bogenanzahl.</translation>
+    </message>
+    <message>
+        <source>Printing sheet %1 of %2</source>
+        <translation>Bogen %1 von %2 wird gedruckt</translation>
     </message>
 </context>
 <context>
