@@ -3,8 +3,10 @@
 
 #include "help/styledtextprinter.h"
 #include "platform/graphics.h"
+#include "platform/paintergraphics.h"
 
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QLocale>
 
 namespace
@@ -17,6 +19,8 @@ constexpr double ColumnTop = 36;
 constexpr double FooterBaseline = 720;
 constexpr double PageNumberLeft = 40;
 constexpr double DateStampLeft = 100;
+constexpr double FontSize = 10;
+const QString FooterFont = QStringLiteral("Arial");
 
 void bodyFont(Graphics &g)
 {
@@ -26,7 +30,7 @@ void bodyFont(Graphics &g)
 
 void drawFooter(Graphics &g, int page, const QString &dateStamp)
 {
-    g.TextFont(QStringLiteral("Arial"));
+    g.TextFont(FooterFont);
     g.Bold(false);
     g.DrawString(QStringLiteral("page ") + QString::number(page), PageNumberLeft, FooterBaseline);
     g.DrawString(dateStamp, DateStampLeft, FooterBaseline);
@@ -41,10 +45,19 @@ QString helpDateStamp(const QDateTime &when)
            locale.toString(when.date(), QLocale::ShortFormat);
 }
 
+QSizeF helpPageExtent(const QString &dateStamp)
+{
+    const QFontMetricsF footer(PainterGraphics::fontFor(FooterFont, FontSize, false));
+    return QSizeF(
+        qMax(ColumnLeft + ColumnWidth, DateStampLeft + footer.horizontalAdvance(dateStamp)),
+        FooterBaseline + footer.descent());
+}
+
 int printHelpPages(Graphics &g, const QString &text, const QString &dateStamp)
 {
+    g.setPageExtent(helpPageExtent(dateStamp));
     bodyFont(g);
-    g.TextSize(10);
+    g.TextSize(FontSize);
     g.ForeColor(Qt::black);
 
     StyledTextPrinter printer(text, g, ColumnWidth);
