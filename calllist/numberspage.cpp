@@ -5,6 +5,7 @@
 #include "platform/paintergraphics.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
@@ -25,6 +26,13 @@ constexpr int BlockGap = 50;
 constexpr int FirstBlockY = 100;
 constexpr int FullPage = 600;
 
+const QString PageFont = QStringLiteral("Geneva");
+constexpr double PageSize = 16;
+constexpr int HeadingX = 70;
+constexpr int HeadingBaseline = 50;
+constexpr int AddressX = 115;
+constexpr int AddressBaseline = 740;
+
 // How far one block moves the next one down.
 qint64 blockStep(qint32 classSize)
 {
@@ -37,6 +45,25 @@ int blockCount(qint32 classSize)
 {
     // Blocks follow one another until one ends below the page's full mark.
     return int((FullPage - FirstBlockY) / blockStep(classSize)) + 1;
+}
+
+QSizeF extent(qint32 classSize, const QString &makerWebAddress)
+{
+    const QFontMetricsF metrics(PainterGraphics::fontFor(PageFont, PageSize, true));
+    // A number is never wider than its digits at the widest digit's advance.
+    double digit = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        digit = qMax(digit, metrics.horizontalAdvance(QLatin1Char(c)));
+    const qint32 numbers = qMax(0, classSize);
+    const qint64 columns = qBound(1, numbers, NumbersPerRow);
+    const double numbersRight =
+        FirstX + (columns - 1) * ColumnStep + digit * QString::number(numbers).size();
+    const double right = qMax(qMax(HeadingX + metrics.horizontalAdvance(heading(classSize)),
+                                   AddressX + metrics.horizontalAdvance(makerWebAddress)),
+                              numbersRight);
+    const qint64 lastRow = FirstBlockY + (blockCount(classSize) - 1) * blockStep(classSize) +
+                           qint64(RowStep) * (qMax(0, numbers - 1) / NumbersPerRow);
+    return QSizeF(right, qMax<qint64>(AddressBaseline, lastRow) + metrics.descent());
 }
 
 QString heading(qint32 classSize)
@@ -66,12 +93,13 @@ QString text(qint32 classSize, const QVector<QVector<qint32>> &lists)
 void paint(Graphics &g, qint32 classSize, const QString &makerWebAddress,
            const ListSource &nextList)
 {
-    g.TextFont(QStringLiteral("Geneva"));
-    g.TextSize(16);
+    g.setPageExtent(extent(classSize, makerWebAddress));
+    g.TextFont(PageFont);
+    g.TextSize(PageSize);
     g.ForeColor(QColor(0, 0, 0));
     g.Bold(true);
 
-    g.DrawString(heading(classSize), 70, 50, 0);
+    g.DrawString(heading(classSize), HeadingX, HeadingBaseline, 0);
     const qint32 numbers = qMax(0, classSize);
 
     const int blocks = blockCount(classSize);
@@ -92,7 +120,7 @@ void paint(Graphics &g, qint32 classSize, const QString &makerWebAddress,
         }
     }
 
-    g.DrawString(makerWebAddress, 115, 740, 0);
+    g.DrawString(makerWebAddress, AddressX, AddressBaseline, 0);
 }
 
 QSize pictureSize(int scaleFactor)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -30,9 +31,15 @@ QString heading(qint32 classSize);
 // list to a line, each as many numbers as its block shows.
 QString text(qint32 classSize, const QVector<QVector<qint32>> &lists);
 
+// How far right and down the marks of a page for classSize reach: the heading, the last
+// column's widest number, the lowest row and the web address below it, descent included.
+// Not the page's 612 x 792, whose right and bottom edges are only the window's: a page that
+// fits a printer's printable area prints as it is shown.
+QSizeF extent(qint32 classSize, const QString &makerWebAddress);
+
 // Draws the heading for classSize, then blocks of call lists from nextList until the page is
 // full, then the maker's web address. A block shows at most classSize numbers of its list;
-// a shorter list leaves the rest of its block empty.
+// a shorter list leaves the rest of its block empty. g learns the page's extent first.
 void paint(Graphics &g, qint32 classSize, const QString &makerWebAddress,
            const ListSource &nextList);
 

@@ -4,6 +4,8 @@
 #include "platform/graphics.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -66,8 +68,16 @@ QString CardSheet::creditLine() const
     return QStringLiteral("Tovek  ") + m_makerWebAddress;
 }
 
+QSizeF CardSheet::extent()
+{
+    const int lastSquare = (Columns - 1) * SquarePitch + SquareSide;
+    return QSizeF(SquareLeft + *std::max_element(std::begin(CardDx), std::end(CardDx)) + lastSquare,
+                  SquareTop + *std::max_element(std::begin(CardDy), std::end(CardDy)) + lastSquare);
+}
+
 void CardSheet::draw(Graphics &g, const Cards &cards) const
 {
+    g.setPageExtent(extent());
     g.TextFont(QStringLiteral("Helvetica"));
     g.Bold(false);
 

@@ -1,6 +1,7 @@
 // one sheet of four bingo cards, drawn at fixed positions in points onto any surface
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 #include <QVector>
 #include <QtGlobal>
@@ -17,8 +18,13 @@ public:
     CardSheet(int classSize, const QString &makerWebAddress);
 
     // Draws one page: heading, squares, letters, credit lines, then each card's 25 numbers
-    // (row by row, B to O). The page size is never read: the layout is fixed.
+    // (row by row, B to O). The page size is never read: the layout is fixed, and g learns
+    // its extent, so that a printer with less room than that draws it smaller.
     void draw(Graphics &g, const Cards &cards) const;
+
+    // How far right and down a sheet's marks reach: the squares' outer edges. Every text
+    // stands inside a card's grid or above it.
+    static QSizeF extent();
 
     QString heading() const;
     QString creditLine() const;

@@ -3,9 +3,11 @@
 
 #include "help/styledtextprinter.h"
 #include "platform/graphics.h"
+#include "platform/paintergraphics.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QLocale>
 
 namespace
@@ -18,6 +20,8 @@ constexpr double ColumnTop = 36;
 constexpr double FooterBaseline = 720;
 constexpr double PageNumberLeft = 40;
 constexpr double DateStampLeft = 100;
+constexpr double FontSize = 10;
+const QString FooterFont = QStringLiteral("Arial");
 
 void bodyFont(Graphics &g)
 {
@@ -27,7 +31,7 @@ void bodyFont(Graphics &g)
 
 void drawFooter(Graphics &g, int page, const QString &dateStamp)
 {
-    g.TextFont(QStringLiteral("Arial"));
+    g.TextFont(FooterFont);
     g.Bold(false);
     g.DrawString(QCoreApplication::translate("HelpPages", "page %1").arg(page), PageNumberLeft,
                  FooterBaseline);
@@ -43,10 +47,19 @@ QString helpDateStamp(const QDateTime &when)
            locale.toString(when.date(), QLocale::ShortFormat);
 }
 
+QSizeF helpPageExtent(const QString &dateStamp)
+{
+    const QFontMetricsF footer(PainterGraphics::fontFor(FooterFont, FontSize, false));
+    return QSizeF(
+        qMax(ColumnLeft + ColumnWidth, DateStampLeft + footer.horizontalAdvance(dateStamp)),
+        FooterBaseline + footer.descent());
+}
+
 int printHelpPages(Graphics &g, const QString &text, const QString &dateStamp)
 {
+    g.setPageExtent(helpPageExtent(dateStamp));
     bodyFont(g);
-    g.TextSize(10);
+    g.TextSize(FontSize);
     g.ForeColor(Qt::black);
 
     StyledTextPrinter printer(text, g, ColumnWidth);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QSizeF>
 #include <QString>
 
 // Coordinates are points from the top-left of the canvas or the printable area; a text
@@ -19,6 +20,12 @@ public:
     bool Bold() const { return m_bold; }
     void ForeColor(const QColor &color) { m_color = color; }
     QColor ForeColor() const { return m_color; }
+    // How far right of and below the origin the marks of the page reach, in points; empty
+    // when not known. A printer whose printable area is smaller draws the page scaled down
+    // about the origin until it fits; other surfaces draw it as it is. Set before the page's
+    // first mark; like the font, it holds across NextPage.
+    void setPageExtent(const QSizeF &extent) { m_extent = extent; }
+    QSizeF pageExtent() const { return m_extent; }
 
     // wrap 0 draws one line; otherwise lines break between words within wrap points and
     // a single word is never broken.
@@ -31,4 +38,5 @@ private:
     double m_size = 12;
     bool m_bold = false;
     QColor m_color = Qt::black;
+    QSizeF m_extent;
 };

@@ -11,9 +11,9 @@ PrinterGraphics::PrinterGraphics(std::unique_ptr<QPrinter> printer)
     m_started = m_painterObject.begin(m_printer.get());
     if (m_started) {
         // A printer may not offer 72 dpi; scale so that one unit is still one point.
-        const double unitsPerPoint = m_printer->resolution() / 72.0;
-        if (!qFuzzyCompare(unitsPerPoint, 1.0))
-            m_painterObject.scale(unitsPerPoint, unitsPerPoint);
+        m_unitsPerPoint = m_printer->resolution() / 72.0;
+        if (!qFuzzyCompare(m_unitsPerPoint, 1.0))
+            m_painterObject.scale(m_unitsPerPoint, m_unitsPerPoint);
         m_painterObject.setRenderHint(QPainter::Antialiasing, false);
         // Qt's PDF engine strokes outlines natively (one "re S" a square) only once it has
         // seen the pen change; the surface's pen equals the painter's default, so without this
@@ -28,9 +28,42 @@ PrinterGraphics::~PrinterGraphics()
         m_painterObject.end();
 }
 
+void PrinterGraphics::DrawString(const QString &text, double x, double y, double wrap)
+{
+    fitPage();
+    PainterGraphics::DrawString(text, x, y, wrap);
+}
+
+void PrinterGraphics::DrawRect(double x, double y, double width, double height)
+{
+    fitPage();
+    PainterGraphics::DrawRect(x, y, width, height);
+}
+
 void PrinterGraphics::NextPage()
 {
     m_printer->newPage();
+}
+
+double PrinterGraphics::fitFactor(const QSizeF &extent, const QSizeF &printable)
+{
+    if (extent.isEmpty() || printable.isEmpty())
+        return 1;
+    return qMin(1.0,
+                qMin(printable.width() / extent.width(), printable.height() / extent.height()));
+}
+
+void PrinterGraphics::fitPage()
+{
+    if (pageExtent() == m_fittedExtent || !m_painterObject.isActive())
+        return;
+    m_fittedExtent = pageExtent();
+    // The printable area is what is left of the paper inside the printer's margins, or the
+    // wider ones the user chose in the dialog. The painter's origin is its top-left corner,
+    // so scaling about the origin keeps the page there.
+    const double scale =
+        m_unitsPerPoint * fitFactor(m_fittedExtent, m_printer->pageRect(QPrinter::Point).size());
+    m_painterObject.setTransform(QTransform::fromScale(scale, scale));
 }
 
 void PrinterGraphics::abort()

@@ -19,7 +19,13 @@ public:
 
     bool started() const { return m_started; }
 
+    void DrawString(const QString &text, double x, double y, double wrap = 0) override;
+    void DrawRect(double x, double y, double width, double height) override;
     void NextPage() override;
+
+    // What a page of extent is drawn at in a printable area of that size: the largest factor
+    // that fits, never more than 1. A page of no known extent is drawn as it is.
+    static double fitFactor(const QSizeF &extent, const QSizeF &printable);
 
     // Ends the job so that nothing of it is printed, as far as the printer allows. Where Qt's
     // engine cannot drop a job (its PDF engine, and the CUPS one built on it, write a file and
@@ -40,7 +46,12 @@ public:
                                                 const QPageSize &pageSize);
 
 private:
+    // Scales the painter for the page's extent, once each time the extent changes.
+    void fitPage();
+
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painterObject;
     bool m_started = false;
+    double m_unitsPerPoint = 1;
+    QSizeF m_fittedExtent; // the extent the painter's scale is for
 };

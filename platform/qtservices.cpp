@@ -24,9 +24,7 @@ std::unique_ptr<Graphics> QtPrinting::OpenPrinterDialog(const QString &documentN
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     PrinterGraphics::prepare(*printer, documentName);
-    QPrintDialog dialog(printer.get());
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!choose(*printer))
         return nullptr;
     // The dialog may have chosen another printer; ask again for points as units.
     printer->setResolution(72);
@@ -37,6 +35,13 @@ std::unique_ptr<Graphics> QtPrinting::OpenPrinterDialog(const QString &documentN
         return nullptr;
     }
     return job;
+}
+
+bool QtPrinting::choose(QPrinter &printer)
+{
+    QPrintDialog dialog(&printer);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 namespace

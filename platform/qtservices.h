@@ -9,6 +9,7 @@ class QTextToSpeech;
 #include <QElapsedTimer>
 #include <QPointer>
 
+class QPrinter;
 class QProgressDialog;
 
 class QtPrinting : public Printing
@@ -17,6 +18,12 @@ public:
     std::unique_ptr<Graphics> OpenPrinterDialog(const QString &documentName,
                                                 QString *error = nullptr,
                                                 PrintJobControl *control = nullptr) override;
+
+protected:
+    // The user's part: the print dialog over printer, set up for the default printer, where
+    // the user chooses the printer, the paper and the copies. False when they cancel. A run
+    // without a user (printing through a print system to check what comes out) answers here.
+    virtual bool choose(QPrinter &printer);
 };
 
 class QtDialogs : public Dialogs

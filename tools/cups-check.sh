@@ -12,6 +12,9 @@
 #   cups-check.sh wait             wait until every job is done; fail if one made no PDF
 #   cups-check.sh inkbox PDF       each page's ink box, in points from the paper's top-left
 #   cups-check.sh selftest [PROBE] print marks from Qt through a private one and check them
+#   cups-check.sh pages [PROGRAM]  print Vantrell's own pages through a private one and check
+#                                  that nothing lies in the printer's margins (PROGRAM: the
+#                                  build's tools/vantrell_queueprint)
 #
 # Queues: "laser" (the default) and "laser-gs" share the PPD. "laser" turns PDF into PostScript
 # with pdftocairo, so the PDF that comes out keeps its text for pdftotext; "laser-gs" uses the
@@ -392,6 +395,160 @@ selftest() {
     [ "$failed" -eq 0 ]
 }
 
+# Every page's ink within left..right x top..bottom. Ghostscript's box around a stroke reaches
+# up to (sqrt 2 - 1) x half its width beyond the ink, a fifth of a point for the squares.
+ink_within() {
+    local pdf=$1 boxes
+    boxes=$(inkbox "$pdf")
+    [ -n "$boxes" ] || { echo "     no page in $pdf"; return 1; }
+    awk -v l="$2" -v r="$3" -v t="$4" -v b="$5" '
+        { split($4, x, "[.][.]"); split($6, y, "[.][.]") }
+        x[1] < l - 0.25 || x[2] > r + 0.25 || y[1] < t - 0.25 || y[2] > b + 0.25 {
+            print "     " $0; bad = 1
+        }
+        END { exit bad }' <<<"$boxes"
+}
+
+# Every word's box (pdftotext -bbox) within left..right x top..bottom.
+words_within() {
+    local pdf=$1
+    pdftotext -bbox "$pdf" - | awk -v l="$2" -v r="$3" -v t="$4" -v b="$5" -F'"' '
+        /<page / { ++page }
+        /<word / {
+            ++words
+            if ($2 < l - 0.01 || $6 > r + 0.01 || $4 < t - 0.01 || $8 > b + 0.01) {
+                word = $9; sub(/^>/, "", word); sub(/<.*/, "", word)
+                print "     page " page ": " word " at x " $2 ".." $6 " y " $4 ".." $8; bad = 1
+            }
+        }
+        END { if (!words) print "     no words"; exit bad || !words }'
+}
+
+# The newest PDF of a job of this title (cups-pdf writes spaces as underscores).
+newest_pdf() {
+    local title=$1 id
+    id=$(find "$VANTRELL_CUPS_OUT" -name "$title-job_*.pdf" -printf '%f\n' \
+        | sed -n 's/^.*-job_\([0-9]*\)\.pdf$/\1/p' | sort -n | tail -n 1)
+    [ -n "$id" ] && job_pdf "$id"
+}
+
+# A card sheet's numbers, "page x number" a line: the words of digits in large print (on their
+# way through the queue the fonts lose their own ascent and descent: a box is a glyph's).
+card_numbers() {
+    pdftotext -bbox "$1" - | awk -F'"' '
+        /<page / { ++page }
+        /<word / {
+            word = $9; sub(/^>/, "", word); sub(/<.*/, "", word)
+            if (word ~ /^[0-9]+$/ && $8 - $4 > 20) print page, $2, word
+        }'
+}
+
+# Each of a sheet's 100 numbers where the sheet has always put it, in points from the
+# printable area's left edge: its digits' column, on the right-hand cards 298 or 299 further.
+numbers_in_place() {
+    card_numbers "$1" | awk -v left="$2" '
+        BEGIN { split("28 80 133 184 236", one, " "); split("18 70 123 174 226", two, " ") }
+        {
+            ++numbers; x = $2 - left; placed = 0
+            for (i = 1; i <= 5; i++) {
+                base = length($3) == 1 ? one[i] : two[i]
+                right = base + (length($3) == 1 ? 298 : 299)
+                if ((x - base) ^ 2 <= 0.25 || (x - right) ^ 2 <= 0.25) placed = 1
+            }
+            if (!placed) { print "     " $3 " at x " $2; bad = 1 }
+        }
+        END { if (numbers != 100) print "     " numbers " numbers"; exit bad || numbers != 100 }'
+}
+
+# Two sheets of 100 numbers, not the same.
+sheets_differ() {
+    local sheets
+    sheets=$(card_numbers "$1" | awk '
+        { numbers[$1] = numbers[$1] " " $3; ++count[$1] }
+        END { for (page in numbers) print count[page] numbers[page] }')
+    if [ "$(grep -c '^100 ' <<<"$sheets")" -eq 2 ] && [ "$(sort -u <<<"$sheets" | wc -l)" -eq 2 ]; then
+        return 0
+    fi
+    echo "     $(cut -c1-60 <<<"$sheets" | tr '\n' ';')"
+    return 1
+}
+
+# Each page's ink from left to right and down to bottom, to within half a point.
+ink_edges() {
+    local pdf=$1 boxes
+    boxes=$(inkbox "$pdf")
+    awk -v l="$2" -v r="$3" -v b="$4" '
+        function near(a, e) { return (a - e) ^ 2 <= 0.25 }
+        { split($4, x, "[.][.]"); split($6, y, "[.][.]") }
+        !near(x[1], l) || !near(x[2], r) || !near(y[2], b) {
+            print "     " $0 "; expected x " l ".." r " y ..." b; bad = 1
+        }
+        END { exit bad || NR == 0 }' <<<"$boxes"
+}
+
+# Prints a card sheet, the numbers page and the help on A4 and on Letter through the program's
+# own print path onto the laser queue, and checks what came out: on both papers nothing in the
+# printer's margins; on A4, where the sheet is too wide, the sheet drawn just small enough; on
+# Letter, where it fits, every card number where it has always been. Then 2 copies of a batch
+# of 1: two sheets with different cards.
+pages() {
+    local program=$1
+    [ -x "$program" ] || die "no program at $program: cmake --build build --target vantrell_queueprint"
+    local began
+    began=$(date +%s.%N)
+    dir=$(start)
+    trap 'stop "$dir"' EXIT
+    use_env "$dir"
+    mkdir -m 0700 "$dir/runtime"
+    export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$dir/runtime
+    passed=0 failed=0
+    local paper width height report title what pdf
+    for paper in A4 Letter; do
+        if [ "$paper" = A4 ]; then width=595 height=842; else width=612 height=792; fi
+        if ! report=$("$program" --paper "$paper" cards numbers help 2>&1); then
+            echo "FAIL $paper: the pages did not print: $report"
+            failed=$((failed + 1))
+            continue
+        fi
+        sed -n "s/^\([a-z]*\): layout \(.*\)$/$paper \1: \2/p" <<<"$report"
+        wait_jobs
+        for title in Vantrell_Bingo_Cards Vantrell_Numbers Vantrell_Help; do
+            what="$paper ${title#Vantrell_}"
+            if ! pdf=$(newest_pdf "$title"); then
+                echo "FAIL $what: no PDF"
+                failed=$((failed + 1))
+                continue
+            fi
+            check "$what: the ink within x 18..$((width - 18)), y 36..$((height - 36))" \
+                ink_within "$pdf" 18 $((width - 18)) 36 $((height - 36))
+            check "$what: every word within it" \
+                words_within "$pdf" 18 $((width - 18)) 36 $((height - 36))
+        done
+        pdf=$(newest_pdf Vantrell_Bingo_Cards) || continue
+        if [ "$paper" = A4 ]; then
+            # 566 points of squares in 559: drawn at 559/566 from the printable area's corner.
+            check "A4 cards: the squares from x 27.9 to the printable area's right edge" \
+                ink_edges "$pdf" 27.88 577 733.27
+        else
+            check "Letter cards: the squares where they always were" ink_edges "$pdf" 28 584 742
+            check "Letter cards: every number where it always was" numbers_in_place "$pdf" 18
+        fi
+    done
+
+    if "$program" --paper A4 --copies 2 --batch 1 cards >/dev/null 2>&1; then
+        wait_jobs
+        pdf=$(newest_pdf Vantrell_Bingo_Cards)
+        check "2 copies of a batch of 1: two sheets" pages_are "$pdf" 2 "595 x 842"
+        check "2 copies of a batch of 1: different cards on each" sheets_differ "$pdf"
+    else
+        echo "FAIL copies: the cards did not print"
+        failed=$((failed + 1))
+    fi
+    echo "$passed passed, $failed failed in $(awk -v a="$began" -v b="$(date +%s.%N)" \
+        'BEGIN { printf "%.1f", b - a }') s"
+    [ "$failed" -eq 0 ]
+}
+
 case "${1:-}" in
 start)
     dir=$(start)
@@ -425,6 +582,9 @@ inkbox)
     ;;
 selftest)
     selftest "${2:-$tools_dir/../build/tools/cupsprobe}"
+    ;;
+pages)
+    pages "${2:-$tools_dir/../build/tools/vantrell_queueprint}"
     ;;
 *)
     sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//' >&2

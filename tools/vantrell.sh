@@ -2,13 +2,17 @@
 # Sets up a Debian 12 machine for Vantrell, builds it, then starts it ("run"), runs the whole
 # test suite headless ("test"), runs it again under the address and undefined-behaviour
 # sanitizers in a build of its own and fuzzes each fuzz target for a minute ("check"), or builds
-# for release and runs the benchmarks ("bench").
+# for release and runs the benchmarks ("bench"). The check also prints the program's pages
+# through a private CUPS queue with an office laser's margins and checks what comes out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev poppler-utils xvfb xauth
           fonts-dejavu-core fonts-urw-base35 fontconfig desktop-file-utils appstream
           clang-14 libclang-rt-14-dev llvm-14)
+# The check prints the program's pages through a private CUPS with a PDF printer
+# (tools/cups-check.sh), and reads their ink with Ghostscript.
+packages+=(cups printer-driver-cups-pdf ghostscript)
 # The caller's voice, with an offline one. Debian 12's speech headers include a QML header
 # that only qt6-declarative-dev brings.
 packages+=(qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev)
@@ -59,6 +63,14 @@ check() {
         export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-check --output-on-failure \
         --parallel "$(nproc)"
+
+    # The program's own pages, printed as the print dialog prints them, through a private print
+    # system whose queue has an office laser's margins; nothing may lie in the margins. Root,
+    # as the PDF printer's backend needs.
+    local root=()
+    [ "$(id -u)" -ne 0 ] &&
+        root=(sudo --preserve-env=ASAN_OPTIONS,UBSAN_OPTIONS,ASAN_SYMBOLIZER_PATH)
+    "${root[@]}" bash tools/cups-check.sh pages build-check/tools/vantrell_queueprint
 
     local fuzzed=0
     for target in build-check/tests/fuzz_*; do

@@ -78,6 +78,8 @@ private slots:
     void firstBlockOfAListOfAnotherSize_data();
     void firstBlockOfAListOfAnotherSize();
     void classSizeFarBeyondTheArrows();
+    void extentHoldsEveryMark_data();
+    void extentHoldsEveryMark();
 };
 
 void TestNumbersPage::blocks_data()
@@ -185,6 +187,43 @@ void TestNumbersPage::classSizeFarBeyondTheArrows()
     QCOMPARE(valuesOf(page.numbers), list);
     QCOMPARE(page.newLists, 0);
     QCOMPARE(page.address.text, Address);
+}
+
+void TestNumbersPage::extentHoldsEveryMark_data()
+{
+    QTest::addColumn<int>("classSize");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("25: eight lists") << 25 << Address;
+    QTest::newRow("99: three lists of eight rows") << 99 << Address;
+    QTest::newRow("42, the address wider than the lists")
+        << 42
+        << QStringLiteral("https://www.maker.test/bingo/numbers/for/every/class/of/the/school/");
+}
+
+void TestNumbersPage::extentHoldsEveryMark()
+{
+    QFETCH(int, classSize);
+    QFETCH(QString, address);
+    // Lists in order put the widest numbers in the last column.
+    QVector<qint32> list(classSize);
+    std::iota(list.begin(), list.end(), 1);
+    RecordingGraphics g;
+    NumbersPage::paint(g, classSize, address, [&] { return list; });
+
+    // A printer with less room than the page's extent draws it smaller: every mark lies inside
+    // the extent, and the outermost reach its edges. The page's empty right and foot do not
+    // count.
+    const QSizeF extent = NumbersPage::extent(classSize, address);
+    const QRectF within = QRectF(QPointF(), extent).adjusted(0, 0, 0.01, 0.01);
+    QRectF reached;
+    for (const DrawCall &call : g.recording()->calls) {
+        QCOMPARE(call.extent, extent);
+        QVERIFY2(within.contains(call.box()), qPrintable(call.text));
+        reached |= call.box();
+    }
+    QVERIFY2(qAbs(reached.right() - extent.width()) < 0.5,
+             qPrintable(QStringLiteral("%1 of %2").arg(reached.right()).arg(extent.width())));
+    QCOMPARE(reached.bottom(), extent.height());
 }
 
 VANTRELL_TEST_MAIN(TestNumbersPage)

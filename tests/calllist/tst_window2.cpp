@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "calllist/canvas.h"
+#include "calllist/numberspage.h"
 #include "calllist/window1.h"
 #include "calllist/window2.h"
 #include "help/aboutbox.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QMarginsF>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -132,6 +134,8 @@ private slots:
     void printNumbersPage();
     void printNumbersPageIntoAPdf_data();
     void printNumbersPageIntoAPdf();
+    void printedPageFitsThePrintableArea_data();
+    void printedPageFitsThePrintableArea();
     void failedSaveIsReportedAndOpensNothing_data();
     void failedSaveIsReportedAndOpensNothing();
 };
@@ -629,6 +633,65 @@ void TestWindow2::printNumbersPageIntoAPdf()
     QVERIFY(qAbs(numbers.first().box.left() - (origin.x() + 35)) < 2);
     QVERIFY(words.first().text == QStringLiteral("This"));
     QCOMPARE(words.last().text, program.app->addresses().MakerWebAddress);
+}
+
+void TestWindow2::printedPageFitsThePrintableArea_data()
+{
+    QTest::addColumn<QPageSize>("paper");
+    QTest::addColumn<QMarginsF>("margins"); // points: the printer's, or Qt's own for a PDF
+    QTest::addColumn<bool>("smaller");
+    const QMarginsF laser(18, 36, 18, 36);
+    QTest::newRow("A4 on an office laser: the last column too wide")
+        << QPageSize(QPageSize::A4) << laser << true;
+    QTest::newRow("US Letter on an office laser: the web address too low")
+        << QPageSize(QPageSize::Letter) << laser << true;
+    QTest::newRow("US Letter, Qt's margins for a PDF: as it is")
+        << QPageSize(QPageSize::Letter) << QMarginsF(10, 10, 10, 10) << false;
+}
+
+void TestWindow2::printedPageFitsThePrintableArea()
+{
+    QFETCH(QPageSize, paper);
+    QFETCH(QMarginsF, margins);
+    QFETCH(bool, smaller);
+    QTemporaryDir dir;
+    Program program;
+    prefModule::ClassSize = 99;
+    program.fakes.printing.mode = FakePrinting::Pdf;
+    program.fakes.printing.pdfPath = dir.filePath(QStringLiteral("numbers.pdf"));
+    program.fakes.printing.pageSize = paper;
+    program.fakes.printing.margins = margins;
+    Window2 *page = program.prepareList();
+    QVERIFY(program.app->route(QStringLiteral("FilePrintNumbersPage"), page));
+
+    const QString pdf = program.fakes.printing.pdfPath;
+    const QRectF printable =
+        QRectF(QPointF(), paper.size(QPageSize::Point)).marginsRemoved(margins);
+    const QStringList outside = pdfMarksOutside(pdf, printable);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String("; "))));
+
+    // Drawn at the largest factor that fits, about the printable area's top-left: the heading,
+    // the first number and the web address stand where the factor puts them.
+    const QString address = program.app->addresses().MakerWebAddress;
+    const QSizeF extent = NumbersPage::extent(99, address);
+    const double factor =
+        qMin(1.0, qMin(printable.width() / extent.width(), printable.height() / extent.height()));
+    QCOMPARE(factor < 1, smaller);
+    const QVector<PdfWord> words = pdfWords(pdf);
+    QVERIFY(words.size() > 3);
+    const QPointF origin = printable.topLeft();
+    const struct {
+        const PdfWord &word;
+        QString text;
+        double x;
+    } expected[] = {{words.first(), QStringLiteral("This"), 70},
+                    {words.at(words.size() - 1), address, 115},
+                    {words.at(11), QString::number(page->shownLists().first().first()), 35}};
+    for (const auto &mark : expected) {
+        QCOMPARE(mark.word.text, mark.text);
+        QVERIFY2(qAbs(mark.word.box.left() - (origin.x() + mark.x * factor)) <= 0.5,
+                 qPrintable(QStringLiteral("%1 at %2").arg(mark.text).arg(mark.word.box.left())));
+    }
 }
 
 void TestWindow2::failedSaveIsReportedAndOpensNothing_data()

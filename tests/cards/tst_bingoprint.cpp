@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QMarginsF>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -122,6 +123,8 @@ private slots:
     void menuItemPrintsFromBothMenuBars();
     void pdfHoldsSheetsWhereTheyWereDrawn_data();
     void pdfHoldsSheetsWhereTheyWereDrawn();
+    void sheetsFitThePrintableArea_data();
+    void sheetsFitThePrintableArea();
     void stoppedJobIsDroppedAfterTheSheetsDrawn_data();
     void stoppedJobIsDroppedAfterTheSheetsDrawn();
     void batchLargerThanTheMenuOffersIsConfirmedFirst_data();
@@ -350,6 +353,66 @@ void TestBingoPrint::pdfHoldsSheetsWhereTheyWereDrawn()
         QCOMPARE(numbers, 100);
         QCOMPARE(letters, 20);
     }
+}
+
+void TestBingoPrint::sheetsFitThePrintableArea_data()
+{
+    QTest::addColumn<QPageSize>("paper");
+    QTest::addColumn<QMarginsF>("margins"); // points: the printer's, or wider ones the user chose
+    QTest::addColumn<double>("factor");     // what the sheet is drawn at
+    const QMarginsF laser(18, 36, 18, 36);
+    const QMarginsF inch(72, 72, 72, 72);
+    QTest::newRow("A4 on an office laser: 7 points too wide")
+        << QPageSize(QPageSize::A4) << laser << 559.0 / 566;
+    QTest::newRow("US Letter on an office laser: as it is")
+        << QPageSize(QPageSize::Letter) << laser << 1.0;
+    QTest::newRow("A4, inch margins: the width decides")
+        << QPageSize(QPageSize::A4) << inch << 451.0 / 566;
+    QTest::newRow("US Letter, an inch at the top and the bottom: the height decides")
+        << QPageSize(QPageSize::Letter) << QMarginsF(18, 72, 18, 72) << 648.0 / 706;
+}
+
+void TestBingoPrint::sheetsFitThePrintableArea()
+{
+    QFETCH(QPageSize, paper);
+    QFETCH(QMarginsF, margins);
+    QFETCH(double, factor);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+    FakeServices fakes;
+    fakes.printing.mode = FakePrinting::Pdf;
+    fakes.printing.pdfPath = pdf;
+    fakes.printing.pageSize = paper;
+    fakes.printing.margins = margins;
+    QCOMPARE(printBatch(fakes, 42, 2).status, CardBatchOutcome::Printed);
+
+    const QRectF printable =
+        QRectF(QPointF(), paper.size(QPageSize::Point)).marginsRemoved(margins);
+    const QStringList outside = pdfMarksOutside(pdf, printable);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String("; "))));
+
+    // Drawn at the factor about the printable area's top-left: the squares' outer edges, which
+    // bound the sheet, and the heading stand where the factor puts them.
+    const QPointF origin = printable.topLeft();
+    const QVector<QRectF> ink = pdfInkBoxes(pdf);
+    QCOMPARE(ink.size(), 2);
+    for (const QRectF &page : ink) {
+        const QString where = QStringLiteral("ink x %1..%2 y ..%3")
+                                  .arg(page.left())
+                                  .arg(page.right())
+                                  .arg(page.bottom());
+        QVERIFY2(qAbs(page.left() - (origin.x() + 10 * factor)) <= 0.5, qPrintable(where));
+        QVERIFY2(qAbs(page.right() - (origin.x() + 566 * factor)) <= 0.5, qPrintable(where));
+        QVERIFY2(qAbs(page.bottom() - (origin.y() + 706 * factor)) <= 0.5, qPrintable(where));
+    }
+    int headings = 0;
+    for (const PdfWord &word : pdfWords(pdf))
+        if (word.text == QLatin1String("Class")) {
+            ++headings;
+            QVERIFY2(qAbs(word.box.left() - (origin.x() + 20 * factor)) <= 0.5,
+                     qPrintable(QString::number(word.box.left())));
+        }
+    QCOMPARE(headings, 2);
 }
 
 void TestBingoPrint::stoppedJobIsDroppedAfterTheSheetsDrawn_data()

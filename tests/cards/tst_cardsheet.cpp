@@ -112,6 +112,8 @@ private slots:
     void workedLetterPositions_data();
     void workedLetterPositions();
     void fontStateBeforeDrawingDoesNotLeak();
+    void extentHoldsEveryMark_data();
+    void extentHoldsEveryMark();
 };
 
 void TestCardSheet::pageIsDrawnInOrder()
@@ -325,6 +327,32 @@ void TestCardSheet::fontStateBeforeDrawingDoesNotLeak()
         QCOMPARE(call.font, QStringLiteral("Helvetica"));
         QCOMPARE(call.bold, false);
     }
+}
+
+void TestCardSheet::extentHoldsEveryMark_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("the maker's address") << Maker;
+    QTest::newRow("a longer address") << QStringLiteral("https://www.maker.test/bingo-cards/");
+}
+
+void TestCardSheet::extentHoldsEveryMark()
+{
+    QFETCH(QString, address);
+    RecordingGraphics g;
+    CardSheet sheet(99, address);
+    sheet.draw(g, mixedCards());
+    sheet.draw(g, mixedCards(true));
+    // A printer with less room than the sheet's extent draws it smaller: every mark lies
+    // inside the extent, and the outermost reach its edges.
+    const QRectF extent(QPointF(), CardSheet::extent());
+    QRectF reached;
+    for (const DrawCall &call : g.recording()->calls) {
+        QCOMPARE(call.extent, extent.size());
+        QVERIFY2(extent.contains(call.box()), qPrintable(describe(call)));
+        reached |= call.box();
+    }
+    QCOMPARE(reached.bottomRight(), extent.bottomRight());
 }
 
 VANTRELL_TEST_MAIN(TestCardSheet)

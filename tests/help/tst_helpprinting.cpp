@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QMarginsF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -56,6 +57,10 @@ private slots:
     void nothingPrinted();
     void printsIntoPdf_data();
     void printsIntoPdf();
+    void pageExtentHoldsEveryMark_data();
+    void pageExtentHoldsEveryMark();
+    void pagesFitThePrintableArea_data();
+    void pagesFitThePrintableArea();
 };
 
 void TestHelpPrinting::printsNumberedPages_data()
@@ -265,6 +270,92 @@ void TestHelpPrinting::printsIntoPdf()
     const QString source = text.isEmpty() ? Help::HelpText() : text;
     QCOMPARE(bodyWords,
              source.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts));
+}
+
+void TestHelpPrinting::pageExtentHoldsEveryMark_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the help text") << Help::HelpText();
+    QTest::newRow("a long text") << textcoverage::longText(70);
+}
+
+void TestHelpPrinting::pageExtentHoldsEveryMark()
+{
+    QFETCH(QString, text);
+    const QString stamp = helpDateStamp(QDateTime(QDate(2026, 11, 3), QTime(14, 5)));
+    RecordingGraphics g;
+    QVERIFY(printHelpPages(g, text, stamp) >= 1);
+
+    // A printer with less room than a page's extent draws it smaller: every mark lies inside
+    // the extent, the footer's descent on its foot.
+    const QSizeF extent = helpPageExtent(stamp);
+    const QRectF within = QRectF(QPointF(), extent).adjusted(0, 0, 0.01, 0.01);
+    QRectF reached;
+    for (const DrawCall &call : g.recording()->calls) {
+        QCOMPARE(call.extent, extent);
+        if (call.kind == DrawCall::NextPage)
+            continue;
+        QVERIFY2(within.contains(call.box()), qPrintable(call.text));
+        reached |= call.box();
+    }
+    QCOMPARE(reached.bottom(), extent.height());
+}
+
+void TestHelpPrinting::pagesFitThePrintableArea_data()
+{
+    QTest::addColumn<QPageSize>("paper");
+    QTest::addColumn<QMarginsF>("margins"); // points: the printer's, or wider ones the user chose
+    QTest::addColumn<bool>("smaller");
+    const QMarginsF laser(18, 36, 18, 36);
+    QTest::newRow("US Letter on an office laser: the footer's descent too low")
+        << QPageSize(QPageSize::Letter) << laser << true;
+    QTest::newRow("A4 on an office laser: as it is") << QPageSize(QPageSize::A4) << laser << false;
+    QTest::newRow("A4, inch margins chosen in the dialog")
+        << QPageSize(QPageSize::A4) << QMarginsF(72, 72, 72, 72) << true;
+}
+
+void TestHelpPrinting::pagesFitThePrintableArea()
+{
+    QFETCH(QPageSize, paper);
+    QFETCH(QMarginsF, margins);
+    QFETCH(bool, smaller);
+    QTemporaryDir dir;
+    FakeServices fakes;
+    App app(fakes.services());
+    fakes.printing.mode = FakePrinting::Pdf;
+    fakes.printing.pdfPath = dir.filePath(QStringLiteral("help.pdf"));
+    fakes.printing.pageSize = paper;
+    fakes.printing.margins = margins;
+    QVERIFY(choosePrintHelp(app, QStringLiteral("help"), textcoverage::longText(70)));
+
+    const QString pdf = fakes.printing.pdfPath;
+    const QRectF printable =
+        QRectF(QPointF(), paper.size(QPageSize::Point)).marginsRemoved(margins);
+    const QStringList outside = pdfMarksOutside(pdf, printable);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String("; "))));
+
+    // Drawn at the largest factor that fits, about the printable area's top-left: the column's
+    // left edge and the page numbers stand where the factor puts them.
+    const QSizeF extent = helpPageExtent(helpDateStamp(fakes.clock.now()));
+    const double factor =
+        qMin(1.0, qMin(printable.width() / extent.width(), printable.height() / extent.height()));
+    QCOMPARE(factor < 1, smaller);
+    const QPointF origin = printable.topLeft();
+    const QVector<PdfWord> words = pdfWords(pdf);
+    QVERIFY(pdfPages(pdf) >= 3);
+    QVERIFY(!words.isEmpty());
+    int pageNumbers = 0;
+    for (const PdfWord &word : words) {
+        const QString where = QStringLiteral("%1 at %2").arg(word.text).arg(word.box.left());
+        if (word.text == QLatin1String("page")) {
+            ++pageNumbers;
+            QVERIFY2(qAbs(word.box.left() - (origin.x() + 40 * factor)) <= 0.5, qPrintable(where));
+        } else {
+            QVERIFY2(word.box.left() >= origin.x() + 36 * factor - 0.5, qPrintable(where));
+        }
+    }
+    QCOMPARE(pageNumbers, pdfPages(pdf));
+    QVERIFY(qAbs(words.first().box.left() - (origin.x() + 36 * factor)) <= 0.5);
 }
 
 VANTRELL_TEST_MAIN(TestHelpPrinting)

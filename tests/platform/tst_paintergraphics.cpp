@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QMarginsF>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -80,6 +81,8 @@ private slots:
     void textAsQPainterDrawsIt();
     void pdfPagesAndPositions();
     void pdfSquaresAreRectangles();
+    void printerFitsThePageToItsPrintableArea_data();
+    void printerFitsThePageToItsPrintableArea();
 };
 
 void TestPainterGraphics::wrapping_data()
@@ -273,6 +276,61 @@ void TestPainterGraphics::pdfSquaresAreRectangles()
     }
     const QByteArray streams = pdfStreams(pdf);
     QCOMPARE(streams.count("49 49 re\nS\n"), 3);
+}
+
+void TestPainterGraphics::printerFitsThePageToItsPrintableArea_data()
+{
+    // On A4 with an office laser's margins: a printable area of 559 x 770 points.
+    QTest::addColumn<QSizeF>("extent"); // declared; the page draws a frame of that size
+    QTest::addColumn<double>("factor");
+    QTest::newRow("no extent: as it is") << QSizeF() << 1.0;
+    QTest::newRow("the printable area's own size: as it is") << QSizeF(559, 770) << 1.0;
+    QTest::newRow("smaller: never enlarged") << QSizeF(100, 50) << 1.0;
+    QTest::newRow("twice as wide: half the size") << QSizeF(1118, 700) << 0.5;
+    QTest::newRow("twice as high: half the size") << QSizeF(500, 1540) << 0.5;
+    QTest::newRow("too wide and too high: the smaller factor") << QSizeF(1118, 3080) << 0.25;
+}
+
+void TestPainterGraphics::printerFitsThePageToItsPrintableArea()
+{
+    QFETCH(QSizeF, extent);
+    QFETCH(double, factor);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("fit.pdf");
+    const QSizeF frame = extent.isEmpty() ? QSizeF(300, 300) : extent;
+    {
+        auto printer = PrinterGraphics::pdfPrinter("Fit", pdf, QPageSize(QPageSize::A4));
+        printer->setPageMargins(QMarginsF(18, 36, 18, 36), QPageLayout::Point);
+        PrinterGraphics job(std::move(printer));
+        QVERIFY(job.started());
+        job.setPageExtent(extent);
+        job.DrawRect(0, 0, frame.width(), frame.height());
+        // The extent holds on the next page, until another is declared.
+        job.NextPage();
+        job.DrawRect(0, 0, frame.width(), frame.height());
+        job.NextPage();
+        job.setPageExtent(QSizeF(100, 100));
+        job.DrawRect(0, 0, 100, 100);
+    }
+    const QVector<QRectF> ink = pdfInkBoxes(pdf);
+    QCOMPARE(ink.size(), 3);
+    // Scaled about the printable area's top-left corner.
+    const QPointF origin(18, 36);
+    const QRectF expected[] = {QRectF(origin, frame * factor), QRectF(origin, frame * factor),
+                               QRectF(origin, QSizeF(100, 100))};
+    for (int page = 0; page < 3; ++page) {
+        const QString where = QStringLiteral("page %1: x %2..%3 y %4..%5")
+                                  .arg(page + 1)
+                                  .arg(ink[page].left())
+                                  .arg(ink[page].right())
+                                  .arg(ink[page].top())
+                                  .arg(ink[page].bottom());
+        QVERIFY2(qAbs(ink[page].left() - expected[page].left()) <= 0.25 &&
+                     qAbs(ink[page].top() - expected[page].top()) <= 0.25 &&
+                     qAbs(ink[page].right() - expected[page].right()) <= 0.25 &&
+                     qAbs(ink[page].bottom() - expected[page].bottom()) <= 0.25,
+                 qPrintable(where));
+    }
 }
 
 VANTRELL_TEST_MAIN(TestPainterGraphics)

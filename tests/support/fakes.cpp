@@ -30,6 +30,8 @@ std::unique_ptr<Graphics> FakePrinting::OpenPrinterDialog(const QString &documen
     }
     case Pdf: {
         auto printer = PrinterGraphics::pdfPrinter(documentName, pdfPath, pageSize);
+        if (margins)
+            printer->setPageMargins(*margins, QPageLayout::Point);
         printer->setCopyCount(copies);
         const QPrinter *device = printer.get();
         std::unique_ptr<PrinterGraphics> job = PrinterGraphics::start(std::move(printer), control);

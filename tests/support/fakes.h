@@ -4,8 +4,10 @@
 #include "support/fakeseams.h"
 #include "support/recording.h"
 
+#include <QMarginsF>
 #include <QPageSize>
 #include <memory>
+#include <optional>
 
 class FakePrinting : public Printing
 {
@@ -19,7 +21,10 @@ public:
     QString failure = QStringLiteral("The printer could not start the job."); // FailToStart's
     QString pdfPath;                                   // where Pdf mode writes
     QPageSize pageSize = QPageSize(QPageSize::Letter); // Pdf mode's paper
-    int copies = 1;                                    // what the dialog's "Copies" is set to
+    // Pdf mode's margins in points, as a printer's own or as the user widened them in the
+    // dialog; without, Qt's own for a PDF.
+    std::optional<QMarginsF> margins;
+    int copies = 1; // what the dialog's "Copies" is set to
     int dialogsShown = 0;
     int printerCopies = 0; // the printer's own copy count as the last job began
     int aborts = 0;        // jobs dropped through their PrintJobControl

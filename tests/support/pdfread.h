@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 struct PdfWord {
@@ -17,6 +18,12 @@ struct PdfWord {
 QVector<PdfWord> pdfWords(const QString &pdf);
 // The same, one list a page.
 QVector<QVector<PdfWord>> pdfWordsByPage(const QString &pdf);
+// Each page's box around everything painted on it, in points from the paper's top-left, to
+// within a quarter of a point (pdftoppm's rendering); an empty box for a blank page.
+QVector<QRectF> pdfInkBoxes(const QString &pdf);
+// What of the file lies outside area (points from the paper's top-left): each word whose box
+// does and each page whose ink does, described; nothing when all of it lies inside.
+QStringList pdfMarksOutside(const QString &pdf, const QRectF &area);
 // pdfinfo's page count; 0 when the file cannot be read.
 int pdfPages(const QString &pdf);
 // pdfinfo's whole report.

@@ -1,6 +1,23 @@
 // a surface that records what is drawn on it, call by call, with the font state of each
 #include "support/recording.h"
 
+#include "platform/paintergraphics.h"
+
+#include <QFontMetricsF>
+
+QRectF DrawCall::box() const
+{
+    if (kind != String)
+        return QRectF(x, y, width, height);
+    // Spaces at the end of a line make no mark.
+    QString marked = text;
+    while (!marked.isEmpty() && marked.back().isSpace())
+        marked.chop(1);
+    const QFontMetricsF metrics(PainterGraphics::fontFor(font, size, bold));
+    return QRectF(x, y - metrics.ascent(), metrics.horizontalAdvance(marked),
+                  metrics.ascent() + metrics.descent());
+}
+
 QVector<DrawCall> Recording::onPage(int page) const
 {
     QVector<DrawCall> found;
@@ -37,6 +54,7 @@ DrawCall RecordingGraphics::stamped(DrawCall::Kind kind) const
     call.size = TextSize();
     call.bold = Bold();
     call.color = ForeColor();
+    call.extent = pageExtent();
     call.page = m_page;
     return call;
 }

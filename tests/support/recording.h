@@ -4,6 +4,8 @@
 #include "platform/graphics.h"
 
 #include <QColor>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QVector>
 #include <memory>
@@ -18,7 +20,13 @@ struct DrawCall {
     double size = 0;
     bool bold = false;
     QColor color;
-    int page = 1; // 1-based page the call landed on
+    QSizeF extent; // the page's extent as declared when the call was made
+    int page = 1;  // 1-based page the call landed on
+
+    // Where the call's marks stand: a rectangle's own box; a text's from its left end to its
+    // advance (spaces at its end left out) and from its ascent above the baseline to its
+    // descent below, on one line.
+    QRectF box() const;
 };
 
 struct Recording {
