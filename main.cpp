@@ -1,11 +1,11 @@
 // starts Vantrell: the application object over the real services, then the event loop
 #include "app/app.h"
 #include "app/commandline.h"
+#include "platform/applicationicon.h"
 #include "platform/qtservices.h"
 #include "version.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -19,11 +19,7 @@ int main(int argc, char *argv[])
         return *status;
 
     QApplication application(argc, argv);
-    // The installed theme icon when there is one; run from the build folder, the built-in copy.
-    QIcon builtIn;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        builtIn.addFile(QStringLiteral(":/icons/%1x%1/apps/%2.png").arg(size).arg(id));
-    QApplication::setWindowIcon(QIcon::fromTheme(id, builtIn));
+    QApplication::setWindowIcon(applicationIcon(id));
 
     QtServices real;
     App app(real.services());

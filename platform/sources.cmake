@@ -1,4 +1,5 @@
 target_sources(vantrell_logic PRIVATE
+    platform/applicationicon.h platform/applicationicon.cpp
     platform/fonts.h platform/fonts.cpp
     platform/graphics.h
     platform/paintergraphics.h platform/paintergraphics.cpp

@@ -1,2 +1,5 @@
 vantrell_test(platform paintergraphics)
 vantrell_test(platform qtprogress)
+vantrell_test(platform applicationicon LOGIC)
+target_link_libraries(tst_applicationicon PRIVATE vantrell_icon)
+target_compile_definitions(tst_applicationicon PRIVATE VANTRELL_APP_ID="${VANTRELL_APP_ID}")
