@@ -2,3 +2,6 @@ target_sources(vantrell_ui PRIVATE
     app/app.h app/app.cpp
     app/commandline.h app/commandline.cpp
 )
+target_sources(vantrell_servicesmodule PRIVATE
+    app/servicesplugin.cpp
+)

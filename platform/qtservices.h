@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/services.h"
+#include "platform/servicesmodule.h"
 
 #include <memory>
 
@@ -11,12 +12,34 @@ class QTextToSpeech;
 
 class QProgressDialog;
 
-class QtPrinting : public Printing
+// Qt's print dialog, from the services module: a printer can not start when the module cannot
+// be loaded, and says why.
+class OnDemandPrinting : public Printing
 {
 public:
+    explicit OnDemandPrinting(ServicesModule &module) : m_module(module) {}
     std::unique_ptr<Graphics> OpenPrinterDialog(const QString &documentName,
                                                 QString *error = nullptr,
                                                 PrintJobControl *control = nullptr) override;
+
+private:
+    ServicesModule &m_module;
+};
+
+// The HTTP client, from the services module: a transfer fails when the module cannot be
+// loaded, and says why.
+class OnDemandHttp : public Http
+{
+public:
+    explicit OnDemandHttp(ServicesModule &module) : m_module(module) {}
+    std::unique_ptr<HttpTransfer> newTransfer(HttpTransfer::PageHandler onPage,
+                                              HttpTransfer::FailureHandler onFailure) override;
+    int transferTimeout() const override;
+    void setTransferTimeout(int milliseconds) override;
+
+private:
+    Http *client(QString *error = nullptr) const;
+    ServicesModule &m_module;
 };
 
 class QtDialogs : public Dialogs
@@ -93,7 +116,8 @@ private:
 
 // All of the above, as one set that main() hands to the application.
 struct QtServices {
-    QtPrinting printing;
+    ServicesModule module;
+    OnDemandPrinting printing{module};
     QtDialogs dialogs;
     QtBrowser browser;
     QtFolders folders;
@@ -101,8 +125,15 @@ struct QtServices {
     QtClock clock;
     QtSpeech speech;
     QtProgress progress;
+#if VANTRELL_UPDATE_CHECK
+    OnDemandHttp http{module};
+#endif
     Services services()
     {
-        return {&printing, &dialogs, &browser, &folders, &screen, &clock, &speech, &progress};
+        Services all{&printing, &dialogs, &browser, &folders, &screen, &clock, &speech, &progress};
+#if VANTRELL_UPDATE_CHECK
+        all.http = &http;
+#endif
+        return all;
     }
 };
