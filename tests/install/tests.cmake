@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a packager and a shell user see: the installed tree, plain and in Debian's layout,
 # checked with the desktop's own validators; the libraries the program loads; the command line
-# without a display; a build without tests.
+# without a display; a build without tests, and one without the update check.
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED) # desktop-file-utils
 find_program(APPSTREAMCLI appstreamcli REQUIRED)                   # appstream
 
@@ -30,3 +30,9 @@ add_test(NAME install/withouttesting
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
             -DWORK=${CMAKE_BINARY_DIR}/installcheck/withouttesting "-DGENERATOR=${CMAKE_GENERATOR}"
             -P ${CMAKE_CURRENT_LIST_DIR}/checkwithouttesting.cmake)
+
+add_test(NAME install/withoutupdatecheck
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
+            -DWORK=${CMAKE_BINARY_DIR}/installcheck/withoutupdatecheck
+            "-DGENERATOR=${CMAKE_GENERATOR}"
+            -P ${CMAKE_CURRENT_LIST_DIR}/checkwithoutupdatecheck.cmake)

@@ -3,11 +3,14 @@
 #include "platform/qtservices.h"
 #include "platform/servicesmodule.h"
 
-#include "support/httpfixture.h"
 #include "support/testenv.h"
+#if VANTRELL_UPDATE_CHECK
+#include "support/httpfixture.h"
+
+#include <QNetworkProxy>
+#endif
 
 #include <QDir>
-#include <QNetworkProxy>
 
 namespace
 {
@@ -49,9 +52,11 @@ private slots:
 
 void TestServicesModule::initTestCase()
 {
+#if VANTRELL_UPDATE_CHECK
     // Straight to 127.0.0.1, whatever the environment says about proxies.
     QNetworkProxyFactory::setUseSystemConfiguration(false);
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+#endif
 }
 
 void TestServicesModule::builtModuleServes()

@@ -123,9 +123,15 @@ void TestMenuBars::menusInOrderWithWorkingAccessKeys_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("titles");
+#if VANTRELL_UPDATE_CHECK
     QTest::newRow("main window") << "main window"
                                  << QStringList{"&File", "&Edit", "Batch Size", "Check for Update",
                                                 "Help "};
+#else
+    // Built without the update check: no menu offers it.
+    QTest::newRow("main window") << "main window"
+                                 << QStringList{"&File", "&Edit", "Batch Size", "Help "};
+#endif
     QTest::newRow("numbers page") << "numbers page"
                                   << QStringList{"&File", "&Edit", "Batch Size", "Make Screenshot",
                                                  "Help "};
