@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The services module: its file, where the program looks for it, and how it is linked.
-set(VANTRELL_INSTALL_MODULEDIR ${CMAKE_INSTALL_LIBDIR}/vantrell)
+# A folder below lib/vantrell: CPack's Debian packages run ldconfig for any shared object straight
+# in lib/ or a folder of it, which lintian rightly flags, as the module is no library for others.
+set(VANTRELL_INSTALL_MODULEDIR ${CMAKE_INSTALL_LIBDIR}/vantrell/plugins)
 
 set_target_properties(vantrell_servicesmodule PROPERTIES
     OUTPUT_NAME vantrell-services

@@ -40,7 +40,7 @@ endif()
 set(sizes 16 32 48 64 128 256)
 set(expected
     bin/vantrell
-    ${LIBDIR}/vantrell/vantrell-services.so
+    ${LIBDIR}/vantrell/plugins/vantrell-services.so
     share/applications/${id}.desktop
     share/icons/hicolor/scalable/apps/${id}.svg
     share/metainfo/${id}.metainfo.xml
