@@ -12,8 +12,8 @@ class QTextToSpeech;
 
 class QProgressDialog;
 
-// Qt's print dialog, from the services module: a printer can not start when the module cannot
-// be loaded, and says why.
+// Qt's print dialog, from the services module. Where the module cannot be loaded no dialog
+// opens, and the error says why.
 class OnDemandPrinting : public Printing
 {
 public:
@@ -26,8 +26,8 @@ private:
     ServicesModule &m_module;
 };
 
-// The HTTP client, from the services module: a transfer fails when the module cannot be
-// loaded, and says why.
+// The HTTP client, from the services module. Where the module cannot be loaded every transfer
+// fails, and says why.
 class OnDemandHttp : public Http
 {
 public:
