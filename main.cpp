@@ -2,11 +2,11 @@
 #include "app/app.h"
 #include "app/commandline.h"
 #include "app/translations.h"
+#include "platform/applicationicon.h"
 #include "platform/qtservices.h"
 #include "version.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLocale>
 
 int main(int argc, char *argv[])
@@ -22,11 +22,7 @@ int main(int argc, char *argv[])
 
     QApplication application(argc, argv);
     Translations::install(QLocale::system());
-    // The installed theme icon when there is one; run from the build folder, the built-in copy.
-    QIcon builtIn;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        builtIn.addFile(QStringLiteral(":/icons/%1x%1/apps/%2.png").arg(size).arg(id));
-    QApplication::setWindowIcon(QIcon::fromTheme(id, builtIn));
+    QApplication::setWindowIcon(applicationIcon(id));
 
     QtServices real;
     App app(real.services());

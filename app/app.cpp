@@ -9,14 +9,18 @@
 #include "settings/prefmodule.h"
 #include "shell/menubars.h"
 #include "shell/module1.h"
+#if VANTRELL_UPDATE_CHECK
 #include "update/selftest.h"
+#endif
 
 #include <cmath>
 
 App::App(const Services &services, QObject *parent) : Shell(services, parent)
 {
+#if VANTRELL_UPDATE_CHECK
     AddMenuHandler(QStringLiteral("CheckforUpdateCheckNow"),
                    [this] { return CheckforUpdateCheckNow_Action(); });
+#endif
     AddMenuHandler(QStringLiteral("HelpShow"), [this] { return HelpShow_Action(); });
     AddMenuHandler(QStringLiteral("HelpAbout"), [this] { return HelpAbout_Action(); });
     for (const BatchSizeItem &entry : BatchSizeItems) {
@@ -52,11 +56,13 @@ void App::Event_Close()
     prefModule::savePrefs(*services().folders, services().dialogs);
 }
 
+#if VANTRELL_UPDATE_CHECK
 bool App::CheckforUpdateCheckNow_Action()
 {
     instance<selfTest>()->Show();
     return false;
 }
+#endif
 
 bool App::HelpShow_Action()
 {

@@ -16,7 +16,9 @@ public:
     void Event_Close();
 
     // The application's menu handlers; the Batch Size items each set their own value.
+#if VANTRELL_UPDATE_CHECK
     bool CheckforUpdateCheckNow_Action();
+#endif
     bool HelpShow_Action();
     bool HelpAbout_Action();
     bool FilePrintBingoCardBatch_Action();

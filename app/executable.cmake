@@ -16,10 +16,13 @@ foreach(size ${vantrell_icon_sizes})
     list(APPEND vantrell_icon_files
         share/icons/hicolor/${size}x${size}/apps/${VANTRELL_APP_ID}.png)
 endforeach()
-qt_add_resources(vantrell vantrell_icon
+# A library of its own, so that the icon's tests read the same built-in copy.
+qt_add_library(vantrell_icon STATIC)
+qt_add_resources(vantrell_icon vantrell_icon
     PREFIX /icons
     BASE share/icons/hicolor
     FILES ${vantrell_icon_files})
+target_link_libraries(vantrell PRIVATE vantrell_icon)
 
 if(APPLE)
     set_source_files_properties(share/icons/vantrell.icns PROPERTIES

@@ -3,3 +3,6 @@ target_sources(vantrell_ui PRIVATE
     app/commandline.h app/commandline.cpp
     app/translations.h app/translations.cpp
 )
+target_sources(vantrell_servicesmodule PRIVATE
+    app/servicesplugin.cpp
+)

@@ -1,4 +1,5 @@
-// benchmark: Vantrell's start to its main window's first paint, against a minimal Qt window
+// benchmark: Vantrell's start to its main window's first paint, against a minimal Qt window and
+// against the same window in plain Qt
 #include "benchtimer.h"
 #include "childprocess.h"
 
@@ -39,11 +40,19 @@ int main(int argc, char *argv[])
     }
     // The settings are read at start: a folder of its own keeps the real ones out of it.
     QTemporaryDir home;
+    const BenchTimer::Side vantrell = start(QStringLiteral(VANTRELL), home.path());
     BenchTimer timer(QStringLiteral("start-up to the main window's first paint, under X"),
                      {{QStringLiteral("to first paint"), QStringLiteral("ms"), 1.2},
                       {QStringLiteral("peak RSS"), QStringLiteral("KiB"), 1.15}});
-    timer.run(15, start(QStringLiteral(VANTRELL), home.path()),
-              start(QStringLiteral(MINIMALWINDOW), home.path()));
+    timer.run(15, vantrell, start(QStringLiteral(MINIMALWINDOW), home.path()));
     timer.print(out);
+    // The minimal window shows no text and no menu; what Qt itself needs to show the main
+    // window's menus, fonts and icon is in this one, and the ratio is what the program adds.
+    BenchTimer same(
+        QStringLiteral("against the same window in plain Qt (menus, controls, fonts, icon)"),
+        {{QStringLiteral("to first paint"), QStringLiteral("ms")},
+         {QStringLiteral("peak RSS"), QStringLiteral("KiB")}});
+    same.run(15, vantrell, start(QStringLiteral(BAREWINDOW), home.path()));
+    same.print(out);
     return 0;
 }

@@ -1,47 +1,85 @@
 // the real services: Qt's print dialog, message boxes, desktop hand-off, folders and screen
 #include "platform/qtservices.h"
 
-#include "platform/printergraphics.h"
-
 #include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTextToSpeech>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 #include <limits>
 
-std::unique_ptr<Graphics> QtPrinting::OpenPrinterDialog(const QString &documentName, QString *error,
-                                                        PrintJobControl *control)
+namespace
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    PrinterGraphics::prepare(*printer, documentName);
-    if (!choose(*printer))
-        return nullptr;
-    // The dialog may have chosen another printer; ask again for points as units.
-    printer->setResolution(72);
-    std::unique_ptr<PrinterGraphics> job = PrinterGraphics::start(std::move(printer), control);
-    if (!job->started()) {
-        if (error)
-            *error = QObject::tr("The printer could not start the job.");
-        return nullptr;
+
+// A transfer that cannot be made: it fails once the event loop next runs, as a network error
+// does.
+class UnavailableTransfer : public HttpTransfer
+{
+public:
+    UnavailableTransfer(const QString &why, FailureHandler onFailure)
+    {
+        m_failure.setSingleShot(true);
+        QObject::connect(&m_failure, &QTimer::timeout, &m_failure,
+                         [why, onFailure = std::move(onFailure)] {
+                             // A copy: the handler may delete this transfer, and its timer.
+                             const FailureHandler handler = onFailure;
+                             if (handler)
+                                 handler(UnknownNetworkError, why);
+                         });
     }
-    return job;
+    void start(const QUrl &) override { m_failure.start(0); }
+    void abandon() override { m_failure.stop(); }
+    bool running() const override { return m_failure.isActive(); }
+
+private:
+    QTimer m_failure;
+};
+
+} // namespace
+
+std::unique_ptr<Graphics> OnDemandPrinting::OpenPrinterDialog(const QString &documentName,
+                                                              QString *error,
+                                                              PrintJobControl *control)
+{
+    if (ModuleServices *module = m_module.services(error))
+        return module->printing().OpenPrinterDialog(documentName, error, control);
+    return nullptr;
 }
 
-bool QtPrinting::choose(QPrinter &printer)
+Http *OnDemandHttp::client(QString *error) const
 {
-    QPrintDialog dialog(&printer);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    return dialog.exec() == QDialog::Accepted;
+    ModuleServices *module = m_module.services(error);
+    return module ? module->http() : nullptr;
+}
+
+std::unique_ptr<HttpTransfer> OnDemandHttp::newTransfer(HttpTransfer::PageHandler onPage,
+                                                        HttpTransfer::FailureHandler onFailure)
+{
+    QString why;
+    if (Http *http = client(&why))
+        return http->newTransfer(std::move(onPage), std::move(onFailure));
+    return std::make_unique<UnavailableTransfer>(why, std::move(onFailure));
+}
+
+int OnDemandHttp::transferTimeout() const
+{
+    const Http *http = client();
+    return http ? http->transferTimeout() : 0;
+}
+
+void OnDemandHttp::setTransferTimeout(int milliseconds)
+{
+    if (Http *http = client())
+        http->setTransferTimeout(milliseconds);
 }
 
 namespace

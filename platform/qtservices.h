@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/services.h"
+#include "platform/servicesmodule.h"
 
 #include <memory>
 
@@ -9,21 +10,36 @@ class QTextToSpeech;
 #include <QElapsedTimer>
 #include <QPointer>
 
-class QPrinter;
 class QProgressDialog;
 
-class QtPrinting : public Printing
+// Qt's print dialog, from the services module. Where the module cannot be loaded no dialog
+// opens, and the error says why.
+class OnDemandPrinting : public Printing
 {
 public:
+    explicit OnDemandPrinting(ServicesModule &module) : m_module(module) {}
     std::unique_ptr<Graphics> OpenPrinterDialog(const QString &documentName,
                                                 QString *error = nullptr,
                                                 PrintJobControl *control = nullptr) override;
 
-protected:
-    // The user's part: the print dialog over printer, set up for the default printer, where
-    // the user chooses the printer, the paper and the copies. False when they cancel. A run
-    // without a user (printing through a print system to check what comes out) answers here.
-    virtual bool choose(QPrinter &printer);
+private:
+    ServicesModule &m_module;
+};
+
+// The HTTP client, from the services module. Where the module cannot be loaded every transfer
+// fails, and says why.
+class OnDemandHttp : public Http
+{
+public:
+    explicit OnDemandHttp(ServicesModule &module) : m_module(module) {}
+    std::unique_ptr<HttpTransfer> newTransfer(HttpTransfer::PageHandler onPage,
+                                              HttpTransfer::FailureHandler onFailure) override;
+    int transferTimeout() const override;
+    void setTransferTimeout(int milliseconds) override;
+
+private:
+    Http *client(QString *error = nullptr) const;
+    ServicesModule &m_module;
 };
 
 class QtDialogs : public Dialogs
@@ -100,7 +116,8 @@ private:
 
 // All of the above, as one set that main() hands to the application.
 struct QtServices {
-    QtPrinting printing;
+    ServicesModule module;
+    OnDemandPrinting printing{module};
     QtDialogs dialogs;
     QtBrowser browser;
     QtFolders folders;
@@ -108,8 +125,15 @@ struct QtServices {
     QtClock clock;
     QtSpeech speech;
     QtProgress progress;
+#if VANTRELL_UPDATE_CHECK
+    OnDemandHttp http{module};
+#endif
     Services services()
     {
-        return {&printing, &dialogs, &browser, &folders, &screen, &clock, &speech, &progress};
+        Services all{&printing, &dialogs, &browser, &folders, &screen, &clock, &speech, &progress};
+#if VANTRELL_UPDATE_CHECK
+        all.http = &http;
+#endif
+        return all;
     }
 };

@@ -3,9 +3,13 @@
 
 #include "platform/graphics.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QLocale>
+#include <QPair>
 #include <QString>
+#include <QUrl>
 #include <QtGlobal>
 #include <functional>
 #include <memory>
@@ -121,6 +125,42 @@ public:
     virtual void end() = 0;
 };
 
+// One GET over HTTP. What came is told once, to the page or the failure handler, unless the
+// transfer is abandoned first; both are called from the event loop.
+class HttpTransfer
+{
+public:
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+    // A page came, error pages included: content is the whole body, invalid UTF-8 replaced.
+    using PageHandler = std::function<void(const QUrl &url, int httpStatus, const Headers &headers,
+                                           const QString &content)>;
+    // The transfer failed: code is one of Qt's network errors (QNetworkReply::NetworkError),
+    // explanation says what went wrong in the network's words.
+    using FailureHandler = std::function<void(int code, const QString &explanation)>;
+    // Qt's code for a failure it cannot name (QNetworkReply::UnknownNetworkError).
+    static constexpr int UnknownNetworkError = 99;
+
+    virtual ~HttpTransfer() = default;
+    // Starts a GET of address, dropping a transfer under way.
+    virtual void start(const QUrl &address) = 0;
+    // Drops a transfer under way: neither handler hears of it.
+    virtual void abandon() = 0;
+    virtual bool running() const = 0;
+};
+
+// The application's HTTP client, for the one kind of transfer the program makes: the update
+// feed's. Tests use the real one, against a server of their own on 127.0.0.1.
+class Http
+{
+public:
+    virtual ~Http() = default;
+    virtual std::unique_ptr<HttpTransfer> newTransfer(HttpTransfer::PageHandler onPage,
+                                                      HttpTransfer::FailureHandler onFailure) = 0;
+    // A transfer ends once nothing has arrived for this long.
+    virtual int transferTimeout() const = 0; // milliseconds
+    virtual void setTransferTimeout(int milliseconds) = 0;
+};
+
 // The one set of seams the application holds. Not owning: the caller keeps them alive.
 struct Services {
     Printing *printing = nullptr;
@@ -131,4 +171,6 @@ struct Services {
     Clock *clock = nullptr;
     Speech *speech = nullptr;
     Progress *progress = nullptr;
+    // None where the program is built without the update check.
+    Http *http = nullptr;
 };

@@ -1,4 +1,5 @@
 target_sources(vantrell_logic PRIVATE
+    platform/applicationicon.h platform/applicationicon.cpp
     platform/fonts.h platform/fonts.cpp
     platform/graphics.h
     platform/paintergraphics.h platform/paintergraphics.cpp
@@ -6,7 +7,11 @@ target_sources(vantrell_logic PRIVATE
     platform/shuffle.h
 )
 target_sources(vantrell_ui PRIVATE
-    platform/printergraphics.h platform/printergraphics.cpp
     platform/qtservices.h platform/qtservices.cpp
+    platform/servicesmodule.h platform/servicesmodule.cpp
     platform/updownarrows.h platform/updownarrows.cpp
+)
+target_sources(vantrell_services PRIVATE
+    platform/printergraphics.h platform/printergraphics.cpp
+    platform/qtprinting.h platform/qtprinting.cpp
 )

@@ -11,6 +11,13 @@ set(VANTRELL_INSTALL_MAN1DIR ${CMAKE_INSTALL_MANDIR}/man1)
 install(TARGETS vantrell
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     BUNDLE DESTINATION .)
+# The print and network module the program loads on demand (app/servicesmodule.cmake); in a
+# bundle, beside the program.
+if(APPLE)
+    install(TARGETS vantrell_servicesmodule LIBRARY DESTINATION vantrell.app/Contents/MacOS)
+else()
+    install(TARGETS vantrell_servicesmodule LIBRARY DESTINATION ${VANTRELL_INSTALL_MODULEDIR})
+endif()
 install(FILES LICENSE README.md DESTINATION ${VANTRELL_INSTALL_DOCDIR})
 
 if(UNIX AND NOT APPLE)
@@ -22,6 +29,7 @@ if(UNIX AND NOT APPLE)
     install(FILES share/vantrell.1 DESTINATION ${VANTRELL_INSTALL_MAN1DIR})
 
     install(CODE "set(VANTRELL_INSTALL_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+        set(VANTRELL_INSTALL_MODULEDIR \"${VANTRELL_INSTALL_MODULEDIR}\")
         set(VANTRELL_INSTALL_DOCDIR \"${VANTRELL_INSTALL_DOCDIR}\")
         set(VANTRELL_INSTALL_MAN1DIR \"${VANTRELL_INSTALL_MAN1DIR}\")
         set(VANTRELL_STRIP \"${CMAKE_STRIP}\")")

@@ -137,9 +137,11 @@ MenuBar1::MenuBar1()
 #endif
     addEditMenu(QStringLiteral("UntitledMenu1"), QStringLiteral("UntitledMenu0"));
     addBatchSizeMenu(true);
+#if VANTRELL_UPDATE_CHECK
     QMenu *update =
         addMenu(QStringLiteral("CheckforUpdateMenu"), MenuBarModel::tr("Check for Update"));
     addItem(update, QStringLiteral("CheckforUpdateCheckNow"), MenuBarModel::tr("Check Now"));
+#endif
     addHelpMenu();
 }
 

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QNetworkAccessManager>
 
 Shell::Shell(const Services &services, QObject *parent)
     : QObject(parent), m_services(services), m_quit([] { QCoreApplication::quit(); })
@@ -29,15 +28,6 @@ Shell::~Shell()
 {
     // Windows still alive hold a reference to the shell: they go first.
     m_windows.deleteAll();
-}
-
-QNetworkAccessManager &Shell::network()
-{
-    if (!m_network) {
-        m_network = std::make_unique<QNetworkAccessManager>();
-        m_network->setTransferTimeout(NetworkTimeout);
-    }
-    return *m_network;
 }
 
 void Shell::Quit()

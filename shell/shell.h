@@ -18,7 +18,6 @@ class MenuBar2;
 class MenuBar3;
 class QAction;
 class QMenuBar;
-class QNetworkAccessManager;
 
 class Shell : public QObject
 {
@@ -32,13 +31,6 @@ public:
     const Services &services() const { return m_services; }
     Addresses &addresses() { return m_addresses; }
     const Addresses &addresses() const { return m_addresses; }
-
-    // The application's one HTTP client. It outlives every window, for destroying a client
-    // waits for its thread, which a server that keeps sending can hold for seconds. A transfer
-    // on it ends once nothing has arrived for NetworkTimeout (tests may shorten it on the
-    // client).
-    QNetworkAccessManager &network();
-    static constexpr int NetworkTimeout = 30 * 1000; // milliseconds
 
     // Ends the run; tests replace how.
     void Quit();
@@ -79,7 +71,6 @@ private:
     std::unique_ptr<MenuBar2> m_menuBar2;
     std::unique_ptr<MenuBar3> m_menuBar3;
     std::unique_ptr<QMenuBar> m_defaultMenuBar;
-    std::unique_ptr<QNetworkAccessManager> m_network;
     QHash<QString, MenuHandler> m_handlers;
     WindowRegistry m_windows;
 };

@@ -12,6 +12,7 @@
 #include "cards/cardsheet.h"
 #include "help/helppages.h"
 #include "platform/printergraphics.h"
+#include "platform/qtprinting.h"
 #include "platform/qtservices.h"
 #include "settings/prefmodule.h"
 #include "support/fakes.h"

@@ -348,6 +348,17 @@
     </message>
 </context>
 <context>
+    <name>ServicesModule</name>
+    <message>
+        <source>not Vantrell&apos;s module.</source>
+        <translation>kein Modul von Vantrell.</translation>
+    </message>
+    <message>
+        <source>Vantrell&apos;s printing and network module could not be loaded.</source>
+        <translation>Das Druck- und Netzwerkmodul von Vantrell konnte nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
     <name>UpDownArrows</name>
     <message>
         <source>Up</source>

@@ -28,8 +28,9 @@ bool broughtPage(QNetworkReply::NetworkError error, const QVariant &status)
 
 } // namespace
 
-FeedTransfer::FeedTransfer(QNetworkAccessManager *client, QObject *parent)
-    : QObject(parent), m_client(client)
+FeedTransfer::FeedTransfer(QNetworkAccessManager *client, PageHandler onPage,
+                           FailureHandler onFailure)
+    : m_client(client), m_onPage(std::move(onPage)), m_onFailure(std::move(onFailure))
 {
 }
 
@@ -68,7 +69,7 @@ void FeedTransfer::abandon()
 void FeedTransfer::refuseOversizedReply()
 {
     abandon();
-    emit failed(NotAFeedError, tr("The answer is larger than an update feed can be."));
+    fail(NotAFeedError, tr("The answer is larger than an update feed can be."));
 }
 
 void FeedTransfer::metaDataChanged()
@@ -116,22 +117,29 @@ void FeedTransfer::finished()
             // it; this transfer's own cancel (abandon) reports nothing.
             {
                 const int seconds = (m_client->transferTimeout() + 999) / 1000;
-                emit failed(QNetworkReply::TimeoutError,
-                            tr("Nothing came from the server for %n seconds.", nullptr, seconds));
+                fail(QNetworkReply::TimeoutError,
+                     tr("Nothing came from the server for %n seconds.", nullptr, seconds));
             }
             break;
         case QNetworkReply::NoError:
-            emit failed(
-                NotAFeedError,
-                tr("The server answered with HTTP status %1 and no page.").arg(status.toInt()));
+            fail(NotAFeedError,
+                 tr("The server answered with HTTP status %1 and no page.").arg(status.toInt()));
             break;
         default:
-            emit failed(reply->error(), reply->errorString());
+            fail(reply->error(), reply->errorString());
             break;
         }
         return;
     }
     // Invalid UTF-8 becomes replacement characters: the tags around them still read.
-    emit pageReceived(reply->url(), status.toInt(), reply->rawHeaderPairs(),
-                      QString::fromUtf8(body));
+    const PageHandler onPage = m_onPage;
+    if (onPage)
+        onPage(reply->url(), status.toInt(), reply->rawHeaderPairs(), QString::fromUtf8(body));
+}
+
+void FeedTransfer::fail(int code, const QString &explanation)
+{
+    const FailureHandler onFailure = m_onFailure;
+    if (onFailure)
+        onFailure(code, explanation);
 }

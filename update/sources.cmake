@@ -1,8 +1,13 @@
 target_sources(vantrell_logic PRIVATE
     update/updatefeed.h update/updatefeed.cpp
 )
-target_sources(vantrell_ui PRIVATE
-    update/selftest.h update/selftest.cpp
-    update/feedtransfer.h update/feedtransfer.cpp
-    update/updatewindow.h update/updatewindow.cpp
-)
+if(VANTRELL_UPDATE_CHECK)
+    target_sources(vantrell_ui PRIVATE
+        update/selftest.h update/selftest.cpp
+        update/updatewindow.h update/updatewindow.cpp
+    )
+    target_sources(vantrell_services PRIVATE
+        update/feedtransfer.h update/feedtransfer.cpp
+        update/qthttp.h update/qthttp.cpp
+    )
+endif()

@@ -8,6 +8,9 @@ namespace UpdateFeed
 
 // A feed larger than this is not a feed: the transfer is abandoned.
 inline constexpr qint64 MaximumFeedSize = 1024 * 1024;
+// The code a check reports for an answer that is no feed, too large or holding none: Qt's
+// number for content it cannot make sense of (QNetworkReply::UnknownContentError).
+inline constexpr int NotAFeedError = 299;
 
 QString startTag(const QString &name);
 QString endTag(const QString &name);

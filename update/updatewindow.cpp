@@ -3,13 +3,11 @@
 
 #include "platform/fonts.h"
 #include "shell/shell.h"
-#include "update/feedtransfer.h"
 #include "update/selftest.h"
 #include "update/updatefeed.h"
 #include "version.h"
 
 #include <QLabel>
-#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -37,15 +35,12 @@ updateWindow::updateWindow(Shell &shell) : AppWindow(shell)
     m_ProgressBar1->setValue(0);
     m_ProgressBar1->setTextVisible(false);
 
-    // The application's client, not one of its own: see Shell::network.
-    m_hp = &shell.network();
-    m_transfer = new FeedTransfer(m_hp, this);
-    connect(m_transfer, &FeedTransfer::pageReceived, this,
-            [this](const QUrl &url, int status, const Headers &headers, const QString &body) {
-                hp_PageReceived(m_hp, url, status, headers, body);
-            });
-    connect(m_transfer, &FeedTransfer::failed, this,
-            [this](int code, const QString &explanation) { hp_Error(m_hp, code, explanation); });
+    // A transfer on the application's client, not a client of its own: see Http.
+    m_hp = shell.services().http->newTransfer(
+        [this](const QUrl &url, int status, const Headers &headers, const QString &body) {
+            hp_PageReceived(m_hp.get(), url, status, headers, body);
+        },
+        [this](int code, const QString &explanation) { hp_Error(m_hp.get(), code, explanation); });
 
     m_PushButton1 = new QPushButton(tr("Cancel"), content);
     m_PushButton1->setObjectName(QStringLiteral("PushButton1"));
@@ -61,20 +56,20 @@ updateWindow::updateWindow(Shell &shell) : AppWindow(shell)
 
 updateWindow::~updateWindow()
 {
-    m_transfer->abandon();
+    m_hp->abandon();
 }
 
 void updateWindow::Event_Open()
 {
     m_ProgressBar1->setMaximum(0);
-    m_transfer->start(QUrl(shell().addresses().UpdateFeedAddress));
+    m_hp->start(QUrl(shell().addresses().UpdateFeedAddress));
 
     if (selfTest *versionWindow = shell().openInstance<selfTest>())
         versionWindow->close();
 }
 
-void updateWindow::hp_PageReceived(QNetworkAccessManager *, const QUrl &, int httpStatus,
-                                   const Headers &, const QString &content)
+void updateWindow::hp_PageReceived(HttpTransfer *, const QUrl &, int httpStatus, const Headers &,
+                                   const QString &content)
 {
     if (content.isEmpty()) {
         close();
@@ -85,7 +80,7 @@ void updateWindow::hp_PageReceived(QNetworkAccessManager *, const QUrl &, int ht
 
     // An error page or any other text without an offered version is no offer to upgrade.
     if (offer.version.isEmpty()) {
-        hp_Error(m_hp, NotAFeedError,
+        hp_Error(m_hp.get(), NotAFeedError,
                  tr("The page that came (HTTP status %1) holds no update feed.").arg(httpStatus));
         return;
     }
@@ -107,7 +102,7 @@ void updateWindow::hp_PageReceived(QNetworkAccessManager *, const QUrl &, int ht
     askUpgrade(offer.version, offer.description, shell().addresses().DownloadAddress, offer.free);
 }
 
-void updateWindow::hp_Error(QNetworkAccessManager *, int code, const QString &explanation)
+void updateWindow::hp_Error(HttpTransfer *, int code, const QString &explanation)
 {
     QPointer<updateWindow> self(this);
     Dialogs &dialogs = *shell().services().dialogs;
@@ -159,6 +154,6 @@ void updateWindow::PushButton1_Action(QPushButton *)
 
 bool updateWindow::Event_Close()
 {
-    m_transfer->abandon();
+    m_hp->abandon();
     return true;
 }

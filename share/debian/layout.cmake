@@ -11,6 +11,7 @@ set(man "${root}/${VANTRELL_INSTALL_MAN1DIR}")
 
 execute_process(COMMAND "${VANTRELL_STRIP}" --strip-unneeded --remove-section=.comment
                         --remove-section=.note "${root}/${VANTRELL_INSTALL_BINDIR}/vantrell"
+                        "${root}/${VANTRELL_INSTALL_MODULEDIR}/vantrell-services.so"
     COMMAND_ERROR_IS_FATAL ANY)
 
 find_program(GZIP gzip REQUIRED)

@@ -12,7 +12,9 @@
 #include "shell/module1.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
+#if VANTRELL_UPDATE_CHECK
 #include "update/selftest.h"
+#endif
 
 #include <QAction>
 #include <QApplication>
@@ -393,7 +395,9 @@ void TestApp::darkThemeKeepsTextReadable_data()
     QTest::addColumn<QString>("window");
     QTest::newRow("main window") << "Window1";
     QTest::newRow("about box") << "AboutBox";
+#if VANTRELL_UPDATE_CHECK
     QTest::newRow("version window") << "selfTest";
+#endif
 }
 
 void TestApp::darkThemeKeepsTextReadable()
@@ -405,8 +409,10 @@ void TestApp::darkThemeKeepsTextReadable()
     AppWindow *shown = h.app.openInstance<Window1>();
     if (window == "AboutBox")
         shown = h.app.instance<AboutBox>();
+#if VANTRELL_UPDATE_CHECK
     else if (window == "selfTest")
         shown = h.app.instance<selfTest>();
+#endif
     QVERIFY(QTest::qWaitForWindowExposed(shown));
 
     QList<QWidget *> texts;
@@ -441,8 +447,10 @@ void TestApp::windowKeys_data()
     QTest::addColumn<bool>("quits");     // the program saves its settings and quits
     const QKeySequence escape(Qt::Key_Escape);
     const QKeySequence quit(QStringLiteral("Ctrl+Q"));
+#if VANTRELL_UPDATE_CHECK
     QTest::newRow("Escape closes the version window")
         << "selfTest" << escape << "selfTest" << false;
+#endif
     QTest::newRow("Escape closes the about box") << "AboutBox" << escape << "AboutBox" << false;
     QTest::newRow("Escape leaves the main window open") << "Window1" << escape << "" << false;
     QTest::newRow("Escape leaves the numbers page open") << "Window2" << escape << "" << false;
@@ -470,12 +478,13 @@ void TestApp::windowKeys()
     main->UD_Down(main->UD());
     QVERIFY(h.app.route("BatchSizeBingoSheetsA", main));
     main->MakeList()->click();
-    QHash<QString, QPointer<AppWindow>> windows{
-        {"Window1", main},
-        {"Window2", h.app.openInstance<Window2>()},
-        {"Help", h.app.instance<Help>()},
-        {"AboutBox", h.app.instance<AboutBox>()},
-        {"selfTest", h.app.instance<selfTest>()},
+    QHash<QString, QPointer<AppWindow>> windows
+    {
+        {"Window1", main}, {"Window2", h.app.openInstance<Window2>()},
+            {"Help", h.app.instance<Help>()}, {"AboutBox", h.app.instance<AboutBox>()},
+#if VANTRELL_UPDATE_CHECK
+            {"selfTest", h.app.instance<selfTest>()},
+#endif
     };
     AppWindow *target = windows.value(window);
     target->Show();

@@ -3,7 +3,8 @@
 # list, the desktop entry and AppStream data with their validators, the icon sizes, that the
 # version everywhere is the build's, and that the installed program runs.
 # cmake -DBUILD_DIR=<build> -DSOURCE_DIR=<source> -DWORK=<scratch folder> -DLAYOUT=plain|debian
-#       -DVERSION=<project version> -DDESKTOP_FILE_VALIDATE=<tool> -DAPPSTREAMCLI=<tool>
+#       -DVERSION=<project version> -DLIBDIR=<GNUInstallDirs' library folder>
+#       -DDESKTOP_FILE_VALIDATE=<tool> -DAPPSTREAMCLI=<tool>
 #       -P checkinstall.cmake
 
 set(id example.tovek.Vantrell)
@@ -39,6 +40,7 @@ endif()
 set(sizes 16 32 48 64 128 256)
 set(expected
     bin/vantrell
+    ${LIBDIR}/vantrell/plugins/vantrell-services.so
     share/applications/${id}.desktop
     share/icons/hicolor/scalable/apps/${id}.svg
     share/metainfo/${id}.metainfo.xml

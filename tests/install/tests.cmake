@@ -1,9 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a packager and a shell user see: the installed tree, plain and in Debian's layout,
-# checked with the desktop's own validators; the command line without a display; a build
-# without tests.
+# checked with the desktop's own validators; the libraries the program loads; the command line
+# without a display; a build without tests, and one without the update check.
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED) # desktop-file-utils
 find_program(APPSTREAMCLI appstreamcli REQUIRED)                   # appstream
+
+add_test(NAME install/programlibraries
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:vantrell>
+            -P ${CMAKE_CURRENT_LIST_DIR}/checklibraries.cmake)
 
 add_test(NAME install/commandline
     COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:vantrell> -DVERSION=${PROJECT_VERSION}
@@ -14,7 +18,8 @@ foreach(layout plain debian)
     add_test(NAME install/${layout}tree
         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
                 -DWORK=${CMAKE_BINARY_DIR}/installcheck/${layout} -DLAYOUT=${layout}
-                -DVERSION=${PROJECT_VERSION} -DDESKTOP_FILE_VALIDATE=${DESKTOP_FILE_VALIDATE}
+                -DVERSION=${PROJECT_VERSION} -DLIBDIR=${CMAKE_INSTALL_LIBDIR}
+                -DDESKTOP_FILE_VALIDATE=${DESKTOP_FILE_VALIDATE}
                 -DAPPSTREAMCLI=${APPSTREAMCLI}
                 -P ${CMAKE_CURRENT_LIST_DIR}/checkinstall.cmake)
     # Both installs write the build's one install_manifest.txt.
@@ -25,3 +30,9 @@ add_test(NAME install/withouttesting
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
             -DWORK=${CMAKE_BINARY_DIR}/installcheck/withouttesting "-DGENERATOR=${CMAKE_GENERATOR}"
             -P ${CMAKE_CURRENT_LIST_DIR}/checkwithouttesting.cmake)
+
+add_test(NAME install/withoutupdatecheck
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
+            -DWORK=${CMAKE_BINARY_DIR}/installcheck/withoutupdatecheck
+            "-DGENERATOR=${CMAKE_GENERATOR}"
+            -P ${CMAKE_CURRENT_LIST_DIR}/checkwithoutupdatecheck.cmake)

@@ -129,17 +129,25 @@ void TestMenuBars::menusInOrderWithWorkingAccessKeys_data()
     QTest::addColumn<QStringList>("titles");
     const QLocale english = QLocale::c();
     const QLocale german(QLocale::German, QLocale::Germany);
+#if VANTRELL_UPDATE_CHECK
     QTest::newRow("main window") << english << "main window"
                                  << QStringList{"&File", "&Edit", "Batch Size", "Check for Update",
                                                 "Help "};
+    QTest::newRow("main window in German")
+        << german << "main window"
+        << QStringList{"&Datei", "&Bearbeiten", "Bogenanzahl", "Updates", "Hilfe"};
+#else
+    // Built without the update check: no menu offers it.
+    QTest::newRow("main window") << english << "main window"
+                                 << QStringList{"&File", "&Edit", "Batch Size", "Help "};
+    QTest::newRow("main window in German")
+        << german << "main window" << QStringList{"&Datei", "&Bearbeiten", "Bogenanzahl", "Hilfe"};
+#endif
     QTest::newRow("numbers page") << english << "numbers page"
                                   << QStringList{"&File", "&Edit", "Batch Size", "Make Screenshot",
                                                  "Help "};
     QTest::newRow("help window") << english << "help window" << QStringList{"&File", "&Edit"};
     // Each key once in a menu, or it would only move between the items that share it.
-    QTest::newRow("main window in German")
-        << german << "main window"
-        << QStringList{"&Datei", "&Bearbeiten", "Bogenanzahl", "Updates", "Hilfe"};
     QTest::newRow("numbers page in German")
         << german << "numbers page"
         << QStringList{"&Datei", "&Bearbeiten", "Bogenanzahl", "Bildschirmfoto", "Hilfe"};

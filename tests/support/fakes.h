@@ -3,6 +3,9 @@
 
 #include "support/fakeseams.h"
 #include "support/recording.h"
+#if VANTRELL_UPDATE_CHECK
+#include "update/qthttp.h"
+#endif
 
 #include <QMarginsF>
 #include <QPageSize>
@@ -41,8 +44,16 @@ struct FakeServices {
     FixedClock clock;
     RecordingSpeech speech;
     ScriptedProgress progress;
+#if VANTRELL_UPDATE_CHECK
+    // The real client: tests talk to a server of their own (support/httpfixture.h).
+    QtHttp http;
+#endif
     Services services()
     {
-        return {&printing, &dialogs, &browser, &folders, &screen, &clock, &speech, &progress};
+        Services all{&printing, &dialogs, &browser, &folders, &screen, &clock, &speech, &progress};
+#if VANTRELL_UPDATE_CHECK
+        all.http = &http;
+#endif
+        return all;
     }
 };

@@ -1,3 +1,5 @@
 vantrell_test(update updatefeed LOGIC)
-vantrell_test(update updatewindow)
-vantrell_test(update selftest)
+if(VANTRELL_UPDATE_CHECK)
+    vantrell_test(update updatewindow)
+    vantrell_test(update selftest)
+endif()

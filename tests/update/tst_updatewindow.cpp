@@ -5,6 +5,8 @@
 
 #include "app/app.h"
 #include "platform/qtservices.h"
+#include "update/feedtransfer.h"
+#include "update/qthttp.h"
 #include "update/updatefeed.h"
 #include "update/updatewindow.h"
 #include "version.h"
@@ -648,7 +650,7 @@ void TestUpdateWindow::endlessBodyRefusedAtTheCap()
     qint64 mostReceived = 0;
     QPointer<updateWindow> window;
     connect(&check.server, &HttpFixture::requestReceived, this, [&] {
-        for (auto *reply : window->hp()->findChildren<QNetworkReply *>())
+        for (auto *reply : check.fakes.http.client().findChildren<QNetworkReply *>())
             connect(reply, &QNetworkReply::downloadProgress, this,
                     [&](qint64 received) { mostReceived = qMax(mostReceived, received); });
     });
@@ -666,7 +668,7 @@ void TestUpdateWindow::cancelDuringEndlessHeader()
 {
     Check check;
     check.server.mode = HttpFixture::EndlessHeader;
-    const QPointer<QNetworkAccessManager> client(&check.app.network());
+    const QPointer<QNetworkAccessManager> client(&check.fakes.http.client());
     QPointer<updateWindow> window = check.open();
     // Well into the header line, so that the client's thread is busy reading it.
     QTRY_VERIFY(check.server.bytesSent() > 1024 * 1024);
@@ -683,8 +685,9 @@ void TestUpdateWindow::cancelDuringEndlessHeader()
 void TestUpdateWindow::silentServerTimesOut()
 {
     Check check;
-    QCOMPARE(check.app.network().transferTimeout(), 30 * 1000);
-    check.app.network().setTransferTimeout(300);
+    Http &http = *check.app.services().http;
+    QCOMPARE(http.transferTimeout(), 30 * 1000);
+    http.setTransferTimeout(300);
     check.server.mode = HttpFixture::Stall;
     QPointer<updateWindow> window = check.open();
 

@@ -1,0 +1,36 @@
+// the module the program loads when it first prints or checks for an update: its services
+#include "platform/qtprinting.h"
+#include "platform/servicesmodule.h"
+#if VANTRELL_UPDATE_CHECK
+#include "update/qthttp.h"
+#endif
+
+#include <QObject>
+
+class ServicesPlugin : public QObject, public ModuleServices
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID ModuleServices_iid)
+    Q_INTERFACES(ModuleServices)
+public:
+    Printing &printing() override { return m_printing; }
+#if VANTRELL_UPDATE_CHECK
+    Http *http() override
+    {
+        return &m_http;
+    }
+#else
+    Http *http() override
+    {
+        return nullptr;
+    }
+#endif
+
+private:
+    QtPrinting m_printing;
+#if VANTRELL_UPDATE_CHECK
+    QtHttp m_http;
+#endif
+};
+
+#include "servicesplugin.moc"

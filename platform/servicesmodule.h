@@ -1,0 +1,54 @@
+// the print dialog and the HTTP client, in a module loaded when the program first needs them
+#pragma once
+
+#include "platform/services.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <QtPlugin>
+#include <memory>
+
+class QPluginLoader;
+
+// What the module holds: Qt's print dialog and HTTP client. Qt's print and network libraries,
+// and what the network one brings (Kerberos, proxy look-up), load with it, so that a run that
+// neither prints nor checks for an update never loads them.
+class ModuleServices
+{
+public:
+    virtual ~ModuleServices() = default;
+    virtual Printing &printing() = 0;
+    // None where the program is built without the update check.
+    virtual Http *http() = 0;
+};
+
+#define ModuleServices_iid "example.tovek.Vantrell.ModuleServices/1"
+Q_DECLARE_INTERFACE(ModuleServices, ModuleServices_iid)
+
+// The module, loaded the first time its services are asked for and kept for the run.
+class ServicesModule
+{
+    Q_DECLARE_TR_FUNCTIONS(ServicesModule)
+public:
+    // The module's file name, without the platform's prefix and suffix.
+    static constexpr const char *FileName = "vantrell-services";
+
+    // Where the module is looked for, in this order: beside the program (where it is built),
+    // and in the folder it is installed in.
+    static QStringList defaultFolders();
+
+    // Looks in folders, or in the default folders when none are given.
+    explicit ServicesModule(QStringList folders = {});
+    ~ServicesModule();
+
+    // Null when the module cannot be loaded; *error (when given) then says why.
+    ModuleServices *services(QString *error = nullptr);
+
+private:
+    QStringList m_folders;
+    bool m_tried = false;
+    std::unique_ptr<QPluginLoader> m_loader;
+    ModuleServices *m_services = nullptr;
+    QString m_error;
+};
