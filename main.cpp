@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // starts Vantrell: the application object over the real services, then the event loop
 #include "app/app.h"
 #include "app/commandline.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the application: start-up and shut-down, and the commands the application itself handles
 #include "app/app.h"
 

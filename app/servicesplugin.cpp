@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the module the program loads when it first prints or checks for an update: its services
 #include "platform/qtprinting.h"
 #include "platform/servicesmodule.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 target_sources(vantrell_ui PRIVATE
     app/app.h app/app.cpp
     app/commandline.h app/commandline.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // benchmark program: the marks of a card sheet drawn straight with QPainter into a PDF, the
 // reference the program's print path is measured against
 #include <QGuiApplication>

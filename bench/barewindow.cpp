@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // benchmark program: what the main window shows, written in plain Qt, the start-up reference that
 // shows the same (menus, controls, fonts and icon)
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the benchmarks' one way to compare: the program's code and a bare reference, alternately
 #include "benchtimer.h"
 

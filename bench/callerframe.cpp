@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // benchmark: one call of the bingo caller at class size 99, its game and its repaint, against a
 // plain widget repainting a board of the same size
 #include "caller/callerwindow.h"

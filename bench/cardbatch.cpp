@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // benchmark: card batches into a PDF, whole process, the program against a bare QPainter one
 #include "benchtimer.h"
 #include "childprocess.h"

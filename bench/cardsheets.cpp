@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // benchmark program: a batch of card sheets through the program's own print path into a PDF
 #include "cards/bingoprint.h"
 #include "platform/printergraphics.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // a program a benchmark starts and waits for: its whole run's time, peak memory and output
 #pragma once
 

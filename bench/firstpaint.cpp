@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // preloaded into a program whose start-up is measured: when its first window has painted,
 // prints the moment and ends the program, so that nothing the program does on closing is timed
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // benchmark program: the least a Qt Widgets program can show, the start-up reference
 #include <QApplication>
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // benchmark: the numbers page painted by its canvas and as a picture, against bare QPainter
 #include "benchtimer.h"
 

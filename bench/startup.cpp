@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // benchmark: Vantrell's start to its main window's first paint, against a minimal Qt window and
 // against the same window in plain Qt
 #include "benchtimer.h"

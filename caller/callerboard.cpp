@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the caller's board: every number of the game in rows of ten, the called ones lit
 #include "caller/callerboard.h"
 

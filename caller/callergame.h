@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the bingo game the caller plays: one shuffled order, how much of it is called, and its file
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the bingo caller: calls the numbers on screen or a projector, with the board and every call
 #pragma once
 

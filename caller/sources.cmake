@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 target_sources(vantrell_logic PRIVATE
     caller/callergame.h caller/callergame.cpp
     caller/spokennumber.h caller/spokennumber.cpp

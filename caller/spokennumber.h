@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // a called number as the caller's voice is to say it
 #pragma once
 

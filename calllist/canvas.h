@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // a window's drawing area: every paint event hands a fresh Graphics to the window's handler
 #pragma once
 

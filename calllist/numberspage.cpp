@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the numbers page as drawn: shuffled call lists on a Graphics, and its picture as a JPEG file
 #include "calllist/numberspage.h"
 

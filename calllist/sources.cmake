@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 target_sources(vantrell_logic PRIVATE
     calllist/numberspage.h calllist/numberspage.cpp
 )

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the main window: the class size, "Prepare List", the support page; closing it ends the run
 #pragma once
 

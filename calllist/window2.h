@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the numbers page: shuffled call lists to call from, printed or exported as a picture
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the batch of bingo card sheets: the print job
 #include "cards/bingoprint.h"
 

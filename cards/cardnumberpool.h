@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the card number pool of one print job: 1 to the class size, reshuffled after every card
 #pragma once
 

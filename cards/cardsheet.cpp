@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // one sheet of four bingo cards, drawn at fixed positions in points onto any surface
 #include "cards/cardsheet.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the about box: the product, its version and credits
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the help window: the help text, and printing it
 #include "help/help.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the help text on paper: a column of text page by page, each page with its number and a date stamp
 #pragma once
 

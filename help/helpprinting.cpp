@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Print Help": the help text through the print dialog, from the main window or the help window
 #include "help/helpprinting.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the block printer: a text laid out at a column width, drawn onto a surface block by block
 #pragma once
 

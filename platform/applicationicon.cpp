@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the program's icon: the icon theme's once Vantrell is installed, else the copy built in
 #include "platform/applicationicon.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fonts asked for by name, the way every window and printed page of the program asks
 #include "platform/fonts.h"
 

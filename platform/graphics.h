@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the drawing surface that the numbers page, the card sheets and the help pages all draw on
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the drawing surface over a QPainter: a canvas or a picture, and the base of a print job's
 #include "platform/paintergraphics.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // a print job: the printer, its painter and the surface over them; ending it prints
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the print dialog: Qt's, over a printer that draws in points
 #pragma once
 

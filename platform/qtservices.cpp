@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the real services: Qt's print dialog, message boxes, desktop hand-off, folders and screen
 #include "platform/qtservices.h"
 

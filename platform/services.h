@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the side effects the program has on the world, each behind a seam that tests replace
 #pragma once
 

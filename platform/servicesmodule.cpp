@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the print dialog and the HTTP client, in a module loaded when the program first needs them
 #include "platform/servicesmodule.h"
 

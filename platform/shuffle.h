@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the array shuffle behind every call list and card: a secure source, never seeded here
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the up/down arrows control: two small arrow buttons that step a value
 #include "platform/updownarrows.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the web and mail addresses the program hands out, kept in one place
 #pragma once
 

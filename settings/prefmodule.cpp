@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the two settings that persist between runs, and the settings file's reader and writer
 #include "settings/prefmodule.h"
 

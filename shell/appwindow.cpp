@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // what every window of the program shares: its menu handlers and its one implicit instance
 #include "shell/appwindow.h"
 

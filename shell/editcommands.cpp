@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the Edit menu's items, served by whichever text control has the keyboard focus
 #include "shell/editcommands.h"
 

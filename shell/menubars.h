@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the three menu bars: their menus and items, built in code and shared by name
 #pragma once
 

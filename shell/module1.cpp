@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the call list and what the program knows of the screen, shared by the windows
 #include "shell/module1.h"
 

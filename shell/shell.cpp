@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // what every window and command needs of the application: services, addresses, menu bars,
 // command routing and the implicit window instances
 #include "shell/shell.h"

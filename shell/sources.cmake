@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The state the windows share is plain data: the logic library holds it, so that tests of
 # the logic alone can reset it.
 target_sources(vantrell_logic PRIVATE

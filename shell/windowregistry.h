@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the implicit instances: the one open window of each class, and every window ever made
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private print system for looking at Vantrell's pages as a real printer gets them: its own
 # CUPS scheduler (config, spool, cache, logs and socket in one folder under /tmp), with PDF
 # queues through cups-pdf whose PPD has an office laser's printable area (18 pt left and right,

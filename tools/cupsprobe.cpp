@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // prints one page of marks at known places on a print queue and tells the page layout Qt chose
 //
 // The printer is set up the way Vantrell sets up its own (72 dpi, not full page, portrait), so

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the production folders' include graph, one "from to" line per edge, and fails when it
 # has a circle: a folder includes folders below it, never above. Tests and benchmarks are
 # left out; they may include anything.

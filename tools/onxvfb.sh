@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a real X window system: a fresh Xvfb with the openbox window manager, Qt on
 # xcb. For looking at the windows as a desktop frames them (a window manager draws the frames,
 # places and activates windows), and for running window tests there. Needs xvfb and openbox

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // prints Vantrell's own pages on a print queue, the print dialog's choices taken from its arguments
 //
 // The program runs as it does for a user (its windows offscreen, its menu commands routed as a

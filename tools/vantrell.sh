@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 machine for Vantrell, builds it, then starts it ("run"), runs the whole
 # test suite headless ("test"), runs it again under the address and undefined-behaviour
 # sanitizers in a build of its own and fuzzes each fuzz target for a minute ("check"), or builds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the update feed's transfer: one GET within the maker's site, its size cap and status rules
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the update check's HTTP client: one QNetworkAccessManager for the run, and feed transfers on it
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the version window: the running version, and the button that checks for an update
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the update feed read by plain text search, the version check, and the texts the check shows
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the update window: fetches the update feed and reports a current version, an offer or a failure
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 vantrell_test(app app)
 # The catalogues are checked against the sources with the lupdate that maintains them.
 vantrell_test(app translations)

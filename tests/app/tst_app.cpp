@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the application: start-up, shut-down, the batch-size commands, routing and implicit windows
 #include "app/app.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the caller's game: calls and undo, new games, and the saved game read back or found damaged
 #include "caller/callergame.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the caller's window: its keys, full screen, what it shows, its voice and the game it keeps
 #include "caller/callerwindow.h"
 

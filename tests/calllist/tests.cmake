@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 vantrell_test(calllist window1)
 vantrell_test(calllist numberspage LOGIC)
 vantrell_test(calllist window2)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the numbers page's drawing: heading, blocks of shuffled lists, web address, on a recording
 // surface
 #include "support/recording.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the main window: class-size arrows, its controls, the support page and the Return key
 #include "calllist/window1.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the numbers page window: opened by "Prepare List", painted from the main window's lists,
 // saved as a picture on the desktop
 #include "support/fakes.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 vantrell_test(cards cardnumberpool LOGIC)
 vantrell_test(cards cardsheet LOGIC)
 vantrell_test(cards bingoprint)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the card batch print job: settings checks, print dialog, pages, release, menus, real PDF
 #include "support/fakes.h"
 #include "support/pdfread.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the card number pool: permutation of 1..class size, each card the head of a fresh shuffle
 #include "support/testenv.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // one card sheet on the recording surface: the order of drawing, and every mark against the
 // squares it belongs to
 #include "support/recording.h"

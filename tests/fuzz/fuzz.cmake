@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # vantrell_fuzz(<name>): the fuzz target tests/fuzz/<name>/fuzz_<name>.cpp. Every build replays
 # its seeds (tests/fuzz/<name>/corpus) through it as a test, with any compiler; with clang it
 # is also built as a libFuzzer program, fuzz_<name>, which "tools/vantrell.sh check" runs.

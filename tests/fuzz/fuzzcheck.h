@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // what a fuzz target does when a property it checks does not hold: stop, as a crash would
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // replays saved inputs through a fuzz target, for builds and compilers without libFuzzer
 #include <QDir>
 #include <QDirIterator>

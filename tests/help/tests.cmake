@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 vantrell_test(help styledtextprinter LOGIC)
 vantrell_test(help help)
 vantrell_test(help helpprinting)

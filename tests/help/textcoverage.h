@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // checks that lines drawn from a text hold every line of it exactly once, in order
 #pragma once
 

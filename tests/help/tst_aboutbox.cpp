@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the about box: one window at most, the running build's version, the two addresses
 #include "app/app.h"
 #include "help/aboutbox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the help window: its text whole and true of the program, its text area, one window at
 // most, its Print Help handler
 #include "app/app.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Print Help: numbered pages with a date stamp, from either window, on the recording surface
 // and through the real print path into a PDF
 #include "app/app.h"

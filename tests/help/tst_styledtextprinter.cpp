@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the block printer: lines at the column width, blocks that never cut a line, in order
 #include "help/styledtextprinter.h"
 #include "platform/paintergraphics.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 vantrell_test(platform paintergraphics)
 vantrell_test(platform qtprogress)
 vantrell_test(platform applicationicon LOGIC)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the program's icon: the icon theme's where the theme has it, else the built-in copy
 #include "platform/applicationicon.h"
 

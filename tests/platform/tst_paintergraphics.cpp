@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the drawing surface over a QPainter: wrapping, baselines, outlines, and real PDF pages
 #include "platform/paintergraphics.h"
 #include "platform/printergraphics.h"

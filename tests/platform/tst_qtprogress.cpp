@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the progress dialog of a long job: shown late, step by step, and Cancel
 #include "platform/qtservices.h"
 

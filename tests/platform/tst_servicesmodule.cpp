@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the print dialog and HTTP client loaded as a module: the built module serves, a missing one says
 // so
 #include "platform/qtservices.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the settings file: the directive reader, reading numbers, loading and saving the two settings
 #include "settings/prefmodule.h"
 

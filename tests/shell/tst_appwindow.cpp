@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the window base: how wide a window with a menu bar is, and where its controls sit in it
 #include "shell/appwindow.h"
 

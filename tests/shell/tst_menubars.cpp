@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the menus each window shows: their order and access keys, that every item does something,
 // shortcuts, check marks and roles
 #include "app/app.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the whole set of stand-ins for the program's side effects, printing included
 #include "support/fakes.h"
 

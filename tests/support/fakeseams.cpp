@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // stand-ins for the dialogs, browser, folders, screen, clock and progress: they record and
 // answer from a script
 #include "support/fakeseams.h"

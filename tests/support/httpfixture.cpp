@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // a small HTTP server on 127.0.0.1 that answers with a scripted page, drops, stalls, or sends
 // for ever
 #include "httpfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // reading printed PDFs back with poppler: pages, and each word's box on its page
 #pragma once
 

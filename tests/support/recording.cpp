@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // a surface that records what is drawn on it, call by call, with the font state of each
 #include "support/recording.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // what every test program starts with: a home of its own, headless Qt, and state reset per test
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the version window: "Check Now", the running version, and the modal check it starts
 #include "support/fakes.h"
 #include "support/httpfixture.h"

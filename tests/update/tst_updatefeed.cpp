@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the update feed's text search, the version check and the texts of the dialogs, without windows
 #include "support/testenv.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // the update window against a local HTTP server: current version, offers, failures, cancel
 #include "support/fakes.h"
 #include "support/httpfixture.h"

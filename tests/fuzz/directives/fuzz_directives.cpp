@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fuzz target: any bytes as a settings file; what the reader makes of them survives a save and
 // a load unchanged
 #include "fuzz/fuzzcheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fuzz target: any bytes as the update feed; the values read stand between their tags in the
 // page, and what the dialog shows of them keeps to its limits
 #include "fuzz/fuzzcheck.h"

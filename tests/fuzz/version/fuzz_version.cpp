@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fuzz target: any running version against any offered version text
 #include "fuzz/fuzzcheck.h"
 #include "update/updatefeed.h"
