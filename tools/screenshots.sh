@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 display=${1:-:99}
-for program in build/vantrell build/vantrell_sheetpdf; do
+for program in build/vantrell build/tools/vantrell_sheetpdf; do
     [ -x "$program" ] || { echo "$program is missing: build first (cmake --build build)" >&2; exit 1; }
 done
 
@@ -40,15 +40,17 @@ sleep 1
 mkdir -p docs
 import -window "$main" docs/mainwindow.png
 
-# "Prepare List" sits at (30, 106) to (130, 126) of the window's 160 by 179 content, below the
-# menu bar.
-height=$(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p')
+# "Prepare List" sits at (30, 106) to (130, 126) of the controls' 160 by 179 block, which is
+# centred below the menu bar in a window as wide as the bar needs.
+geometry=$(xdotool getwindowgeometry --shell "$main")
+width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
+height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
 menuBar=$((height - 179))
-xdotool mousemove --window "$main" 80 $((menuBar + 116)) click 1
+xdotool mousemove --window "$main" $(((width - 160) / 2 + 80)) $((menuBar + 116)) click 1
 page=$(xdotool search --sync --onlyvisible --name '^Bingo Numbers$' | head -n 1)
 sleep 1
 import -window "$page" docs/numberspage.png
 
-./build/vantrell_sheetpdf "$work/sheet.pdf"
+./build/tools/vantrell_sheetpdf "$work/sheet.pdf"
 pdftoppm -png -r 72 -singlefile "$work/sheet.pdf" docs/cardsheet
 echo "wrote docs/mainwindow.png, docs/numberspage.png and docs/cardsheet.png"
