@@ -24,8 +24,14 @@ PrinterGraphics::PrinterGraphics(std::unique_ptr<QPrinter> printer)
 
 PrinterGraphics::~PrinterGraphics()
 {
+    end();
+}
+
+bool PrinterGraphics::end(QString *)
+{
     if (m_painterObject.isActive())
         m_painterObject.end();
+    return true;
 }
 
 void PrinterGraphics::DrawString(const QString &text, double x, double y, double wrap)

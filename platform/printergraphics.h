@@ -22,6 +22,8 @@ public:
     void DrawString(const QString &text, double x, double y, double wrap = 0) override;
     void DrawRect(double x, double y, double width, double height) override;
     void NextPage() override;
+    // Ends the job: the printer prints it. Nothing after abort().
+    bool end(QString *error = nullptr) override;
 
     // What a page of extent is drawn at in a printable area of that size: the largest factor
     // that fits, never more than 1. A page of no known extent is drawn as it is.
