@@ -163,10 +163,10 @@ bool Window2::FilePrintNumbersPage_Action()
         // Sharp on paper where the picture prints soft: the same drawing, as vector text.
         NumbersPage::paint(*g, m_shownClassSize, shell().addresses().MakerWebAddress,
                            shownListSource());
-        // The job ends, and prints, as g goes.
-    } else if (!error.isEmpty()) {
-        services.dialogs->MsgBox(tr("The numbers page could not be printed. %1").arg(error));
+        g->end(&error);
     }
+    if (!error.isEmpty())
+        services.dialogs->MsgBox(tr("The numbers page could not be printed. %1").arg(error));
     return true;
 }
 

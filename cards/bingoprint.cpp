@@ -135,9 +135,13 @@ CardBatchOutcome runBingoCardBatch(const Services &services, int classSize, int 
     services.progress->begin(QObject::tr("Printing sheet %1 of %2"), sheets);
     outcome = printCardSheets(*printer, classSize, sheets, makerWebAddress, services.progress);
     services.progress->end();
-    if (outcome.status == CardBatchOutcome::Stopped && control.abort)
-        control.abort();
-    // Releasing the surface ends the job and sends it to the printer.
-    printer.reset();
+    if (outcome.status == CardBatchOutcome::Stopped) {
+        if (control.abort)
+            control.abort();
+    } else if (!printer->end(&error)) {
+        services.dialogs->MsgBox(
+            QObject::tr("The bingo cards could not be printed. %1").arg(error));
+        outcome.status = CardBatchOutcome::PrinterFailed;
+    }
     return outcome;
 }

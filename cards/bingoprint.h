@@ -16,7 +16,7 @@ struct CardBatchOutcome {
         Printed,
         Cancelled,     // the print dialog was cancelled
         Refused,       // the settings cannot make cards; the user was told, no dialog shown
-        PrinterFailed, // the printer would not start; the user was told
+        PrinterFailed, // the printer would not start or take the job; the user was told
         Declined,      // the user chose not to print a batch larger than the menu offers
         Stopped,       // the user stopped the job while it printed; it was dropped
     };

@@ -16,10 +16,10 @@ bool printHelpText(Shell &shell)
     if (std::unique_ptr<Graphics> g =
             services.printing->OpenPrinterDialog(Help::tr("Vantrell Help"), &error)) {
         printHelpPages(*g, shell.instance<Help>()->Text(), dateStamp);
-        // The job ends, and prints, as g goes.
-    } else if (!error.isEmpty()) {
-        services.dialogs->MsgBox(Help::tr("The help text could not be printed. %1").arg(error));
+        g->end(&error);
     }
+    if (!error.isEmpty())
+        services.dialogs->MsgBox(Help::tr("The help text could not be printed. %1").arg(error));
 
     // The help window closes whether or not anything was printed. An open one is enough:
     // making a window only to close it would flash it on the screen.

@@ -34,6 +34,15 @@ public:
     virtual void DrawRect(double x, double y, double width, double height) = 0;
     virtual void NextPage() = 0;
 
+    // Ends the drawing. A print job goes to the printer here: false when the printer did not
+    // take it, and *error (when given) then says why. Releasing a surface ends it too, but
+    // tells nobody what became of the job.
+    virtual bool end(QString *error = nullptr)
+    {
+        Q_UNUSED(error);
+        return true;
+    }
+
 private:
     QString m_family = QStringLiteral("System");
     double m_size = 12;

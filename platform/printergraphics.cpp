@@ -4,11 +4,22 @@
 
 #include "platform/services.h"
 
+#include <QDir>
 #include <QFile>
 
-PrinterGraphics::PrinterGraphics(std::unique_ptr<QPrinter> printer)
-    : PainterGraphics(&m_painterObject), m_printer(std::move(printer))
+PrinterGraphics::PrinterGraphics(std::unique_ptr<QPrinter> printer, Submit submit)
+    : PainterGraphics(&m_painterObject), m_printer(std::move(printer)), m_submit(std::move(submit)),
+      // Any name but one ending in ".pdf": that would make the printer a PDF printer, with
+      // none of the chosen printer's margins and options.
+      m_spool(QDir(QDir::tempPath()).filePath(QStringLiteral("vantrell-job-XXXXXX")))
 {
+    if (m_submit) {
+        // Created now, only the job's owner may read it; the printer opens it by name.
+        if (!m_spool.open())
+            return;
+        m_spool.close();
+        m_printer->setOutputFileName(m_spool.fileName());
+    }
     m_started = m_painterObject.begin(m_printer.get());
     if (m_started) {
         // A printer may not offer 72 dpi; scale so that one unit is still one point.
@@ -25,8 +36,19 @@ PrinterGraphics::PrinterGraphics(std::unique_ptr<QPrinter> printer)
 
 PrinterGraphics::~PrinterGraphics()
 {
-    if (m_painterObject.isActive())
-        m_painterObject.end();
+    end();
+}
+
+bool PrinterGraphics::end(QString *error)
+{
+    if (!m_painterObject.isActive())
+        return true;
+    m_painterObject.end();
+    if (!m_submit)
+        return true;
+    const bool sent = m_submit(*m_printer, m_spool.fileName(), error);
+    m_spool.remove();
+    return sent;
 }
 
 void PrinterGraphics::DrawString(const QString &text, double x, double y, double wrap)
@@ -80,7 +102,7 @@ void PrinterGraphics::abort()
 }
 
 std::unique_ptr<PrinterGraphics> PrinterGraphics::start(std::unique_ptr<QPrinter> printer,
-                                                        PrintJobControl *control)
+                                                        PrintJobControl *control, Submit submit)
 {
     QPrinter *device = printer.get();
     if (control) {
@@ -88,7 +110,7 @@ std::unique_ptr<PrinterGraphics> PrinterGraphics::start(std::unique_ptr<QPrinter
         // Only before the job begins: an active printer keeps its copy count.
         device->setCopyCount(1);
     }
-    auto job = std::make_unique<PrinterGraphics>(std::move(printer));
+    auto job = std::make_unique<PrinterGraphics>(std::move(printer), std::move(submit));
     if (control && job->started())
         control->abort = [surface = job.get()] { surface->abort(); };
     return job;

@@ -4,7 +4,71 @@
 
 #include "platform/printergraphics.h"
 
+#include <QFile>
 #include <QPrintDialog>
+
+#if VANTRELL_CUPS
+#include <cups/cups.h>
+
+namespace
+{
+
+// Sends a job's file to the CUPS printer it was made for, with what Qt's own engine would send
+// it with: the paper, the sides, the orientation and the dialog's job options. The copies are
+// the printer's: a job that makes its copies itself has set them to one.
+bool submitToCups(const QPrinter &printer, const QString &file, QString *error)
+{
+    cups_option_t *options = nullptr;
+    int count = 0;
+    const auto add = [&](const QString &name, const QString &value) {
+        count =
+            cupsAddOption(name.toUtf8().constData(), value.toUtf8().constData(), count, &options);
+    };
+    const QPageLayout layout = printer.pageLayout();
+    const bool portrait = layout.orientation() == QPageLayout::Portrait;
+    add(QStringLiteral("media"), layout.pageSize().key());
+    if (printer.copyCount() > 1) {
+        add(QStringLiteral("copies"), QString::number(printer.copyCount()));
+        if (printer.collateCopies())
+            add(QStringLiteral("Collate"), QStringLiteral("True"));
+    }
+    switch (printer.duplex()) {
+    case QPrinter::DuplexNone:
+        add(QStringLiteral("sides"), QStringLiteral("one-sided"));
+        break;
+    case QPrinter::DuplexAuto:
+        add(QStringLiteral("sides"), portrait ? QStringLiteral("two-sided-long-edge")
+                                              : QStringLiteral("two-sided-short-edge"));
+        break;
+    case QPrinter::DuplexLongSide:
+        add(QStringLiteral("sides"), QStringLiteral("two-sided-long-edge"));
+        break;
+    case QPrinter::DuplexShortSide:
+        add(QStringLiteral("sides"), QStringLiteral("two-sided-short-edge"));
+        break;
+    }
+    if (!portrait)
+        add(QStringLiteral("landscape"), QString());
+    const QStringList chosen =
+        printer.printEngine()->property(QtPrinting::CupsOptionsKey).toStringList();
+    for (int i = 0; i + 1 < chosen.size(); i += 2)
+        add(chosen[i], chosen[i + 1]);
+
+    // A printer's instance ("queue/instance") has its own settings but prints on its queue.
+    const QString queue = printer.printerName().section(QLatin1Char('/'), 0, 0);
+    const int job = cupsPrintFile(queue.toUtf8().constData(), QFile::encodeName(file).constData(),
+                                  printer.docName().toUtf8().constData(), count, options);
+    cupsFreeOptions(count, options);
+    if (job == 0 && error) {
+        const char *why = cupsLastErrorString();
+        *error = QObject::tr("The printer did not take the job: %1")
+                     .arg(QString::fromUtf8(why ? why : ippErrorString(cupsLastError())));
+    }
+    return job != 0;
+}
+
+} // namespace
+#endif
 
 std::unique_ptr<Graphics> QtPrinting::OpenPrinterDialog(const QString &documentName, QString *error,
                                                         PrintJobControl *control)
@@ -15,7 +79,15 @@ std::unique_ptr<Graphics> QtPrinting::OpenPrinterDialog(const QString &documentN
         return nullptr;
     // The dialog may have chosen another printer; ask again for points as units.
     printer->setResolution(72);
-    std::unique_ptr<PrinterGraphics> job = PrinterGraphics::start(std::move(printer), control);
+    PrinterGraphics::Submit submit;
+#if VANTRELL_CUPS
+    // Qt's engine for a CUPS printer cannot drop a job: it sends whatever was drawn once the
+    // job ends, even a stopped one. So the job sends its file itself, only when it is whole.
+    if (printer->outputFormat() == QPrinter::NativeFormat && printer->outputFileName().isEmpty())
+        submit = submitToCups;
+#endif
+    std::unique_ptr<PrinterGraphics> job =
+        PrinterGraphics::start(std::move(printer), control, std::move(submit));
     if (!job->started()) {
         if (error)
             *error = QObject::tr("The printer could not start the job.");

@@ -4,11 +4,19 @@
 
 #include "platform/services.h"
 
+#include <QPrintEngine>
+
 class QPrinter;
 
 class QtPrinting : public Printing
 {
 public:
+    // Where Qt's print dialog keeps the job options chosen under its Properties for a CUPS
+    // printer: a list of names and values, read and set through QPrinter::printEngine(). Qt
+    // has used this key since Qt 4 but names it only in a private header.
+    static constexpr QPrintEngine::PrintEnginePropertyKey CupsOptionsKey =
+        QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
     std::unique_ptr<Graphics> OpenPrinterDialog(const QString &documentName,
                                                 QString *error = nullptr,
                                                 PrintJobControl *control = nullptr) override;

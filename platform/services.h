@@ -26,7 +26,8 @@ struct PrintJobControl {
     std::function<void()> abort;
 };
 
-// The print dialog. Releasing the returned surface ends the job and prints it.
+// The print dialog. Ending the returned surface (Graphics::end) prints the job; releasing it
+// does too, unreported.
 class Printing
 {
 public:

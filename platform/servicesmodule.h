@@ -24,7 +24,9 @@ public:
     virtual Http *http() = 0;
 };
 
-#define ModuleServices_iid "example.tovek.Vantrell.ModuleServices/1"
+// The number goes up whenever what the program calls in the module changes (these classes, the
+// seams and surfaces they hand out), so that a module left from another build is not loaded.
+#define ModuleServices_iid "example.tovek.Vantrell.ModuleServices/2"
 Q_DECLARE_INTERFACE(ModuleServices, ModuleServices_iid)
 
 // The module, loaded the first time its services are asked for and kept for the run.

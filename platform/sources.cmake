@@ -16,3 +16,11 @@ target_sources(vantrell_services PRIVATE
     platform/printergraphics.h platform/printergraphics.cpp
     platform/qtprinting.h platform/qtprinting.cpp
 )
+# Qt's engine for a CUPS printer sends a job even when it is stopped: jobs for a CUPS printer are
+# sent through libcups here instead (platform/qtprinting.cpp), the library Qt's print plugin
+# loads anyway.
+if(UNIX AND NOT APPLE)
+    find_package(Cups REQUIRED)
+    target_link_libraries(vantrell_services PRIVATE Cups::Cups)
+    target_compile_definitions(vantrell_services PRIVATE VANTRELL_CUPS=1)
+endif()

@@ -14,8 +14,9 @@
 #   cups-check.sh inkbox PDF       each page's ink box, in points from the paper's top-left
 #   cups-check.sh selftest [PROBE] print marks from Qt through a private one and check them
 #   cups-check.sh pages [PROGRAM]  print Vantrell's own pages through a private one and check
-#                                  that nothing lies in the printer's margins (PROGRAM: the
-#                                  build's tools/vantrell_queueprint)
+#                                  that nothing lies in the printer's margins and that a
+#                                  stopped batch sends nothing (PROGRAM: the build's
+#                                  tools/vantrell_queueprint)
 #
 # Queues: "laser" (the default) and "laser-gs" share the PPD. "laser" turns PDF into PostScript
 # with pdftocairo, so the PDF that comes out keeps its text for pdftotext; "laser-gs" uses the
@@ -487,11 +488,45 @@ ink_edges() {
         END { exit bad || NR == 0 }' <<<"$boxes"
 }
 
+# Every page of the PDF on paper of this size ("595 x 842").
+paper_is() {
+    local pdf=$1 size=$2 sizes
+    sizes=$(pdfinfo -l 9999 "$pdf" | sed -n 's/^Page *[0-9]* size: *\([0-9.]* x [0-9.]*\) pts.*$/\1/p')
+    if [ -n "$sizes" ] && ! grep -qvx "$size" <<<"$sizes"; then
+        return 0
+    fi
+    echo "     pages of $(sort -u <<<"$sizes" | tr '\n' ';')"
+    return 1
+}
+
+# Nothing reached the queue, and nothing is left behind: no job, no PDF, no file of the
+# program's in its temporary folder.
+nothing_sent() {
+    local jobs files
+    jobs=$(lpstat -W all -o 2>/dev/null)
+    files=$(find "$VANTRELL_CUPS_OUT" "$dir/tmp" -type f)
+    [ -z "$jobs" ] && [ -z "$files" ] && return 0
+    echo "     jobs: ${jobs:-none}; files: ${files:-none}" | tr '\n' ' '
+    echo
+    return 1
+}
+
+# No file of the program's left in its temporary folder.
+no_files_left() {
+    local files
+    files=$(find "$dir/tmp" -type f)
+    [ -z "$files" ] && return 0
+    echo "     left: $(tr '\n' ' ' <<<"$files")"
+    return 1
+}
+
 # Prints a card sheet, the numbers page and the help on A4 and on Letter through the program's
-# own print path onto the laser queue, and checks what came out: on both papers nothing in the
-# printer's margins; on A4, where the sheet is too wide, the sheet drawn just small enough; on
-# Letter, where it fits, every card number where it has always been. Then 2 copies of a batch
-# of 1: two sheets with different cards.
+# own print path onto the laser queue, and checks what came out: on both papers the paper
+# chosen and nothing in the printer's margins; on A4, where the sheet is too wide, the sheet
+# drawn just small enough; on Letter, where it fits, every card number where it has always
+# been. First a batch stopped after 2 sheets: nothing reaches the queue. Then 2 copies of a
+# batch of 1: two sheets with different cards; a job option from the dialog's Properties
+# reaches the queue; a queue that refuses the job is reported.
 pages() {
     local program=$1
     [ -x "$program" ] || die "no program at $program: cmake --build build --target vantrell_queueprint"
@@ -500,13 +535,25 @@ pages() {
     dir=$(start)
     trap 'stop "$dir"' EXIT
     use_env "$dir"
-    mkdir -m 0700 "$dir/runtime"
+    mkdir -m 0700 "$dir/runtime" "$dir/tmp"
     export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$dir/runtime
+    # The program's temporary files in a folder of their own, to see that none is left.
+    queueprint() { TMPDIR=$dir/tmp "$program" "$@"; }
     passed=0 failed=0
+
+    # Before any other job, so that the queue and its output are empty.
+    if queueprint --paper A4 --batch 5 --stop-after 2 cards >/dev/null 2>&1; then
+        wait_jobs
+        check "stopped after 2 of 5 sheets: nothing sent" nothing_sent
+    else
+        echo "FAIL stopped batch: the program failed"
+        failed=$((failed + 1))
+    fi
+
     local paper width height report title what pdf
     for paper in A4 Letter; do
         if [ "$paper" = A4 ]; then width=595 height=842; else width=612 height=792; fi
-        if ! report=$("$program" --paper "$paper" cards numbers help 2>&1); then
+        if ! report=$(queueprint --paper "$paper" cards numbers help 2>&1); then
             echo "FAIL $paper: the pages did not print: $report"
             failed=$((failed + 1))
             continue
@@ -520,12 +567,14 @@ pages() {
                 failed=$((failed + 1))
                 continue
             fi
+            check "$what: on $paper" paper_is "$pdf" "$width x $height"
             check "$what: the ink within x 18..$((width - 18)), y 36..$((height - 36))" \
                 ink_within "$pdf" 18 $((width - 18)) 36 $((height - 36))
             check "$what: every word within it" \
                 words_within "$pdf" 18 $((width - 18)) 36 $((height - 36))
         done
         pdf=$(newest_pdf Vantrell_Bingo_Cards) || continue
+        check "$paper cards: one sheet" pages_are "$pdf" 1 "$width x $height"
         if [ "$paper" = A4 ]; then
             # 566 points of squares in 559: drawn at 559/566 from the printable area's corner.
             check "A4 cards: the squares from x 27.9 to the printable area's right edge" \
@@ -536,7 +585,7 @@ pages() {
         fi
     done
 
-    if "$program" --paper A4 --copies 2 --batch 1 cards >/dev/null 2>&1; then
+    if queueprint --paper A4 --copies 2 --batch 1 cards >/dev/null 2>&1; then
         wait_jobs
         pdf=$(newest_pdf Vantrell_Bingo_Cards)
         check "2 copies of a batch of 1: two sheets" pages_are "$pdf" 2 "595 x 842"
@@ -545,6 +594,23 @@ pages() {
         echo "FAIL copies: the cards did not print"
         failed=$((failed + 1))
     fi
+
+    if queueprint --paper Letter --batch 3 --cups-option page-ranges=2 cards >/dev/null 2>&1; then
+        wait_jobs
+        check "the dialog's job options reach the queue: page 2 of 3 sheets alone" \
+            pages_are "$(newest_pdf Vantrell_Bingo_Cards)" 1 "612 x 792"
+    else
+        echo "FAIL job options: the cards did not print"
+        failed=$((failed + 1))
+    fi
+    # A queue that takes no jobs refuses only once the job ends: the teacher is told why.
+    cupsreject laser
+    report=$(queueprint --paper A4 cards 2>&1 || true)
+    cupsaccept laser
+    check "a queue that takes no jobs: the teacher is told" \
+        grep -q 'could not be printed. The printer did not take the job: .*not accepting jobs' \
+        <<<"$report"
+    check "no job's file left behind" no_files_left
     echo "$passed passed, $failed failed in $(awk -v a="$began" -v b="$(date +%s.%N)" \
         'BEGIN { printf "%.1f", b - a }') s"
     [ "$failed" -eq 0 ]

@@ -4,8 +4,9 @@
 // The program runs as it does for a user (its windows offscreen, its menu commands routed as a
 // click routes them) over the real print path: the printer is made and set up for the default
 // queue exactly as for the dialog, then started as the dialog's answer starts it. Only the
-// dialog itself is left out. Each page's printable area, and the factor a page too large for
-// it is drawn at, is reported; tools/cups-check.sh reads what the queue made of it.
+// dialog itself is left out, and the progress dialog's Cancel is pressed, when asked, after a
+// given sheet. Each page's printable area, and the factor a page too large for it is drawn
+// at, is reported; tools/cups-check.sh reads what the queue made of it.
 #include "app/app.h"
 #include "calllist/numberspage.h"
 #include "calllist/window1.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QPageSize>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextStream>
@@ -39,8 +41,9 @@ public:
     std::optional<QPageSize> paper;
     std::optional<QMarginsF> margins; // points
     int copies = 1;
-    QString file;     // "Print to File"
-    QRectF printable; // of the last job, in points from the paper's top-left
+    QString file;            // "Print to File"
+    QStringList cupsOptions; // name, value, name, value...: what the dialog's Properties set
+    QRectF printable;        // of the last job, in points from the paper's top-left
 
 protected:
     bool choose(QPrinter &printer) override
@@ -52,6 +55,8 @@ protected:
         if (margins)
             printer.setPageMargins(*margins, QPageLayout::Point);
         printer.setCopyCount(copies);
+        if (!cupsOptions.isEmpty())
+            printer.printEngine()->setProperty(QtPrinting::CupsOptionsKey, cupsOptions);
         printable = printer.pageLayout().paintRectPoints();
         out << printer.docName() << ": "
             << (file.isEmpty() ? QStringLiteral("queue ") + printer.printerName() : file) << ", "
@@ -99,8 +104,16 @@ int main(int argc, char *argv[])
     const QCommandLineOption fileOption(QStringLiteral("pdf"),
                                         QStringLiteral("Print to this file, not to the queue."),
                                         QStringLiteral("file"));
-    parser.addOptions(
-        {paperOption, marginsOption, copiesOption, batchOption, classOption, fileOption});
+    const QCommandLineOption stopOption(
+        QStringLiteral("stop-after"),
+        QStringLiteral("Press Cancel in the progress dialog once n sheets are drawn."),
+        QStringLiteral("n"));
+    const QCommandLineOption cupsOption(
+        QStringLiteral("cups-option"),
+        QStringLiteral("A job option as the dialog's Properties set it (repeatable)."),
+        QStringLiteral("name=value"));
+    parser.addOptions({paperOption, marginsOption, copiesOption, batchOption, classOption,
+                       fileOption, stopOption, cupsOption});
     parser.addPositionalArgument(QStringLiteral("pages"), QStringLiteral("cards, numbers, help"),
                                  QStringLiteral("pages..."));
     parser.process(application);
@@ -126,6 +139,12 @@ int main(int argc, char *argv[])
     }
     printing.copies = parser.value(copiesOption).toInt();
     printing.file = parser.value(fileOption);
+    for (const QString &option : parser.values(cupsOption)) {
+        const int equals = option.indexOf(QLatin1Char('='));
+        if (equals < 1)
+            return fail(QStringLiteral("a job option is name=value"));
+        printing.cupsOptions << option.left(equals) << option.mid(equals + 1);
+    }
     const QStringList pages = parser.positionalArguments();
     if (pages.isEmpty())
         return fail(QStringLiteral("which pages? cards, numbers or help"));
@@ -143,6 +162,8 @@ int main(int argc, char *argv[])
     app.start();
     prefModule::ClassSize = parser.value(classOption).toInt();
     prefModule::BatchSize = parser.value(batchOption).toInt();
+    if (parser.isSet(stopOption))
+        fakes.progress.cancelAfter = parser.value(stopOption).toInt();
     Window1 *main = app.openInstance<Window1>();
 
     for (const QString &page : pages) {

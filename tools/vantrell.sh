@@ -11,6 +11,8 @@ cd "$(dirname "$0")/.."
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev poppler-utils xvfb xauth
           fonts-dejavu-core fonts-urw-base35 fontconfig desktop-file-utils appstream
           clang-14 libclang-rt-14-dev llvm-14)
+# A job for a CUPS printer is sent with libcups, so that a stopped one sends nothing.
+packages+=(libcups2-dev)
 # The check prints the program's pages through a private CUPS with a PDF printer
 # (tools/cups-check.sh), and reads their ink with Ghostscript.
 packages+=(cups printer-driver-cups-pdf ghostscript)

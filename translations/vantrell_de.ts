@@ -346,6 +346,10 @@
         <source>Printing sheet %1 of %2</source>
         <translation>Bogen %1 von %2 wird gedruckt</translation>
     </message>
+    <message>
+        <source>The printer did not take the job: %1</source>
+        <translation>Der Drucker hat den Auftrag nicht angenommen: %1</translation>
+    </message>
 </context>
 <context>
     <name>ServicesModule</name>

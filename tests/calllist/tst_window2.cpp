@@ -544,6 +544,8 @@ void TestWindow2::printNumbersPage_data()
         << int(FakePrinting::Cancel) << false << false;
     QTest::newRow("the printer cannot start: said why")
         << int(FakePrinting::FailToStart) << false << true;
+    QTest::newRow("the printer does not take the job: said why")
+        << int(FakePrinting::FailToSend) << true << true;
 }
 
 void TestWindow2::printNumbersPage()
@@ -573,7 +575,10 @@ void TestWindow2::printNumbersPage()
     QCOMPARE(program.fakes.printing.recordings.size(), printed ? 1 : 0);
     QCOMPARE(program.fakes.dialogs.messages.size(), message ? 1 : 0);
     if (message)
-        QVERIFY(program.fakes.dialogs.messages.first().contains(program.fakes.printing.failure));
+        QCOMPARE(program.fakes.dialogs.messages.first(),
+                 QStringLiteral("The numbers page could not be printed. ") +
+                     (mode == FakePrinting::FailToSend ? program.fakes.printing.sendFailure
+                                                       : program.fakes.printing.failure));
     // The page and its lists stay as they were.
     QCOMPARE(page->shownLists(), shown);
     QCOMPARE(program.fakes.browser.launched, QStringList());

@@ -118,6 +118,7 @@ private slots:
     void cardsChangeFromSheetToSheetAndJobToJob();
     void dialogThatGivesNoPrinterPrintsNothing_data();
     void dialogThatGivesNoPrinterPrintsNothing();
+    void printerThatRefusesTheJobIsReported();
     void settingsThatCannotPrintAreRefusedBeforeTheDialog_data();
     void settingsThatCannotPrintAreRefusedBeforeTheDialog();
     void menuItemPrintsFromBothMenuBars_data();
@@ -208,6 +209,21 @@ void TestBingoPrint::dialogThatGivesNoPrinterPrintsNothing()
     QCOMPARE(fakes.printing.dialogsShown, 1);
     QVERIFY(fakes.printing.recordings.isEmpty());
     QCOMPARE(fakes.dialogs.messages, messages);
+}
+
+void TestBingoPrint::printerThatRefusesTheJobIsReported()
+{
+    FakeServices fakes;
+    fakes.printing.mode = FakePrinting::FailToSend;
+    fakes.printing.sendFailure = QStringLiteral("The printer did not take the job: it is off.");
+    const CardBatchOutcome outcome = printBatch(fakes, 42, 3);
+    QCOMPARE(outcome.status, CardBatchOutcome::PrinterFailed);
+    QCOMPARE(outcome.pages, 3);
+    QCOMPARE(fakes.printing.recordings.size(), 1);
+    QCOMPARE(fakes.printing.recordings.first()->ends, 1);
+    QCOMPARE(fakes.dialogs.messages,
+             QStringList{"The bingo cards could not be printed. The printer did not take the "
+                         "job: it is off."});
 }
 
 void TestBingoPrint::settingsThatCannotPrintAreRefusedBeforeTheDialog_data()
@@ -425,6 +441,8 @@ void TestBingoPrint::stoppedJobIsDroppedAfterTheSheetsDrawn_data()
     QTest::newRow("stopped before the first sheet") << int(FakePrinting::Record) << 5 << 0;
     QTest::newRow("stopped after 3 of 10 sheets into a PDF file: no file left")
         << int(FakePrinting::Pdf) << 10 << 3;
+    QTest::newRow("stopped after 2 of 5 sheets for a printer that would refuse the job")
+        << int(FakePrinting::FailToSend) << 5 << 2;
 }
 
 void TestBingoPrint::stoppedJobIsDroppedAfterTheSheetsDrawn()

@@ -189,6 +189,8 @@ void TestHelpPrinting::nothingPrinted_data()
         << "main" << int(FakePrinting::FailToStart) << true;
     QTest::newRow("printer fails to start in the help window")
         << "help" << int(FakePrinting::FailToStart) << true;
+    QTest::newRow("printer does not take the job from the main window")
+        << "main" << int(FakePrinting::FailToSend) << true;
 }
 
 void TestHelpPrinting::nothingPrinted()
@@ -203,12 +205,16 @@ void TestHelpPrinting::nothingPrinted()
     QVERIFY(choosePrintHelp(app, from, QString()));
 
     QCOMPARE(fakes.printing.dialogsShown, 1);
-    QVERIFY(fakes.printing.recordings.isEmpty());
+    // A job the printer did not take was drawn all the same.
+    QCOMPARE(fakes.printing.recordings.size(), mode == FakePrinting::FailToSend ? 1 : 0);
     QVERIFY(app.openInstance<Help>() == nullptr);
     QTRY_VERIFY(topLevelWindows<Help>().isEmpty());
     QCOMPARE(fakes.dialogs.messages.size(), message ? 1 : 0);
     if (message)
-        QVERIFY(fakes.dialogs.messages.first().contains(QLatin1String("could not start")));
+        QCOMPARE(fakes.dialogs.messages.first(),
+                 QStringLiteral("The help text could not be printed. ") +
+                     (mode == FakePrinting::FailToSend ? fakes.printing.sendFailure
+                                                       : fakes.printing.failure));
 }
 
 void TestHelpPrinting::printsIntoPdf_data()

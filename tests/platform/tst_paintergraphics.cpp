@@ -84,6 +84,8 @@ private slots:
     void pdfSquaresAreRectangles();
     void printerFitsThePageToItsPrintableArea_data();
     void printerFitsThePageToItsPrintableArea();
+    void jobWithSubmitSendsItsOwnFileOnlyWhole_data();
+    void jobWithSubmitSendsItsOwnFileOnlyWhole();
 };
 
 void TestPainterGraphics::wrapping_data()
@@ -332,6 +334,56 @@ void TestPainterGraphics::printerFitsThePageToItsPrintableArea()
                      qAbs(ink[page].bottom() - expected[page].bottom()) <= 0.25,
                  qPrintable(where));
     }
+}
+
+void TestPainterGraphics::jobWithSubmitSendsItsOwnFileOnlyWhole_data()
+{
+    QTest::addColumn<bool>("aborted");
+    QTest::addColumn<QString>("refusal"); // what the printer says as it refuses the job
+    QTest::newRow("ended: its file sent once, whole") << false << QString();
+    QTest::newRow("refused as it is sent: the printer's reason") << false << "out of paper";
+    QTest::newRow("aborted: nothing sent") << true << QString();
+}
+
+void TestPainterGraphics::jobWithSubmitSendsItsOwnFileOnlyWhole()
+{
+    QFETCH(bool, aborted);
+    QFETCH(QString, refusal);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("cards.pdf");
+    QStringList sent; // "document name: file" of each file sent
+    int pagesSent = 0;
+    const PrinterGraphics::Submit submit = [&](const QPrinter &printer, const QString &file,
+                                               QString *error) {
+        sent << printer.docName() + ": " + file;
+        pagesSent = pdfPages(file);
+        if (!refusal.isEmpty())
+            *error = refusal;
+        return refusal.isEmpty();
+    };
+    auto printer = PrinterGraphics::pdfPrinter("Spooled", pdf, QPageSize(QPageSize::A4));
+    const QPrinter *device = printer.get();
+    std::unique_ptr<PrinterGraphics> job =
+        PrinterGraphics::start(std::move(printer), nullptr, submit);
+    QVERIFY(job->started());
+    // A file of the job's own, not named as a PDF: that name would make any printer a PDF one.
+    const QString spool = device->outputFileName();
+    QVERIFY(spool != pdf);
+    QVERIFY2(!spool.endsWith(".pdf", Qt::CaseInsensitive), qPrintable(spool));
+    job->DrawRect(10, 10, 50, 50);
+    job->NextPage();
+    job->DrawRect(10, 10, 50, 50);
+    if (aborted)
+        job->abort();
+    QString error;
+    QCOMPARE(job->end(&error), refusal.isEmpty());
+    job.reset();
+
+    QCOMPARE(error, refusal);
+    QCOMPARE(sent, aborted ? QStringList() : QStringList{"Spooled: " + spool});
+    QCOMPARE(pagesSent, aborted ? 0 : 2);
+    QVERIFY(!QFile::exists(spool));
+    QVERIFY(!QFile::exists(pdf));
 }
 
 VANTRELL_TEST_MAIN(TestPainterGraphics)

@@ -18,9 +18,12 @@ std::unique_ptr<Graphics> FakePrinting::OpenPrinterDialog(const QString &documen
         if (error)
             *error = failure;
         return nullptr;
-    case Record: {
+    case Record:
+    case FailToSend: {
         auto surface = std::make_unique<RecordingGraphics>();
         recordings << surface->recording();
+        if (mode == FailToSend)
+            surface->recording()->refusal = sendFailure;
         // As the real dialog's printer does: a job that takes the copies leaves it one.
         printerCopies = control ? 1 : copies;
         if (control) {

@@ -16,13 +16,15 @@
 class FakePrinting : public Printing
 {
 public:
-    enum Mode { Cancel, Record, Pdf, FailToStart };
+    // FailToSend records the job as Record does, and its end fails with sendFailure.
+    enum Mode { Cancel, Record, Pdf, FailToStart, FailToSend };
     std::unique_ptr<Graphics> OpenPrinterDialog(const QString &documentName,
                                                 QString *error = nullptr,
                                                 PrintJobControl *control = nullptr) override;
 
     Mode mode = Record;
-    QString failure = QStringLiteral("The printer could not start the job."); // FailToStart's
+    QString failure = QStringLiteral("The printer could not start the job.");       // FailToStart's
+    QString sendFailure = QStringLiteral("The printer did not take the job: busy"); // FailToSend's
     QString pdfPath;                                   // where Pdf mode writes
     QPageSize pageSize = QPageSize(QPageSize::Letter); // Pdf mode's paper
     // Pdf mode's margins in points, as a printer's own or as the user widened them in the

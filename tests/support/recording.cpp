@@ -47,6 +47,16 @@ RecordingGraphics::~RecordingGraphics()
     m_recording->released = true;
 }
 
+bool RecordingGraphics::end(QString *error)
+{
+    ++m_recording->ends;
+    if (m_recording->refusal.isEmpty())
+        return true;
+    if (error)
+        *error = m_recording->refusal;
+    return false;
+}
+
 DrawCall RecordingGraphics::stamped(DrawCall::Kind kind) const
 {
     DrawCall call;

@@ -33,6 +33,9 @@ struct DrawCall {
 struct Recording {
     QVector<DrawCall> calls;
     bool released = false; // the surface was released: the job ended
+    int ends = 0;          // times end() was called
+    // What end() fails with, as a printer that does not take the job; empty: it takes it.
+    QString refusal;
 
     QVector<DrawCall> strings() const { return ofKind(DrawCall::String); }
     int nextPages() const { return ofKind(DrawCall::NextPage).size(); }
@@ -51,6 +54,7 @@ public:
     void DrawString(const QString &text, double x, double y, double wrap = 0) override;
     void DrawRect(double x, double y, double width, double height) override;
     void NextPage() override;
+    bool end(QString *error = nullptr) override;
 
     std::shared_ptr<Recording> recording() const { return m_recording; }
 
