@@ -10,6 +10,7 @@
 #include "settings/prefmodule.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
+#include "support/testfiles.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -26,20 +27,6 @@
 
 namespace
 {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 // The fakes and an application over them, its settings loaded, as at start.
 struct Harness {
