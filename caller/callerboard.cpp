@@ -147,11 +147,6 @@ void CallerBoard::setLit(qint32 number, bool lit)
         m_cells[size_t(number - 1)]->setLit(lit);
 }
 
-bool CallerBoard::isLit(qint32 number) const
-{
-    return number >= 1 && number <= classSize() && m_cells[size_t(number - 1)]->lit();
-}
-
 void CallerBoard::setLatest(qint32 number)
 {
     if (number == m_latest)
