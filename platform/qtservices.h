@@ -5,13 +5,12 @@
 #include "platform/services.h"
 #include "platform/servicesmodule.h"
 
-#include <memory>
-
-class QTextToSpeech;
 #include <QElapsedTimer>
 #include <QPointer>
+#include <memory>
 
 class QProgressDialog;
+class QTextToSpeech;
 
 // Qt's print dialog, from the services module. Where the module cannot be loaded no dialog
 // opens, and the error says why.

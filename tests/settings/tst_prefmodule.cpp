@@ -7,7 +7,6 @@
 #include "support/testfiles.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStringEncoder>
 #include <condition_variable>
