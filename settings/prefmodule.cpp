@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// the two settings that persist between runs, and the settings file's reader and writer
+// the settings that persist between runs, and the settings file's reader and writer
 #include "settings/prefmodule.h"
 
 #include "platform/services.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// the settings file: the directive reader, reading numbers, loading and saving the two settings
+// the settings file: the directive reader, reading numbers, loading and saving the settings
 #include "settings/prefmodule.h"
 
 #include "support/fakeseams.h"
