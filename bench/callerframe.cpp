@@ -6,7 +6,6 @@
 #include "shell/shell.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>

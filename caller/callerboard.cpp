@@ -7,7 +7,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace
 {
@@ -145,11 +144,6 @@ void CallerBoard::setLit(qint32 number, bool lit)
 {
     if (number >= 1 && number <= classSize())
         m_cells[size_t(number - 1)]->setLit(lit);
-}
-
-bool CallerBoard::isLit(qint32 number) const
-{
-    return number >= 1 && number <= classSize() && m_cells[size_t(number - 1)]->lit();
 }
 
 void CallerBoard::setLatest(qint32 number)

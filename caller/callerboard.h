@@ -18,7 +18,6 @@ public:
     qint32 classSize() const { return qint32(m_cells.size()); }
 
     void setLit(qint32 number, bool lit);
-    bool isLit(qint32 number) const;
     // The cell the class looks for: the last call's, or none (0).
     void setLatest(qint32 number);
 

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <iterator>
 
 namespace
 {
@@ -136,16 +135,9 @@ CallerGame::Saved CallerGame::load(const QString &path, CallerGame *game)
     if (!file.isFile() || file.size() > LargestGameFile)
         return Saved::Damaged;
 
-    // The settings' directive list is only borrowed: the game's directives are taken out again,
-    // so that the list holds what the settings file gave it.
-    auto &directives = prefModule::gDirectives;
-    const auto first = directives.size();
-    const bool read = prefModule::extractDirectives(path);
-    std::vector<std::unique_ptr<directiveClass>> entries(
-        std::make_move_iterator(directives.begin() + qsizetype(first)),
-        std::make_move_iterator(directives.end()));
-    directives.resize(first);
-    if (!read)
+    // A list of the game's own: the settings' list holds only what the settings file gave it.
+    prefModule::Directives entries;
+    if (!prefModule::extractDirectives(path, entries))
         return Saved::Damaged;
 
     std::optional<QString> classSizeText, orderText, calledText;

@@ -62,7 +62,7 @@ Help::Help(Shell &shell) : AppWindow(shell)
     attachMenuBar(shell.menuBar3());
     setContentSize(350, 397);
 
-    m_TextArea1 = new QTextEdit(centralWidget());
+    m_TextArea1 = new QTextEdit(content());
     m_TextArea1->setObjectName(QStringLiteral("TextArea1"));
     m_TextArea1->setGeometry(20, 20, 310, 357);
     m_TextArea1->setReadOnly(true);

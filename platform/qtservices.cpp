@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// the real services: Qt's print dialog, message boxes, desktop hand-off, folders and screen
+// the real services over Qt, the print dialog and HTTP client reached through the services module
 #include "platform/qtservices.h"
 
 #include <QApplication>

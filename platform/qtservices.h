@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// the real services: Qt's print dialog, message boxes, desktop hand-off, folders and screen
+// the real services over Qt, the print dialog and HTTP client reached through the services module
 #pragma once
 
 #include "platform/services.h"
 #include "platform/servicesmodule.h"
 
-#include <memory>
-
-class QTextToSpeech;
 #include <QElapsedTimer>
 #include <QPointer>
+#include <memory>
 
 class QProgressDialog;
+class QTextToSpeech;
 
 // Qt's print dialog, from the services module. Where the module cannot be loaded no dialog
 // opens, and the error says why.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// the two settings that persist between runs, and the settings file's reader and writer
+// the settings that persist between runs, and the settings file's reader and writer
 #include "settings/prefmodule.h"
 
 #include "platform/services.h"
@@ -19,8 +19,8 @@ namespace prefModule
 
 qint32 ClassSize = 0;
 qint32 BatchSize = 0;
-std::vector<std::unique_ptr<directiveClass>> gDirectives = [] {
-    std::vector<std::unique_ptr<directiveClass>> list;
+Directives gDirectives = [] {
+    Directives list;
     list.emplace_back();
     return list;
 }();
@@ -208,7 +208,7 @@ void reportSaveFailure(Dialogs *report, const QString &path, const QString &reas
 
 } // namespace
 
-bool extractDirectives(const std::optional<QString> &file)
+bool extractDirectives(const std::optional<QString> &file, Directives &list)
 {
     if (!file)
         return false;
@@ -221,11 +221,11 @@ bool extractDirectives(const std::optional<QString> &file)
     // files, and a buffer would read ahead of where the directives end.
     if (!input.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    extractDirectives(input);
+    extractDirectives(input, list);
     return true;
 }
 
-void extractDirectives(QIODevice &input)
+void extractDirectives(QIODevice &input, Directives &list)
 {
     LineReader lines(input);
     QString line;
@@ -240,7 +240,7 @@ void extractDirectives(QIODevice &input)
         auto entry = std::make_unique<directiveClass>();
         entry->name = line.mid(1, space - 1).toLower();
         entry->text = line.mid(space + 1);
-        gDirectives.push_back(std::move(entry));
+        list.push_back(std::move(entry));
     }
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// the two settings that persist between runs, and the settings file's reader and writer
+// the settings that persist between runs, and the settings file's reader and writer
 #pragma once
 
 #include "settings/directiveclass.h"
@@ -23,8 +23,9 @@ extern qint32 BatchSize; // card sheets a print batch prints
 // 1: the caller says each number it calls aloud.
 inline qint32 SpeakNumbers = 0;
 
+using Directives = std::vector<std::unique_ptr<directiveClass>>;
 // Slot 0 stays empty for the whole run; the file's directives follow from index 1.
-extern std::vector<std::unique_ptr<directiveClass>> gDirectives;
+extern Directives gDirectives;
 
 inline constexpr const char *SettingsFileName = "vantrell.txt";
 inline constexpr const char *BackupFileName = "vantrell.txt.bak";
@@ -62,12 +63,13 @@ void resetToStart();
 inline constexpr qint64 MaximumLineSize = 64 * 1024;
 inline constexpr qint64 MaximumReadSize = 1024 * 1024;
 
-// Appends the file's directives to gDirectives. False when no file is given, or it is not a
-// regular file, or it cannot be opened; true once it was read to its end or to the first line
-// that ends the directives.
-bool extractDirectives(const std::optional<QString> &file);
+// Appends the file's directives to list: gDirectives, or for another file in the same grammar
+// (the caller's saved game) a list of its own. False when no file is given, or it is not a regular
+// file, or it cannot be opened; true once it was read to its end or to the first line that ends the
+// directives.
+bool extractDirectives(const std::optional<QString> &file, Directives &list = gDirectives);
 // The same over a device open for reading, from its current position.
-void extractDirectives(QIODevice &input);
+void extractDirectives(QIODevice &input, Directives &list = gDirectives);
 
 // Sets every setting from the directives from index first on, as loading a file that gave them
 // does; a setting none of them names takes its default. False when none of them names one.

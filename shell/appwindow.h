@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// what every window of the program shares: its menu handlers and its one implicit instance
+// the window base: frame, menu bar, menu handlers, dialog keys and a fixed block for the controls
 #pragma once
 
 #include <QHash>

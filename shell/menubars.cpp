@@ -115,6 +115,23 @@ void MenuBarModel::addHelpMenu()
     addItem(help, QStringLiteral("HelpAbout"), tr("About..."))->setMenuRole(QAction::AboutRole);
 }
 
+void MenuBarModel::addPrintHelpItem(QMenu *file)
+{
+    addItem(file, QStringLiteral("FilePrintHelp"), tr("Print Help"), QStringLiteral("Cmd+P"));
+}
+
+void MenuBarModel::addCardBatchItem(QMenu *file)
+{
+    addItem(file, QStringLiteral("FilePrintBingoCardBatch"), tr("Print Bingo Card Batch"),
+            QStringLiteral("Cmd+Shift+P"));
+}
+
+void MenuBarModel::addCallerItem(QMenu *file)
+{
+    addItem(file, QStringLiteral("FileBingoCaller"), tr("Bingo Caller"),
+            QStringLiteral("Cmd+Shift+B"));
+}
+
 void MenuBarModel::addQuitItem(QMenu *file)
 {
     addItem(file, QStringLiteral("FileQuit"), tr("&Quit"), QStringLiteral("Cmd+Q"))
@@ -126,12 +143,9 @@ void MenuBarModel::addQuitItem(QMenu *file)
 MenuBar1::MenuBar1()
 {
     QMenu *file = addMenu(QStringLiteral("FileMenu"), MenuBarModel::tr("&File"));
-    addItem(file, QStringLiteral("FilePrintHelp"), MenuBarModel::tr("Print Help"),
-            QStringLiteral("Cmd+P"));
-    addItem(file, QStringLiteral("FilePrintBingoCardBatch"),
-            MenuBarModel::tr("Print Bingo Card Batch"), QStringLiteral("Cmd+Shift+P"));
-    addItem(file, QStringLiteral("FileBingoCaller"), MenuBarModel::tr("Bingo Caller"),
-            QStringLiteral("Cmd+Shift+B"));
+    addPrintHelpItem(file);
+    addCardBatchItem(file);
+    addCallerItem(file);
 #ifndef Q_OS_MACOS
     // Without an application menu, the window's own menus are where quitting is found.
     addQuitItem(file);
@@ -149,12 +163,10 @@ MenuBar1::MenuBar1()
 MenuBar2::MenuBar2()
 {
     QMenu *file = addMenu(QStringLiteral("FileMenu"), MenuBarModel::tr("&File"));
-    addItem(file, QStringLiteral("FilePrintBingoCardBatch"),
-            MenuBarModel::tr("Print Bingo Card Batch"), QStringLiteral("Cmd+Shift+P"));
+    addCardBatchItem(file);
     addItem(file, QStringLiteral("FilePrintNumbersPage"),
             MenuBarModel::tr("Print Numbers Page..."));
-    addItem(file, QStringLiteral("FileBingoCaller"), MenuBarModel::tr("Bingo Caller"),
-            QStringLiteral("Cmd+Shift+B"));
+    addCallerItem(file);
 #ifndef Q_OS_MACOS
     addQuitItem(file);
 #endif
@@ -170,8 +182,7 @@ MenuBar2::MenuBar2()
 MenuBar3::MenuBar3()
 {
     QMenu *file = addMenu(QStringLiteral("FileMenu"), MenuBarModel::tr("&File"));
-    addItem(file, QStringLiteral("FilePrintHelp"), MenuBarModel::tr("Print Help"),
-            QStringLiteral("Cmd+P"));
+    addPrintHelpItem(file);
     addQuitItem(file);
     addEditMenu(QStringLiteral("EditSeparator1"), QStringLiteral("EditSeparator2"));
 }

@@ -37,6 +37,11 @@ protected:
     void addEditMenu(const QString &firstSeparator, const QString &secondSeparator);
     void addBatchSizeMenu(bool checkable);
     void addHelpMenu();
+    // The File items that more than one bar shows, each with the same caption and shortcut
+    // in every bar.
+    void addPrintHelpItem(QMenu *file);
+    void addCardBatchItem(QMenu *file);
+    void addCallerItem(QMenu *file);
     void addQuitItem(QMenu *file);
 
 private:

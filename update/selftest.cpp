@@ -16,7 +16,7 @@ selfTest::selfTest(Shell &shell) : AppWindow(shell)
     setWindowTitle(tr("Self Test"));
     setFrame(Qt::Window, false);
     setContentSize(212, 102);
-    QWidget *content = centralWidget();
+    QWidget *content = this->content();
 
     QFont bold;
     bold.setBold(true);

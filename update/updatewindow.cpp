@@ -20,7 +20,7 @@ updateWindow::updateWindow(Shell &shell) : AppWindow(shell)
     setFrame(Qt::Dialog, true);
     setWindowModality(Qt::ApplicationModal);
     setContentSize(300, 120);
-    QWidget *content = centralWidget();
+    QWidget *content = this->content();
 
     m_StaticText1 = new QLabel(tr("Checking for update..."), content);
     m_StaticText1->setObjectName(QStringLiteral("StaticText1"));

@@ -13,6 +13,7 @@
 #include "shell/module1.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
+#include "support/testfiles.h"
 #if VANTRELL_UPDATE_CHECK
 #include "update/selftest.h"
 #endif
@@ -32,20 +33,6 @@
 
 namespace
 {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 // The names of the main menu bar's checked batch-size items.
 QStringList checkedBatchItems(App &app)

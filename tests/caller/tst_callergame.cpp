@@ -4,43 +4,15 @@
 
 #include "settings/prefmodule.h"
 #include "support/fakeseams.h"
+#include "support/numberlists.h"
 #include "support/testenv.h"
+#include "support/testfiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <algorithm>
-#include <numeric>
 
 namespace
 {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QVector<qint32> oneTo(qint32 count)
-{
-    QVector<qint32> numbers(count);
-    std::iota(numbers.begin(), numbers.end(), 1);
-    return numbers;
-}
-
-QVector<qint32> sorted(QVector<qint32> numbers)
-{
-    std::sort(numbers.begin(), numbers.end());
-    return numbers;
-}
 
 // The game file of a game of 3 whose order is 2 3 1, with the given lines changed.
 QByteArray gameOfThree(const QByteArray &classSize = "3", const QByteArray &order = "2 3 1",

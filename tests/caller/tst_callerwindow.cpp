@@ -8,8 +8,10 @@
 #include "calllist/window1.h"
 #include "platform/qtservices.h"
 #include "settings/prefmodule.h"
+#include "support/boxwatcher.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
+#include "support/testfiles.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -22,24 +24,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTimer>
 
 namespace
 {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 // The fakes and an application over them, its settings loaded, as at start.
 struct Harness {
@@ -617,30 +604,14 @@ void TestCallerWindow::newGameQuestionDefaultsToNo()
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QString text;
-    bool answered = false;
-    int ticks = 0;
-    QTimer user;
-    user.setInterval(10);
-    connect(&user, &QTimer::timeout, this, [&] {
-        // A box that never shows up must not hold the test: give up after 10 s.
-        if (++ticks > 1000 && !answered) {
-            answered = true;
-            if (QWidget *modal = QApplication::activeModalWidget())
-                modal->close();
-            return;
-        }
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || answered)
-            return;
-        answered = true;
+    BoxWatcher user([&](QMessageBox *box) {
         buttons = box->standardButtons();
         defaultButton = box->standardButton(box->defaultButton());
         text = box->text();
         QTest::keyClick(box, Qt::Key_Return);
     });
-    user.start();
     window->newGame();
-    QVERIFY(answered);
+    QVERIFY(user.answered);
     QCOMPARE(text,
              QStringLiteral("Start a new game? The 4 numbers called so far will be cleared."));
     QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // the numbers page's drawing: heading, blocks of shuffled lists, web address, on a recording
 // surface
+#include "support/numberlists.h"
 #include "support/recording.h"
 #include "support/testenv.h"
 
 #include "calllist/numberspage.h"
 #include "platform/shuffle.h"
 
-#include <algorithm>
 #include <limits>
 #include <numeric>
 
@@ -15,14 +15,6 @@ namespace
 {
 
 const QString Address = QStringLiteral("https://maker.test/");
-
-bool isPermutation(QVector<qint32> numbers, int size)
-{
-    std::sort(numbers.begin(), numbers.end());
-    QVector<qint32> expected(size);
-    std::iota(expected.begin(), expected.end(), 1);
-    return numbers == expected;
-}
 
 struct Painted {
     DrawCall heading;

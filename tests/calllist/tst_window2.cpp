@@ -2,6 +2,7 @@
 // the numbers page window: opened by "Prepare List", painted from the main window's lists,
 // saved as a picture on the desktop
 #include "support/fakes.h"
+#include "support/numberlists.h"
 #include "support/pdfread.h"
 #include "support/testenv.h"
 
@@ -31,7 +32,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
-#include <numeric>
 
 namespace
 {
@@ -98,14 +98,6 @@ public:
 private:
     int *m_count;
 };
-
-bool isPermutation(QVector<qint32> numbers, int size)
-{
-    std::sort(numbers.begin(), numbers.end());
-    QVector<qint32> expected(size);
-    std::iota(expected.begin(), expected.end(), 1);
-    return numbers == expected;
-}
 
 } // namespace
 

@@ -16,7 +16,6 @@
 #include <QLocale>
 #include <QMarginsF>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTemporaryDir>
 #include <limits>
 

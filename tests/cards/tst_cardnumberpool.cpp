@@ -1,30 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // the card number pool: permutation of 1..class size, each card the head of a fresh shuffle
+#include "support/numberlists.h"
 #include "support/testenv.h"
 
 #include "cards/cardnumberpool.h"
 
 #include <QSet>
-#include <algorithm>
-#include <numeric>
-
-namespace
-{
-
-QVector<qint32> oneTo(int n)
-{
-    QVector<qint32> numbers(n);
-    std::iota(numbers.begin(), numbers.end(), 1);
-    return numbers;
-}
-
-QVector<qint32> sorted(QVector<qint32> numbers)
-{
-    std::sort(numbers.begin(), numbers.end());
-    return numbers;
-}
-
-} // namespace
 
 class TestCardNumberPool : public VantrellTest
 {

@@ -5,9 +5,7 @@
 #include "support/testenv.h"
 
 #include "cards/cardsheet.h"
-#include "platform/paintergraphics.h"
 
-#include <QFontMetricsF>
 #include <algorithm>
 
 namespace
@@ -57,14 +55,6 @@ Sheet drawSheet(const CardSheet::Cards &cards, int classSize = 42)
     sheet.credits = calls.mid(121, 4);
     sheet.numbers = calls.mid(125);
     return sheet;
-}
-
-// Where a text stands: from its left end to its advance, from its ascent to its descent.
-QRectF textBox(const DrawCall &call)
-{
-    const QFontMetricsF m(PainterGraphics::fontFor(call.font, call.size, call.bold));
-    return QRectF(call.x, call.y - m.ascent(), m.horizontalAdvance(call.text),
-                  m.ascent() + m.descent());
 }
 
 // The outline of one card's 25 squares.
@@ -190,7 +180,7 @@ void TestCardSheet::numbersStandInTheirSquares()
         const DrawCall &number = sheet.numbers[i];
         // The square of the card and cell whose number this is.
         const QRectF square = sheet.squares[i];
-        const QRectF text = textBox(number);
+        const QRectF text = number.box();
         QCOMPARE(number.text, QString::number(cards[i / 25][i % 25]));
         QVERIFY2(square.contains(text), qPrintable(describe(number)));
     }
@@ -205,7 +195,7 @@ void TestCardSheet::lettersStandAboveTheirColumns()
         const int column = i / 4;
         const int card = i % 4;
         const QRectF top = sheet.squares[card * 25 + column];
-        const QRectF text = textBox(letter);
+        const QRectF text = letter.box();
         const DrawCall &credit = sheet.credits[card];
         QVERIFY2(top.left() <= text.left() && text.right() <= top.right(),
                  qPrintable(describe(letter)));
@@ -222,7 +212,7 @@ void TestCardSheet::creditLinesAboveTheLettersHeadingTopmost()
     for (int card = 0; card < 4; ++card) {
         const DrawCall &credit = sheet.credits[card];
         const QRectF grid = gridOf(sheet, card);
-        const QRectF text = textBox(credit);
+        const QRectF text = credit.box();
         QVERIFY2(grid.left() <= text.left() && text.right() <= grid.right(),
                  qPrintable(describe(credit)));
         // Clear of the cards above it, and placed alike on every card.
@@ -233,14 +223,14 @@ void TestCardSheet::creditLinesAboveTheLettersHeadingTopmost()
     }
     QCOMPARE(QPointF(sheet.credits[0].x, sheet.credits[0].y), QPointF(20, 55));
     // Above the upper-left card, and above every other mark.
-    const QRectF heading = textBox(sheet.heading);
+    const QRectF heading = sheet.heading.box();
     QVERIFY(gridOf(sheet, 0).left() <= heading.left());
     QVERIFY(heading.right() <= gridOf(sheet, 0).right());
     for (const QRectF &square : sheet.squares)
         QVERIFY(sheet.heading.y < square.top());
     for (const QVector<DrawCall> *texts : {&sheet.letters, &sheet.credits, &sheet.numbers})
         for (const DrawCall &text : *texts)
-            QVERIFY2(sheet.heading.y < textBox(text).top(), qPrintable(describe(text)));
+            QVERIFY2(sheet.heading.y < text.box().top(), qPrintable(describe(text)));
 }
 
 void TestCardSheet::headingNamesClassSize_data()

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// the settings file: the directive reader, reading numbers, loading and saving the two settings
+// the settings file: the directive reader, reading numbers, loading and saving the settings
 #include "settings/prefmodule.h"
 
 #include "support/fakeseams.h"
 #include "support/testenv.h"
+#include "support/testfiles.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStringEncoder>
 #include <condition_variable>
@@ -23,20 +23,6 @@
 
 namespace
 {
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The directives the reader added, as "name=text" with brackets so spaces show.
 QStringList readDirectives()

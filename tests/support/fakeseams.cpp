@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// stand-ins for the dialogs, browser, folders, screen, clock and progress: they record and
-// answer from a script
+// stand-ins for the dialogs, browser, folders, screen, clock, speech and progress: they record
+// and answer from a script
 #include "support/fakeseams.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // the update window against a local HTTP server: current version, offers, failures, cancel
+#include "support/boxwatcher.h"
 #include "support/fakes.h"
 #include "support/httpfixture.h"
 #include "support/testenv.h"
@@ -22,8 +23,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalSpy>
-#include <QTimer>
 
 namespace
 {
@@ -63,42 +62,6 @@ struct Check {
         app.addresses().DownloadAddress = DownloadPage;
     }
     QPointer<updateWindow> open() { return app.instance<updateWindow>(); }
-};
-
-// Plays the user at a real message box: once one is up, runs look on it and closes it. A box
-// that never shows up must not hold the test: it gives up after 10 s.
-class BoxWatcher : public QObject
-{
-public:
-    explicit BoxWatcher(std::function<void(QMessageBox *)> look) : m_look(std::move(look))
-    {
-        m_timer.setInterval(10);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (answered)
-                return;
-            if (++m_ticks > 1000) {
-                answered = true;
-                if (QWidget *modal = QApplication::activeModalWidget())
-                    modal->close();
-                return;
-            }
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            answered = true;
-            const QPointer<QMessageBox> alive(box);
-            m_look(box);
-            if (alive)
-                box->reject();
-        });
-        m_timer.start();
-    }
-    bool answered = false;
-
-private:
-    std::function<void(QMessageBox *)> m_look;
-    QTimer m_timer;
-    int m_ticks = 0;
 };
 
 QString lines(int count, const QString &line)
@@ -482,22 +445,7 @@ void TestUpdateWindow::markupInDescriptionShownAsText()
     QString message;
     QList<Qt::TextFormat> formats;
     bool linksOpen = false;
-    bool answered = false;
-    int ticks = 0;
-    QTimer user;
-    user.setInterval(10);
-    connect(&user, &QTimer::timeout, this, [&] {
-        // A dialog that never shows up must not hold the test: give up after 10 s.
-        if (++ticks > 1000 && !answered) {
-            answered = true;
-            if (QWidget *modal = QApplication::activeModalWidget())
-                modal->close();
-            return;
-        }
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || answered)
-            return;
-        answered = true;
+    BoxWatcher user([&](QMessageBox *box) {
         for (QLabel *label : box->findChildren<QLabel *>()) {
             if (label->text().isEmpty())
                 continue;
@@ -506,13 +454,11 @@ void TestUpdateWindow::markupInDescriptionShownAsText()
         }
         message = box->text();
         informative = box->informativeText();
-        box->reject();
     });
-    user.start();
     QPointer<updateWindow> window = check.open();
 
     QTRY_VERIFY(!window);
-    QVERIFY(answered);
+    QVERIFY(user.answered);
     QCOMPARE(informative, QString::fromUtf8(markup));
     QVERIFY(message.startsWith(QStringLiteral("Version 2.2.0<i>beta</i> is now available.")));
     QVERIFY(formats.size() >= 2);
