@@ -17,11 +17,9 @@ class QIODevice;
 namespace prefModule
 {
 
-extern qint32 ClassSize; // the number of students, and so the highest bingo number
-extern qint32 BatchSize; // card sheets a print batch prints
-
-// 1: the caller says each number it calls aloud.
-inline qint32 SpeakNumbers = 0;
+extern qint32 ClassSize;    // the number of students, and so the highest bingo number
+extern qint32 BatchSize;    // card sheets a print batch prints
+extern qint32 SpeakNumbers; // 1: the caller says each number it calls aloud
 
 using Directives = std::vector<std::unique_ptr<directiveClass>>;
 // Slot 0 stays empty for the whole run; the file's directives follow from index 1.
