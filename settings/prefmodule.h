@@ -31,6 +31,9 @@ inline constexpr const char *BackupFileName = "vantrell.txt.bak";
 // The class sizes the main window's arrows step through.
 inline constexpr qint32 LowestClassSize = 25;
 inline constexpr qint32 HighestClassSize = 99;
+// The largest batch the Batch Size menu offers; only a hand-edited settings file brings a
+// larger one.
+inline constexpr qint32 HighestBatchSize = 60;
 
 // One setting the file keeps: saved as "#" directive " " value, read back by its directive in
 // any letter case. The default stands when the file does not hold the directive; the range is
@@ -48,7 +51,7 @@ struct Setting {
 // table: a new setting is one line here.
 inline const Setting Settings[] = {
     {"ClassSize", &ClassSize, 42, LowestClassSize, HighestClassSize},
-    {"BatchSize", &BatchSize, 1, 1, 60},
+    {"BatchSize", &BatchSize, 1, 1, HighestBatchSize},
     {"SpeakNumbers", &SpeakNumbers, 0, 0, 1},
 };
 
