@@ -15,17 +15,14 @@ class ServicesPlugin : public QObject, public ModuleServices
     Q_INTERFACES(ModuleServices)
 public:
     Printing &printing() override { return m_printing; }
+    Http *http() override
+    {
 #if VANTRELL_UPDATE_CHECK
-    Http *http() override
-    {
         return &m_http;
-    }
 #else
-    Http *http() override
-    {
         return nullptr;
-    }
 #endif
+    }
 
 private:
     QtPrinting m_printing;

@@ -22,11 +22,6 @@ constexpr const char *CalledDirective = "GameCalled";
 // and is not read into memory.
 constexpr qint64 LargestGameFile = 64 * 1024;
 
-bool validSize(qint32 classSize)
-{
-    return classSize >= Module1::LowestListSize && classSize <= Module1::HighestListSize;
-}
-
 // The file is the program's own: a number there is written exactly as the program writes one.
 std::optional<qint32> plainNumber(const QString &text)
 {
@@ -40,7 +35,7 @@ std::optional<qint32> plainNumber(const QString &text)
 
 CallerGame CallerGame::shuffled(qint32 classSize)
 {
-    if (!validSize(classSize))
+    if (!Module1::acceptsListSize(classSize))
         return {};
     return *fromParts(classSize, shuffledOneTo(classSize), 0);
 }
@@ -48,7 +43,8 @@ CallerGame CallerGame::shuffled(qint32 classSize)
 std::optional<CallerGame> CallerGame::fromParts(qint32 classSize, const QVector<qint32> &order,
                                                 qint32 called)
 {
-    if (!validSize(classSize) || order.size() != classSize || called < 0 || called > classSize)
+    if (!Module1::acceptsListSize(classSize) || order.size() != classSize || called < 0 ||
+        called > classSize)
         return std::nullopt;
     CallerGame game;
     game.m_positions.fill(-1, classSize);

@@ -153,8 +153,7 @@ void CallerWindow::buildControls()
     m_speak->setPalette(box);
     // The keys are the caller's whatever was clicked last, and no focus frame shows on the
     // projector: no control takes the focus.
-    for (QWidget *control :
-         std::initializer_list<QWidget *>{m_callNext, m_undo, m_newGame, m_speak})
+    for (QWidget *control : controlRow())
         control->setFocusPolicy(Qt::NoFocus);
     for (QPushButton *button : {m_callNext, m_undo, m_newGame})
         button->setAutoDefault(false);
@@ -173,6 +172,11 @@ void CallerWindow::buildControls()
                                    "engine, or no sound output. Numbers cannot be spoken."));
     connect(m_speak, &QCheckBox::toggled, this,
             [](bool checked) { prefModule::SpeakNumbers = checked ? 1 : 0; });
+}
+
+QVector<QWidget *> CallerWindow::controlRow() const
+{
+    return {m_callNext, m_undo, m_newGame, m_speak};
 }
 
 void CallerWindow::addKeys()
@@ -219,15 +223,13 @@ void CallerWindow::layOut()
     // The controls along the bottom, in full screen gone.
     int areaBottom = height - margin;
     const QFont controlFont = boldFont(qBound(13, int(height * 0.024), 30));
-    for (QWidget *control :
-         std::initializer_list<QWidget *>{m_callNext, m_undo, m_newGame, m_speak}) {
+    for (QWidget *control : controlRow()) {
         control->setFont(controlFont);
         control->setVisible(controls);
     }
     if (controls) {
         int rowHeight = 0;
-        for (QWidget *control :
-             std::initializer_list<QWidget *>{m_callNext, m_undo, m_newGame, m_speak})
+        for (QWidget *control : controlRow())
             rowHeight = qMax(rowHeight, control->sizeHint().height());
         rowHeight = qMax(rowHeight, int(height * 0.06));
         const int top = height - margin - rowHeight;

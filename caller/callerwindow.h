@@ -50,6 +50,8 @@ protected:
 
 private:
     void buildControls();
+    // The buttons and the check box along the bottom, left to right.
+    QVector<QWidget *> controlRow() const;
     void addKeys();
     void placeOnScreen();
     void layOut();

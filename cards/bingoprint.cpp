@@ -63,16 +63,6 @@ static QString batchSizeRefusal(int batchSize)
         .arg(batchSize);
 }
 
-// The largest batch the "Batch Size" menu offers; only a hand-edited settings file brings a
-// larger one.
-static qint32 largestMenuBatch()
-{
-    for (const prefModule::Setting &setting : prefModule::Settings)
-        if (setting.variable == &prefModule::BatchSize)
-            return setting.highest;
-    Q_UNREACHABLE();
-}
-
 static bool confirmLargeBatch(Dialogs &dialogs, int batchSize)
 {
     MessageDialogContent question;
@@ -83,7 +73,7 @@ static bool confirmLargeBatch(Dialogs &dialogs, int batchSize)
         QObject::tr("That is the batch size in Vantrell's settings file; the \"Batch Size\" "
                     "menu offers at most %1 sheets. To print fewer, click Cancel and choose a "
                     "batch size in the \"Batch Size\" menu.")
-            .arg(largestMenuBatch());
+            .arg(prefModule::HighestBatchSize);
     return dialogs.MessageDialog(question) == Dialogs::ActionButton;
 }
 
@@ -109,7 +99,8 @@ CardBatchOutcome runBingoCardBatch(const Services &services, int classSize, int 
         return outcome;
     }
 
-    if (batchSize > largestMenuBatch() && !confirmLargeBatch(*services.dialogs, batchSize)) {
+    if (batchSize > prefModule::HighestBatchSize &&
+        !confirmLargeBatch(*services.dialogs, batchSize)) {
         outcome.status = CardBatchOutcome::Declined;
         return outcome;
     }

@@ -19,6 +19,7 @@ namespace prefModule
 
 qint32 ClassSize = 0;
 qint32 BatchSize = 0;
+qint32 SpeakNumbers = 0;
 Directives gDirectives = [] {
     Directives list;
     list.emplace_back();

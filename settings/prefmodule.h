@@ -17,11 +17,9 @@ class QIODevice;
 namespace prefModule
 {
 
-extern qint32 ClassSize; // the number of students, and so the highest bingo number
-extern qint32 BatchSize; // card sheets a print batch prints
-
-// 1: the caller says each number it calls aloud.
-inline qint32 SpeakNumbers = 0;
+extern qint32 ClassSize;    // the number of students, and so the highest bingo number
+extern qint32 BatchSize;    // card sheets a print batch prints
+extern qint32 SpeakNumbers; // 1: the caller says each number it calls aloud
 
 using Directives = std::vector<std::unique_ptr<directiveClass>>;
 // Slot 0 stays empty for the whole run; the file's directives follow from index 1.
@@ -33,6 +31,9 @@ inline constexpr const char *BackupFileName = "vantrell.txt.bak";
 // The class sizes the main window's arrows step through.
 inline constexpr qint32 LowestClassSize = 25;
 inline constexpr qint32 HighestClassSize = 99;
+// The largest batch the Batch Size menu offers; only a hand-edited settings file brings a
+// larger one.
+inline constexpr qint32 HighestBatchSize = 60;
 
 // One setting the file keeps: saved as "#" directive " " value, read back by its directive in
 // any letter case. The default stands when the file does not hold the directive; the range is
@@ -50,7 +51,7 @@ struct Setting {
 // table: a new setting is one line here.
 inline const Setting Settings[] = {
     {"ClassSize", &ClassSize, 42, LowestClassSize, HighestClassSize},
-    {"BatchSize", &BatchSize, 1, 1, 60},
+    {"BatchSize", &BatchSize, 1, 1, HighestBatchSize},
     {"SpeakNumbers", &SpeakNumbers, 0, 0, 1},
 };
 

@@ -13,7 +13,8 @@ students, is also the highest number called.
 .
 Prepare List shows several freshly shuffled call lists on one page and saves
 it as a picture on the desktop, ready to print. Print Bingo Card Batch prints
-sheets of four bingo cards of 5 by 5 numbers each, every card drawn afresh.")
+sheets of four bingo cards of 5 by 5 numbers each, every card drawn afresh.
+Bingo Caller calls the numbers on the screen or a projector, and can say them.")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 set(CPACK_RESOURCE_FILE_README ${CMAKE_CURRENT_SOURCE_DIR}/README.md)
 set(CPACK_STRIP_FILES ON)

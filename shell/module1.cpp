@@ -16,7 +16,7 @@ qint32 ScaleFactor = 0;
 
 QString listSizeRefusal(qint32 classSize)
 {
-    if (classSize >= LowestListSize && classSize <= HighestListSize)
+    if (acceptsListSize(classSize))
         return {};
     return QCoreApplication::translate("Module1",
                                        "A call list can be made for a class size from %1 to %2; "

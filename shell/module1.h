@@ -20,6 +20,10 @@ extern qint32 ScaleFactor;       // device pixels per point, read once at start
 // page's columns and the caller's board.
 inline constexpr qint32 LowestListSize = 1;
 inline constexpr qint32 HighestListSize = 999;
+inline bool acceptsListSize(qint32 classSize)
+{
+    return classSize >= LowestListSize && classSize <= HighestListSize;
+}
 
 // Why no list can be made for classSize (only a hand-edited settings file gets past the
 // arrows' range), or empty when one can.

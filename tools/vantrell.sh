@@ -3,8 +3,9 @@
 # Sets up a Debian 12 machine for Vantrell, builds it, then starts it ("run"), runs the whole
 # test suite headless ("test"), runs it again under the address and undefined-behaviour
 # sanitizers in a build of its own and fuzzes each fuzz target for a minute ("check"), or builds
-# for release and runs the benchmarks ("bench"). The check also prints the program's pages
-# through a private CUPS queue with an office laser's margins and checks what comes out.
+# for release and runs the benchmarks ("bench"). The check also runs the suite in a build without
+# the update check, as distributions make it, and prints the program's pages through a private
+# CUPS queue with an office laser's margins and checks what comes out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -52,9 +53,16 @@ build() {
     cmake --build build --parallel
 }
 
-# Sanitizers over the whole suite; with clang, libFuzzer over each fuzz target for 60 s, from
-# a copy of its seeds (the repository's corpus stays as it is).
+# The whole suite without the update check, as a distribution builds it; then sanitizers over
+# the whole suite; with clang, libFuzzer over each fuzz target for 60 s, from a copy of its seeds
+# (the repository's corpus stays as it is).
 check() {
+    cmake -S . -B build-noupdate -G Ninja -DVANTRELL_UPDATE_CHECK=OFF \
+        -DVANTRELL_WARNINGS_AS_ERRORS=ON
+    cmake --build build-noupdate --parallel
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build-noupdate --output-on-failure \
+        --parallel "$(nproc)"
+
     local compiler=()
     command -v clang++-14 >/dev/null && compiler=(-DCMAKE_CXX_COMPILER=clang++-14)
     cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

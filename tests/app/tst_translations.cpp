@@ -14,8 +14,10 @@
 #include "support/fakes.h"
 #include "support/recording.h"
 #include "support/testenv.h"
+#if VANTRELL_UPDATE_CHECK
 #include "update/selftest.h"
 #include "update/updatewindow.h"
+#endif
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -304,9 +306,13 @@ void TestTranslations::translatedTextsFitFixedLayouts()
     App app(fakes.services());
     Window1 main(app);
     AboutBox about(app);
+    QList<QWidget *> windows{&main, &about};
+#if VANTRELL_UPDATE_CHECK
     selfTest version(app);
     updateWindow update(app);
-    for (QWidget *window : std::initializer_list<QWidget *>{&main, &about, &version, &update})
+    windows << &version << &update;
+#endif
+    for (QWidget *window : windows)
         QVERIFY2(overflowing(*window).isEmpty(),
                  qPrintable(window->metaObject()->className() + QLatin1String(" ") +
                             overflowing(*window)));
