@@ -16,8 +16,8 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "usage: " << args.value(0) << " SHEETS FILE.pdf\n";
         return 2;
     }
-    PrinterGraphics job(
-        PrinterGraphics::pdfPrinter(bingoCardsDocumentName(), args[2], QPageSize(QPageSize::Letter)));
+    PrinterGraphics job(PrinterGraphics::pdfPrinter(bingoCardsDocumentName(), args[2],
+                                                    QPageSize(QPageSize::Letter)));
     if (!job.started())
         return 1;
     printCardSheets(job, 99, args[1].toInt(), QStringLiteral("https://www.tovek.example/"));

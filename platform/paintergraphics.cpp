@@ -31,9 +31,7 @@ QHash<QString, QStaticText> &PainterGraphics::TextCache::forFont(const QFont &fo
     return m_byFont[font.key()];
 }
 
-PainterGraphics::PainterGraphics(QPainter *painter) : m_painter(painter)
-{
-}
+PainterGraphics::PainterGraphics(QPainter *painter) : m_painter(painter) {}
 
 PainterGraphics::PainterGraphics(QPainter *painter, TextCache &cache) : m_painter(painter)
 {
@@ -65,8 +63,12 @@ const PainterGraphics::Face &PainterGraphics::face() const
             m_current = 0;
         }
         const QFont font = fontFor(TextFont(), TextSize(), Bold());
-        m_faces.push_back({TextFont(), TextSize(), Bold(), font,
-                           QFontMetricsF(font, m_painter ? m_painter->device() : nullptr), {}});
+        m_faces.push_back({TextFont(),
+                           TextSize(),
+                           Bold(),
+                           font,
+                           QFontMetricsF(font, m_painter ? m_painter->device() : nullptr),
+                           {}});
     }
     return m_faces[m_current];
 }

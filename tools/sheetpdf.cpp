@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // prints one card sheet into a PDF through the program's own print path, with no dialog, so that
 // tools/screenshots.sh can show a printed sheet
-#include "settings/addresses.h"
 #include "cards/bingoprint.h"
 #include "platform/printergraphics.h"
+#include "settings/addresses.h"
 
 #include <QApplication>
 #include <QPageSize>
