@@ -2,24 +2,12 @@
 // the caller's board: every number of the game in rows of ten, the called ones lit
 #include "caller/callerboard.h"
 
+#include "caller/callercolours.h"
 #include "platform/fonts.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
-
-namespace
-{
-
-// Seen on a projector across a classroom: lit cells stand out from far away, unlit ones
-// stay readable but step back.
-const QColor UnlitFill(0x1b, 0x22, 0x30);
-const QColor UnlitText(0x70, 0x7d, 0x93);
-const QColor LitFill(0xff, 0xc9, 0x33);
-const QColor LitText(0x10, 0x10, 0x10);
-const QColor LatestEdge(0xff, 0xff, 0xff);
-
-} // namespace
 
 // One number of the board. A widget of its own, so that a call repaints one cell and a
 // screen reader finds each number with its state.
@@ -64,16 +52,16 @@ protected:
         const QRectF box = QRectF(rect()).adjusted(gap, gap, -gap, -gap);
         const qreal radius = box.height() * 0.14;
         painter.setPen(Qt::NoPen);
-        painter.setBrush(m_lit ? LitFill : UnlitFill);
+        painter.setBrush(m_lit ? CallerColours::Called : CallerColours::UncalledFill);
         painter.drawRoundedRect(box, radius, radius);
         if (m_latest) {
             const qreal edge = qMax(2.0, box.height() * 0.08);
-            painter.setPen(QPen(LatestEdge, edge));
+            painter.setPen(QPen(CallerColours::LatestEdge, edge));
             painter.setBrush(Qt::NoBrush);
             painter.drawRoundedRect(box.adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2), radius,
                                     radius);
         }
-        painter.setPen(m_lit ? LitText : UnlitText);
+        painter.setPen(m_lit ? CallerColours::CalledText : CallerColours::UncalledText);
         painter.drawText(box, Qt::AlignCenter, m_text);
     }
 

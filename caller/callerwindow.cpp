@@ -3,6 +3,7 @@
 #include "caller/callerwindow.h"
 
 #include "caller/callerboard.h"
+#include "caller/callercolours.h"
 #include "caller/spokennumber.h"
 #include "platform/fonts.h"
 #include "settings/prefmodule.h"
@@ -22,13 +23,6 @@
 
 namespace
 {
-
-const QColor Background(0x0b, 0x0f, 0x17);
-const QColor NumberColour(0xff, 0xff, 0xff);
-const QColor TextColour(0xe6, 0xea, 0xf0);
-const QColor QuietText(0x9a, 0xa6, 0xb8);
-const QColor Highlight(0xff, 0xc9, 0x33);
-const QColor HistoryBase(0x12, 0x18, 0x24);
 
 // The content area tells the window when its size changes: everything is laid out anew
 // from that size.
@@ -76,15 +70,15 @@ CallerWindow::CallerWindow(Shell &shell) : AppWindow(shell)
     setWindowTitle(tr("Bingo Caller"));
     setMinimumSize(640, 400);
     QPalette dark = palette();
-    dark.setColor(QPalette::Window, Background);
-    dark.setColor(QPalette::WindowText, TextColour);
-    dark.setColor(QPalette::Button, QColor(0x2a, 0x33, 0x42));
-    dark.setColor(QPalette::ButtonText, TextColour);
-    dark.setColor(QPalette::Base, HistoryBase);
-    dark.setColor(QPalette::Text, TextColour);
-    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x6a, 0x74, 0x84));
-    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x6a, 0x74, 0x84));
-    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x6a, 0x74, 0x84));
+    dark.setColor(QPalette::Window, CallerColours::Background);
+    dark.setColor(QPalette::WindowText, CallerColours::Text);
+    dark.setColor(QPalette::Button, CallerColours::Button);
+    dark.setColor(QPalette::ButtonText, CallerColours::Text);
+    dark.setColor(QPalette::Base, CallerColours::HistoryBase);
+    dark.setColor(QPalette::Text, CallerColours::Text);
+    dark.setColor(QPalette::Disabled, QPalette::ButtonText, CallerColours::DisabledText);
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, CallerColours::DisabledText);
+    dark.setColor(QPalette::Disabled, QPalette::Text, CallerColours::DisabledText);
     setPalette(dark);
 
     auto *content = new Content(this);
@@ -106,21 +100,22 @@ CallerWindow::CallerWindow(Shell &shell) : AppWindow(shell)
 
 void CallerWindow::buildControls()
 {
-    m_number = makeLabel(m_content, NumberColour, Qt::AlignCenter);
+    m_number = makeLabel(m_content, CallerColours::Number, Qt::AlignCenter);
     m_number->setObjectName(QStringLiteral("CurrentNumber"));
     m_number->setAccessibleName(tr("Current Number"));
-    m_progress = makeLabel(m_content, TextColour, Qt::AlignHCenter | Qt::AlignTop);
+    m_progress = makeLabel(m_content, CallerColours::Text, Qt::AlignHCenter | Qt::AlignTop);
     m_progress->setObjectName(QStringLiteral("Progress"));
-    m_class = makeLabel(m_content, QuietText, Qt::AlignHCenter | Qt::AlignTop);
+    m_class = makeLabel(m_content, CallerColours::QuietText, Qt::AlignHCenter | Qt::AlignTop);
     m_class->setObjectName(QStringLiteral("ClassSize"));
-    m_status = makeLabel(m_content, Highlight, Qt::AlignHCenter | Qt::AlignTop);
+    m_status = makeLabel(m_content, CallerColours::Called, Qt::AlignHCenter | Qt::AlignTop);
     m_status->setObjectName(QStringLiteral("Status"));
     m_status->setWordWrap(true);
 
     m_board = new CallerBoard(m_content);
     m_board->setObjectName(QStringLiteral("Board"));
 
-    m_historyHeading = makeLabel(m_content, QuietText, Qt::AlignLeft | Qt::AlignBottom);
+    m_historyHeading =
+        makeLabel(m_content, CallerColours::QuietText, Qt::AlignLeft | Qt::AlignBottom);
     m_historyHeading->setText(tr("Calls in Order"));
     m_history = new QListWidget(m_content);
     m_history->setObjectName(QStringLiteral("CallsInOrder"));
@@ -147,9 +142,9 @@ void CallerWindow::buildControls()
     m_speak->setObjectName(QStringLiteral("SpeakNumbers"));
     // The box itself must show on the dark ground, enabled or not.
     QPalette box = m_speak->palette();
-    box.setColor(QPalette::Base, QColor(0xf2, 0xf4, 0xf8));
-    box.setColor(QPalette::Disabled, QPalette::Base, QColor(0x4a, 0x53, 0x62));
-    box.setColor(QPalette::Text, Background);
+    box.setColor(QPalette::Base, CallerColours::BoxBase);
+    box.setColor(QPalette::Disabled, QPalette::Base, CallerColours::DisabledBoxBase);
+    box.setColor(QPalette::Text, CallerColours::Background);
     m_speak->setPalette(box);
     // The keys are the caller's whatever was clicked last, and no focus frame shows on the
     // projector: no control takes the focus.
@@ -363,11 +358,11 @@ void CallerWindow::showGame()
 void CallerWindow::appendCall(qint32 number)
 {
     if (QListWidgetItem *previous = m_history->item(m_history->count() - 1))
-        previous->setForeground(TextColour);
+        previous->setForeground(CallerColours::Text);
     auto *item = new QListWidgetItem(QString::number(number));
     item->setTextAlignment(Qt::AlignCenter);
     item->setSizeHint(m_history->gridSize());
-    item->setForeground(Highlight);
+    item->setForeground(CallerColours::Called);
     item->setToolTip(tr("Call %1").arg(m_history->count() + 1));
     m_history->addItem(item);
     m_history->scrollToBottom();
@@ -425,7 +420,7 @@ void CallerWindow::undoLast()
     m_board->setLit(*number, false);
     delete m_history->takeItem(m_history->count() - 1);
     if (QListWidgetItem *last = m_history->item(m_history->count() - 1))
-        last->setForeground(Highlight);
+        last->setForeground(CallerColours::Called);
     showCurrent();
 }
 

@@ -4,6 +4,7 @@ target_sources(vantrell_logic PRIVATE
     caller/spokennumber.h caller/spokennumber.cpp
 )
 target_sources(vantrell_ui PRIVATE
+    caller/callercolours.h
     caller/callerboard.h caller/callerboard.cpp
     caller/callerwindow.h caller/callerwindow.cpp
 )

@@ -130,10 +130,6 @@ struct QtServices {
 #endif
     Services services()
     {
-        Services all{&printing, &dialogs, &browser, &folders, &screen, &clock, &speech, &progress};
-#if VANTRELL_UPDATE_CHECK
-        all.http = &http;
-#endif
-        return all;
+        return servicesOf(*this);
     }
 };

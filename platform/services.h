@@ -176,3 +176,15 @@ struct Services {
     // None where the program is built without the update check.
     Http *http = nullptr;
 };
+
+// The seams of a set that holds one of each under these names: the program's own over Qt and
+// the tests' stand-ins.
+template <class Set> Services servicesOf(Set &set)
+{
+    Services all{&set.printing, &set.dialogs, &set.browser, &set.folders,
+                 &set.screen,   &set.clock,   &set.speech,  &set.progress};
+#if VANTRELL_UPDATE_CHECK
+    all.http = &set.http;
+#endif
+    return all;
+}

@@ -53,10 +53,6 @@ struct FakeServices {
 #endif
     Services services()
     {
-        Services all{&printing, &dialogs, &browser, &folders, &screen, &clock, &speech, &progress};
-#if VANTRELL_UPDATE_CHECK
-        all.http = &http;
-#endif
-        return all;
+        return servicesOf(*this);
     }
 };
