@@ -7,8 +7,6 @@
 #include "support/testenv.h"
 #if VANTRELL_UPDATE_CHECK
 #include "support/httpfixture.h"
-
-#include <QNetworkProxy>
 #endif
 
 #include <QDir>
@@ -46,19 +44,9 @@ class TestServicesModule : public VantrellTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void builtModuleServes();
     void missingModuleSaysSo();
 };
-
-void TestServicesModule::initTestCase()
-{
-#if VANTRELL_UPDATE_CHECK
-    // Straight to 127.0.0.1, whatever the environment says about proxies.
-    QNetworkProxyFactory::setUseSystemConfiguration(false);
-    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-#endif
-}
 
 void TestServicesModule::builtModuleServes()
 {

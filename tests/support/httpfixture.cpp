@@ -4,11 +4,26 @@
 #include "httpfixture.h"
 
 #include <QHostAddress>
+#include <QNetworkProxy>
 #include <QTcpSocket>
 #include <utility>
 
+namespace
+{
+
+// The test program's clients reach the fixture straight on 127.0.0.1, whatever the environment
+// says about proxies.
+void bypassProxies()
+{
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+}
+
+} // namespace
+
 HttpFixture::HttpFixture(QObject *parent) : QObject(parent)
 {
+    bypassProxies();
     connect(&m_server, &QTcpServer::newConnection, this, &HttpFixture::accept);
 }
 
@@ -33,6 +48,7 @@ QString HttpFixture::url(const QString &path) const
 
 quint16 HttpFixture::unusedPort()
 {
+    bypassProxies();
     QTcpServer probe;
     if (!probe.listen(QHostAddress::LocalHost, 0))
         return 0;

@@ -10,7 +10,6 @@
 #include "version.h"
 
 #include <QLabel>
-#include <QNetworkProxy>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -19,17 +18,10 @@ class TestSelfTest : public VantrellTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void checkNowShowsTheVersion();
     void checkRunsModallyAndLeavesTheWindowClosed_data();
     void checkRunsModallyAndLeavesTheWindowClosed();
 };
-
-void TestSelfTest::initTestCase()
-{
-    QNetworkProxyFactory::setUseSystemConfiguration(false);
-    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-}
 
 void TestSelfTest::checkNowShowsTheVersion()
 {

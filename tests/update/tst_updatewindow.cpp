@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
-#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QProgressBar>
@@ -113,9 +112,6 @@ void TestUpdateWindow::initTestCase()
     QCOMPARE(AppVersion::MajorVersion, 2);
     QCOMPARE(AppVersion::MinorVersion, 1);
     QCOMPARE(AppVersion::BugVersion, 0);
-    // Straight to 127.0.0.1, whatever the environment says about proxies.
-    QNetworkProxyFactory::setUseSystemConfiguration(false);
-    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
 }
 
 void TestUpdateWindow::opensChecking()
