@@ -46,15 +46,13 @@ std::optional<CallerGame> CallerGame::fromParts(qint32 classSize, const QVector<
     if (!Module1::acceptsListSize(classSize) || order.size() != classSize || called < 0 ||
         called > classSize)
         return std::nullopt;
-    CallerGame game;
-    game.m_positions.fill(-1, classSize);
-    for (qsizetype i = 0; i < order.size(); ++i) {
-        const qint32 number = order.at(i);
-        if (number < 1 || number > classSize || game.m_positions.at(number - 1) >= 0)
+    QVector<bool> seen(classSize, false);
+    for (const qint32 number : order) {
+        if (number < 1 || number > classSize || seen.at(number - 1))
             return std::nullopt;
-        game.m_positions[number - 1] = qint32(i);
+        seen[number - 1] = true;
     }
-    game.m_classSize = classSize;
+    CallerGame game;
     game.m_order = order;
     game.m_called = called;
     return game;
@@ -69,7 +67,8 @@ std::optional<qint32> CallerGame::current() const
 
 bool CallerGame::isCalled(qint32 number) const
 {
-    return number >= 1 && number <= m_classSize && m_positions.at(number - 1) < m_called;
+    const qsizetype at = m_order.indexOf(number);
+    return at >= 0 && at < m_called;
 }
 
 std::optional<qint32> CallerGame::callNext()
@@ -99,13 +98,13 @@ QString CallerGame::filePath(const Folders &folders)
 
 QByteArray CallerGame::toDirectives() const
 {
-    QByteArray order;
+    QByteArrayList order;
     for (qint32 number : m_order)
-        order += ' ' + QByteArray::number(number);
-    return "'The bingo game the caller resumes; Vantrell rewrites this file after every call.\n#" +
-           QByteArray(ClassSizeDirective) + ' ' + QByteArray::number(m_classSize) + "\n#" +
-           QByteArray(OrderDirective) + order + "\n#" + QByteArray(CalledDirective) + ' ' +
-           QByteArray::number(m_called) + '\n';
+        order << QByteArray::number(number);
+    return "'The bingo game the caller resumes; Vantrell rewrites this file after every call.\n" +
+           prefModule::directiveLine(ClassSizeDirective, QByteArray::number(classSize())) +
+           prefModule::directiveLine(OrderDirective, order.join(' ')) +
+           prefModule::directiveLine(CalledDirective, QByteArray::number(m_called));
 }
 
 bool CallerGame::save(const QString &path) const
@@ -128,7 +127,7 @@ CallerGame::Saved CallerGame::load(const QString &path, CallerGame *game)
     const QFileInfo file(path);
     if (path.isEmpty() || !file.exists())
         return Saved::None;
-    if (!file.isFile() || file.size() > LargestGameFile)
+    if (file.size() > LargestGameFile)
         return Saved::Damaged;
 
     // A list of the game's own: the settings' list holds only what the settings file gave it.
@@ -136,16 +135,9 @@ CallerGame::Saved CallerGame::load(const QString &path, CallerGame *game)
     if (!prefModule::extractDirectives(path, entries))
         return Saved::Damaged;
 
-    std::optional<QString> classSizeText, orderText, calledText;
-    for (const auto &entry : entries) {
-        // As in the settings file, a directive given twice: the later one wins.
-        if (entry->name.compare(QLatin1String(ClassSizeDirective), Qt::CaseInsensitive) == 0)
-            classSizeText = entry->text;
-        else if (entry->name.compare(QLatin1String(OrderDirective), Qt::CaseInsensitive) == 0)
-            orderText = entry->text;
-        else if (entry->name.compare(QLatin1String(CalledDirective), Qt::CaseInsensitive) == 0)
-            calledText = entry->text;
-    }
+    const std::optional<QString> classSizeText = prefModule::lastText(entries, ClassSizeDirective);
+    const std::optional<QString> orderText = prefModule::lastText(entries, OrderDirective);
+    const std::optional<QString> calledText = prefModule::lastText(entries, CalledDirective);
     if (!classSizeText || !orderText || !calledText)
         return Saved::Damaged;
     const std::optional<qint32> classSize = plainNumber(*classSizeText);

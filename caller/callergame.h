@@ -24,10 +24,10 @@ public:
     static std::optional<CallerGame> fromParts(qint32 classSize, const QVector<qint32> &order,
                                                qint32 called);
 
-    qint32 classSize() const { return m_classSize; }
+    qint32 classSize() const { return qint32(m_order.size()); }
     const QVector<qint32> &order() const { return m_order; }
     qint32 calledCount() const { return m_called; }
-    bool allCalled() const { return m_called == m_classSize; }
+    bool allCalled() const { return m_called == classSize(); }
     // The numbers called so far, first call first.
     QVector<qint32> calls() const { return m_order.mid(0, m_called); }
     // The number called last, or nothing before the first call.
@@ -41,8 +41,7 @@ public:
 
     bool operator==(const CallerGame &other) const
     {
-        return m_classSize == other.m_classSize && m_order == other.m_order &&
-               m_called == other.m_called;
+        return m_order == other.m_order && m_called == other.m_called;
     }
 
     // "vantrell-game.txt", beside the settings file; empty when there is no preferences folder,
@@ -64,11 +63,8 @@ public:
     static Resumed resume(const QString &path, qint32 classSize);
 
 private:
-    qint32 m_classSize = 0;
+    // Each of 1 to the class size once.
     QVector<qint32> m_order;
-    // Where each number stands in the order (number 1 at index 0): a number is called when it
-    // stands before the called count.
-    QVector<qint32> m_positions;
     qint32 m_called = 0;
 };
 

@@ -280,19 +280,27 @@ void resetToStart()
     saveFailureReported = false;
 }
 
+std::optional<QString> lastText(const Directives &list, const char *name, size_t first)
+{
+    std::optional<QString> text;
+    for (size_t i = first; i < list.size(); ++i)
+        if (list[i]->name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            text = list[i]->text;
+    return text;
+}
+
+QByteArray directiveLine(const char *name, const QByteArray &value)
+{
+    return '#' + QByteArray(name) + ' ' + value + '\n';
+}
+
 bool applyDirectives(size_t first)
 {
     bool named = false;
     for (const Setting &setting : Settings) {
-        std::optional<qint32> value;
-        // A directive given twice: the later one wins.
-        for (size_t i = first; i < gDirectives.size(); ++i) {
-            const directiveClass &entry = *gDirectives[i];
-            if (entry.name.compare(QLatin1String(setting.directive), Qt::CaseInsensitive) == 0)
-                value = readNumber(entry.text);
-        }
-        *setting.variable = value.value_or(setting.defaultValue);
-        named = named || value.has_value();
+        const std::optional<QString> text = lastText(gDirectives, setting.directive, first);
+        *setting.variable = text ? readNumber(*text) : setting.defaultValue;
+        named = named || text.has_value();
     }
     return named;
 }
@@ -301,8 +309,7 @@ QByteArray settingsText()
 {
     QByteArray content;
     for (const Setting &setting : Settings)
-        content += '#' + QByteArray(setting.directive) + ' ' +
-                   QByteArray::number(*setting.variable) + '\n';
+        content += directiveLine(setting.directive, QByteArray::number(*setting.variable));
     return content;
 }
 

@@ -72,6 +72,12 @@ bool extractDirectives(const std::optional<QString> &file, Directives &list = gD
 // The same over a device open for reading, from its current position.
 void extractDirectives(QIODevice &input, Directives &list = gDirectives);
 
+// The text of the directive of that name (in any letter case) in list from index first on; of
+// the later one where it is given twice. Nothing when none names it.
+std::optional<QString> lastText(const Directives &list, const char *name, size_t first = 0);
+// One directive as a file holds it: "#Name value" and its line end.
+QByteArray directiveLine(const char *name, const QByteArray &value);
+
 // Sets every setting from the directives from index first on, as loading a file that gave them
 // does; a setting none of them names takes its default. False when none of them names one.
 bool applyDirectives(size_t first);
