@@ -102,12 +102,8 @@ bool App::FileQuit_Action()
 
 bool App::FileBingoCaller_Action()
 {
-    const QString refusal = Module1::listSizeRefusal(prefModule::ClassSize);
-    if (!refusal.isEmpty()) {
-        services().dialogs->MsgBox(refusal);
-        return true;
-    }
-    instance<CallerWindow>()->Show();
+    if (!Module1::refusesListSize(*services().dialogs, prefModule::ClassSize))
+        instance<CallerWindow>()->Show();
     return true;
 }
 

@@ -53,9 +53,7 @@ QLabel *makeLabel(QWidget *parent, const QColor &colour, Qt::Alignment alignment
 
 QFont boldFont(int pixelSize)
 {
-    QFont font = namedFont(QStringLiteral("Helvetica"), 0, true);
-    font.setPixelSize(qMax(1, pixelSize));
-    return font;
+    return namedFont(QStringLiteral("Helvetica"), qMax(1, pixelSize), true);
 }
 
 int digitCount(qint32 number)
@@ -427,11 +425,8 @@ void CallerWindow::undoLast()
 void CallerWindow::newGame()
 {
     const Services &services = shell().services();
-    const QString refusal = Module1::listSizeRefusal(prefModule::ClassSize);
-    if (!refusal.isEmpty()) {
-        services.dialogs->MsgBox(refusal);
+    if (Module1::refusesListSize(*services.dialogs, prefModule::ClassSize))
         return;
-    }
     if (const qint32 called = m_game.calledCount(); called > 0) {
         MessageDialogContent question;
         question.title = windowTitle();

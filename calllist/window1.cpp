@@ -166,11 +166,8 @@ void Window1::MakeList_Action(QPushButton *)
 {
     // A list of millions would freeze every repaint of the page, and one of fewer than one
     // number is no list.
-    const QString refusal = Module1::listSizeRefusal(prefModule::ClassSize);
-    if (!refusal.isEmpty()) {
-        shell().services().dialogs->MsgBox(refusal);
+    if (Module1::refusesListSize(*shell().services().dialogs, prefModule::ClassSize))
         return;
-    }
     if (Window2 *open = shell().openInstance<Window2>())
         open->close();
     GetNewNumbers();

@@ -6,6 +6,7 @@
 #include <QVector>
 #include <QtGlobal>
 
+class Dialogs;
 class Screen;
 
 namespace Module1
@@ -25,8 +26,8 @@ inline bool acceptsListSize(qint32 classSize)
     return classSize >= LowestListSize && classSize <= HighestListSize;
 }
 
-// Why no list can be made for classSize (only a hand-edited settings file gets past the
-// arrows' range), or empty when one can.
-QString listSizeRefusal(qint32 classSize);
+// When no list can be made for classSize (only a hand-edited settings file gets past the
+// arrows' range), says why through dialogs and gives true.
+bool refusesListSize(Dialogs &dialogs, qint32 classSize);
 
 } // namespace Module1
