@@ -7,6 +7,7 @@
 #include "help/aboutbox.h"
 #include "help/help.h"
 #include "platform/graphics.h"
+#include "platform/printjob.h"
 #include "settings/prefmodule.h"
 #include "shell/menubars.h"
 #include "shell/module1.h"
@@ -156,17 +157,13 @@ bool Window2::HelpAbout_Action()
 
 bool Window2::FilePrintNumbersPage_Action()
 {
-    const Services &services = shell().services();
-    QString error;
-    if (std::unique_ptr<Graphics> g =
-            services.printing->OpenPrinterDialog(tr("Vantrell Numbers"), &error)) {
-        // Sharp on paper where the picture prints soft: the same drawing, as vector text.
-        NumbersPage::paint(*g, m_shownClassSize, shell().addresses().MakerWebAddress,
-                           shownListSource());
-        g->end(&error);
-    }
-    if (!error.isEmpty())
-        services.dialogs->MsgBox(tr("The numbers page could not be printed. %1").arg(error));
+    // Sharp on paper where the picture prints soft: the same drawing, as vector text.
+    printThroughDialog(shell().services(), tr("Vantrell Numbers"),
+                       tr("The numbers page could not be printed. %1"), [this](Graphics &g) {
+                           NumbersPage::paint(g, m_shownClassSize,
+                                              shell().addresses().MakerWebAddress,
+                                              shownListSource());
+                       });
     return true;
 }
 

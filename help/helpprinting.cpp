@@ -3,7 +3,7 @@
 #include "help/helpprinting.h"
 
 #include "help/help.h"
-#include "platform/graphics.h"
+#include "platform/printjob.h"
 #include "shell/shell.h"
 
 bool printHelpText(Shell &shell)
@@ -12,14 +12,9 @@ bool printHelpText(Shell &shell)
     // One stamp for the whole job, taken before the dialog waits for the user.
     const QString dateStamp = helpDateStamp(services.clock->now());
 
-    QString error;
-    if (std::unique_ptr<Graphics> g =
-            services.printing->OpenPrinterDialog(Help::tr("Vantrell Help"), &error)) {
-        printHelpPages(*g, shell.instance<Help>()->Text(), dateStamp);
-        g->end(&error);
-    }
-    if (!error.isEmpty())
-        services.dialogs->MsgBox(Help::tr("The help text could not be printed. %1").arg(error));
+    printThroughDialog(
+        services, Help::tr("Vantrell Help"), Help::tr("The help text could not be printed. %1"),
+        [&](Graphics &g) { printHelpPages(g, shell.instance<Help>()->Text(), dateStamp); });
 
     // The help window closes whether or not anything was printed. An open one is enough:
     // making a window only to close it would flash it on the screen.

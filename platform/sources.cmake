@@ -4,6 +4,7 @@ target_sources(vantrell_logic PRIVATE
     platform/fonts.h platform/fonts.cpp
     platform/graphics.h
     platform/paintergraphics.h platform/paintergraphics.cpp
+    platform/printjob.h platform/printjob.cpp
     platform/services.h
     platform/shuffle.h
 )
