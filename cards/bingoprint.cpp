@@ -109,14 +109,16 @@ CardBatchOutcome runBingoCardBatch(const Services &services, int classSize, int 
     PrintJobControl control;
     std::unique_ptr<Graphics> printer =
         services.printing->OpenPrinterDialog(bingoCardsDocumentName(), &error, &control);
+    const auto printerFailed = [&] {
+        services.dialogs->MsgBox(
+            QObject::tr("The bingo cards could not be printed. %1").arg(error));
+        outcome.status = CardBatchOutcome::PrinterFailed;
+    };
     if (!printer) {
-        if (error.isEmpty()) {
+        if (error.isEmpty())
             outcome.status = CardBatchOutcome::Cancelled;
-        } else {
-            services.dialogs->MsgBox(
-                QObject::tr("The bingo cards could not be printed. %1").arg(error));
-            outcome.status = CardBatchOutcome::PrinterFailed;
-        }
+        else
+            printerFailed();
         return outcome;
     }
 
@@ -130,9 +132,7 @@ CardBatchOutcome runBingoCardBatch(const Services &services, int classSize, int 
         if (control.abort)
             control.abort();
     } else if (!printer->end(&error)) {
-        services.dialogs->MsgBox(
-            QObject::tr("The bingo cards could not be printed. %1").arg(error));
-        outcome.status = CardBatchOutcome::PrinterFailed;
+        printerFailed();
     }
     return outcome;
 }
