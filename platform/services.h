@@ -142,6 +142,7 @@ public:
     // Qt's code for a failure it cannot name (QNetworkReply::UnknownNetworkError).
     static constexpr int UnknownNetworkError = 99;
 
+    // Destroying a transfer drops it, as abandon does.
     virtual ~HttpTransfer() = default;
     // Starts a GET of address, dropping a transfer under way.
     virtual void start(const QUrl &address) = 0;

@@ -70,7 +70,7 @@ void FeedTransfer::abandon()
 void FeedTransfer::refuseOversizedReply()
 {
     abandon();
-    fail(NotAFeedError, tr("The answer is larger than an update feed can be."));
+    fail(UpdateFeed::NotAFeedError, tr("The answer is larger than an update feed can be."));
 }
 
 void FeedTransfer::metaDataChanged()
@@ -123,7 +123,7 @@ void FeedTransfer::finished()
             }
             break;
         case QNetworkReply::NoError:
-            fail(NotAFeedError,
+            fail(UpdateFeed::NotAFeedError,
                  tr("The server answered with HTTP status %1 and no page.").arg(status.toInt()));
             break;
         default:

@@ -15,9 +15,8 @@ class FeedTransfer : public QObject, public HttpTransfer
 {
     Q_OBJECT
 public:
-    // The code a transfer reports for a reply too large to be a feed.
-    static constexpr int NotAFeedError = UpdateFeed::NotAFeedError;
-    static_assert(NotAFeedError == QNetworkReply::UnknownContentError);
+    // A reply too large to be a feed is reported as Qt reports content it cannot read.
+    static_assert(UpdateFeed::NotAFeedError == QNetworkReply::UnknownContentError);
     // What Qt may hold of a reply that has not been read yet: the size cap holds to within it.
     static constexpr qint64 ReadBufferSize = 64 * 1024;
 

@@ -55,11 +55,6 @@ updateWindow::updateWindow(Shell &shell) : AppWindow(shell)
             [this] { PushButton1_Action(m_PushButton1); });
 }
 
-updateWindow::~updateWindow()
-{
-    m_hp->abandon();
-}
-
 void updateWindow::Event_Open()
 {
     m_ProgressBar1->setMaximum(0);
@@ -81,7 +76,7 @@ void updateWindow::hp_PageReceived(HttpTransfer *, const QUrl &, int httpStatus,
 
     // An error page or any other text without an offered version is no offer to upgrade.
     if (offer.version.isEmpty()) {
-        hp_Error(m_hp.get(), NotAFeedError,
+        hp_Error(m_hp.get(), UpdateFeed::NotAFeedError,
                  tr("The page that came (HTTP status %1) holds no update feed.").arg(httpStatus));
         return;
     }

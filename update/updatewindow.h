@@ -20,7 +20,6 @@ public:
     using Headers = HttpTransfer::Headers;
 
     explicit updateWindow(Shell &shell);
-    ~updateWindow() override;
 
     void Event_Open() override;
     void hp_PageReceived(HttpTransfer *client, const QUrl &url, int httpStatus,
@@ -38,9 +37,6 @@ public:
     QProgressBar *ProgressBar1() const { return m_ProgressBar1; }
     HttpTransfer *hp() const { return m_hp.get(); }
     QPushButton *PushButton1() const { return m_PushButton1; }
-
-    // The code a check reports for a page that is too large or that holds no feed.
-    static constexpr int NotAFeedError = UpdateFeed::NotAFeedError;
 
 protected:
     bool Event_Close() override;

@@ -319,16 +319,16 @@ void TestUpdateWindow::communicationError_data()
         << int(HttpFixture::Drop) << false << 200 << QByteArray() << true
         << int(QNetworkReply::RemoteHostClosedError);
     QTest::newRow("2 MiB feed with its length")
-        << int(HttpFixture::Respond) << false << 200 << big << true << updateWindow::NotAFeedError;
+        << int(HttpFixture::Respond) << false << 200 << big << true << UpdateFeed::NotAFeedError;
     QTest::newRow("2 MiB feed ended by the close")
-        << int(HttpFixture::Respond) << false << 200 << big << false << updateWindow::NotAFeedError;
+        << int(HttpFixture::Respond) << false << 200 << big << false << UpdateFeed::NotAFeedError;
     QTest::newRow("404 page without a feed")
         << int(HttpFixture::Respond) << false << 404
-        << QByteArray("<html><body>Not here</body></html>") << true << updateWindow::NotAFeedError;
+        << QByteArray("<html><body>Not here</body></html>") << true << UpdateFeed::NotAFeedError;
     QTest::newRow("page without a CurrentVersion element")
         << int(HttpFixture::Respond) << false << 200
         << QByteArray("<Free>Yes</Free><Description>x</Description>") << true
-        << updateWindow::NotAFeedError;
+        << UpdateFeed::NotAFeedError;
 }
 
 void TestUpdateWindow::communicationError()
@@ -601,7 +601,7 @@ void TestUpdateWindow::endlessBodyRefusedAtTheCap()
 
     QTRY_VERIFY(!window);
     QCOMPARE(check.fakes.dialogs.messages,
-             QStringList{UpdateFeed::communicationErrorMessage(updateWindow::NotAFeedError)});
+             QStringList{UpdateFeed::communicationErrorMessage(UpdateFeed::NotAFeedError)});
     QVERIFY(mostReceived > UpdateFeed::MaximumFeedSize);
     QVERIFY2(mostReceived <= UpdateFeed::MaximumFeedSize + 2 * FeedTransfer::ReadBufferSize,
              qPrintable(QString::number(mostReceived)));
