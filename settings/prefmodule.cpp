@@ -84,29 +84,27 @@ void LineReader::readByteOrderMark()
 {
     while (m_buffer.size() < 4 && fill()) {
     }
-    struct Mark {
-        QByteArrayView bytes;
-        QStringConverter::Encoding encoding;
-        int unit;
-        bool bigEndian;
-    };
-    // UTF-32 LE first: its mark begins with UTF-16 LE's.
-    static const Mark marks[] = {
-        {QByteArrayView("\xFF\xFE\x00\x00", 4), QStringConverter::Utf32LE, 4, false},
-        {QByteArrayView("\x00\x00\xFE\xFF", 4), QStringConverter::Utf32BE, 4, true},
-        {QByteArrayView("\xFF\xFE", 2), QStringConverter::Utf16LE, 2, false},
-        {QByteArrayView("\xFE\xFF", 2), QStringConverter::Utf16BE, 2, true},
-        {QByteArrayView("\xEF\xBB\xBF", 3), QStringConverter::Utf8, 1, false},
-    };
-    for (const Mark &mark : marks) {
-        if (QByteArrayView(m_buffer).startsWith(mark.bytes)) {
-            m_encoding = mark.encoding;
-            m_unit = mark.unit;
-            m_bigEndian = mark.bigEndian;
-            m_pos = mark.bytes.size();
-            return;
-        }
+    const std::optional<QStringConverter::Encoding> marked =
+        QStringConverter::encodingForData(m_buffer);
+    if (!marked)
+        return;
+    m_encoding = *marked;
+    switch (m_encoding) {
+    case QStringConverter::Utf16LE:
+    case QStringConverter::Utf16BE:
+        m_unit = 2;
+        break;
+    case QStringConverter::Utf32LE:
+    case QStringConverter::Utf32BE:
+        m_unit = 4;
+        break;
+    default:
+        m_unit = 1;
     }
+    m_bigEndian =
+        m_encoding == QStringConverter::Utf16BE || m_encoding == QStringConverter::Utf32BE;
+    // The mark is one unit long, but for UTF-8's three bytes.
+    m_pos = m_unit == 1 ? 3 : m_unit;
 }
 
 char32_t LineReader::unitAt(qsizetype at) const
