@@ -145,11 +145,6 @@ void showWithinScreen(QMessageBox &box, const QString &explanation)
 
 } // namespace
 
-void QtDialogs::MsgBox(const QString &text)
-{
-    MsgBox(text, QString());
-}
-
 void QtDialogs::MsgBox(const QString &text, const QString &explanation)
 {
     const std::unique_ptr<QMessageBox> box = boxOverActiveWindow();

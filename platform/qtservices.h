@@ -45,7 +45,6 @@ private:
 class QtDialogs : public Dialogs
 {
 public:
-    void MsgBox(const QString &text) override;
     void MsgBox(const QString &text, const QString &explanation) override;
     void Beep() override;
     Button MessageDialog(const MessageDialogContent &content) override;

@@ -58,9 +58,8 @@ class Dialogs
 public:
     enum Button { ActionButton, CancelButton, AlternateActionButton };
     virtual ~Dialogs() = default;
-    virtual void MsgBox(const QString &text) = 0;
-    // The same box with a second, smaller text under the message that says why.
-    virtual void MsgBox(const QString &text, const QString &explanation) = 0;
+    // explanation, when given, is a second, smaller text under the message that says why.
+    virtual void MsgBox(const QString &text, const QString &explanation = QString()) = 0;
     virtual void Beep() = 0;
     virtual Button MessageDialog(const MessageDialogContent &content) = 0;
 };

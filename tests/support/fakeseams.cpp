@@ -5,11 +5,6 @@
 
 #include <QDir>
 
-void ScriptedDialogs::MsgBox(const QString &text)
-{
-    MsgBox(text, QString());
-}
-
 void ScriptedDialogs::MsgBox(const QString &text, const QString &explanation)
 {
     messages << text;

@@ -15,7 +15,6 @@
 class ScriptedDialogs : public Dialogs
 {
 public:
-    void MsgBox(const QString &text) override;
     void MsgBox(const QString &text, const QString &explanation) override;
     void Beep() override { ++beeps; }
     Button MessageDialog(const MessageDialogContent &content) override;
