@@ -25,7 +25,7 @@ public:
     // when not known. A printer whose printable area is smaller draws the page scaled down
     // about the origin until it fits; other surfaces draw it as it is. Set before the page's
     // first mark; like the font, it holds across NextPage.
-    void setPageExtent(const QSizeF &extent) { m_extent = extent; }
+    virtual void setPageExtent(const QSizeF &extent) { m_extent = extent; }
     QSizeF pageExtent() const { return m_extent; }
 
     // wrap 0 draws one line; otherwise lines break between words within wrap points and

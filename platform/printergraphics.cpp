@@ -51,18 +51,6 @@ bool PrinterGraphics::end(QString *error)
     return sent;
 }
 
-void PrinterGraphics::DrawString(const QString &text, double x, double y, double wrap)
-{
-    fitPage();
-    PainterGraphics::DrawString(text, x, y, wrap);
-}
-
-void PrinterGraphics::DrawRect(double x, double y, double width, double height)
-{
-    fitPage();
-    PainterGraphics::DrawRect(x, y, width, height);
-}
-
 void PrinterGraphics::NextPage()
 {
     m_printer->newPage();
@@ -76,16 +64,16 @@ double PrinterGraphics::fitFactor(const QSizeF &extent, const QSizeF &printable)
                 qMin(printable.width() / extent.width(), printable.height() / extent.height()));
 }
 
-void PrinterGraphics::fitPage()
+void PrinterGraphics::setPageExtent(const QSizeF &extent)
 {
-    if (pageExtent() == m_fittedExtent || !m_painterObject.isActive())
+    PainterGraphics::setPageExtent(extent);
+    if (!m_painterObject.isActive())
         return;
-    m_fittedExtent = pageExtent();
     // The printable area is what is left of the paper inside the printer's margins, or the
     // wider ones the user chose in the dialog. The painter's origin is its top-left corner,
     // so scaling about the origin keeps the page there.
     const double scale =
-        m_unitsPerPoint * fitFactor(m_fittedExtent, m_printer->pageRect(QPrinter::Point).size());
+        m_unitsPerPoint * fitFactor(extent, m_printer->pageRect(QPrinter::Point).size());
     m_painterObject.setTransform(QTransform::fromScale(scale, scale));
 }
 

@@ -28,8 +28,8 @@ public:
 
     bool started() const { return m_started; }
 
-    void DrawString(const QString &text, double x, double y, double wrap = 0) override;
-    void DrawRect(double x, double y, double width, double height) override;
+    // Scales the painter so that a page of extent fits the printable area.
+    void setPageExtent(const QSizeF &extent) override;
     void NextPage() override;
     // Ends the job: the printer prints it, or submit sends its file. Nothing after abort().
     bool end(QString *error = nullptr) override;
@@ -58,14 +58,10 @@ public:
                                                 const QPageSize &pageSize);
 
 private:
-    // Scales the painter for the page's extent, once each time the extent changes.
-    void fitPage();
-
     std::unique_ptr<QPrinter> m_printer;
     Submit m_submit;
     QTemporaryFile m_spool; // what the printer writes a job with submit into
     QPainter m_painterObject;
     bool m_started = false;
     double m_unitsPerPoint = 1;
-    QSizeF m_fittedExtent; // the extent the painter's scale is for
 };
