@@ -37,31 +37,28 @@ void Shell::Quit()
         m_quit();
 }
 
+template <class Bar> Bar &Shell::made(std::unique_ptr<Bar> &bar)
+{
+    if (!bar) {
+        bar = std::make_unique<Bar>();
+        watch(*bar);
+    }
+    return *bar;
+}
+
 MenuBar1 &Shell::menuBar1()
 {
-    if (!m_menuBar1) {
-        m_menuBar1 = std::make_unique<MenuBar1>();
-        watch(*m_menuBar1);
-    }
-    return *m_menuBar1;
+    return made(m_menuBar1);
 }
 
 MenuBar2 &Shell::menuBar2()
 {
-    if (!m_menuBar2) {
-        m_menuBar2 = std::make_unique<MenuBar2>();
-        watch(*m_menuBar2);
-    }
-    return *m_menuBar2;
+    return made(m_menuBar2);
 }
 
 MenuBar3 &Shell::menuBar3()
 {
-    if (!m_menuBar3) {
-        m_menuBar3 = std::make_unique<MenuBar3>();
-        watch(*m_menuBar3);
-    }
-    return *m_menuBar3;
+    return made(m_menuBar3);
 }
 
 void Shell::watch(MenuBarModel &bar)

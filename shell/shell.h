@@ -63,6 +63,8 @@ public:
     void forgetWindow(AppWindow *window) { m_windows.forget(window); }
 
 private:
+    // A menu bar instance, made and its items routed on first use.
+    template <class Bar> Bar &made(std::unique_ptr<Bar> &bar);
     void watch(MenuBarModel &bar);
 
     Services m_services;
