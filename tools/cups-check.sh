@@ -35,19 +35,6 @@ die() {
     exit 1
 }
 
-install_packages() {
-    local packages=(cups printer-driver-cups-pdf ghostscript poppler-utils)
-    local missing=() package
-    for package in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-            || missing+=("$package")
-    done
-    [ ${#missing[@]} -eq 0 ] && return
-    apt-get update >&2
-    env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y --no-install-recommends "${missing[@]}" >&2
-}
-
 # The driver's own PPD with every paper's printable area moved in to a laser's margins.
 laser_ppd() {
     local source
@@ -144,10 +131,7 @@ EOF
 }
 
 use_env() {
-    local dir=$1
-    export CUPS_SERVER=$dir/cups.sock PRINTER=$queue VANTRELL_CUPS_DIR=$dir
-    export VANTRELL_CUPS_OUT=$dir/out
-    unset LPDEST
+    eval "$(env_lines "$1")"
 }
 
 cupsd_pid() {
@@ -160,7 +144,8 @@ cupsd_pid() {
 
 start() {
     [ "$(id -u)" -eq 0 ] || die "run as root: the cups-pdf backend runs only as root"
-    install_packages
+    # The project's one list of packages holds what this needs; stdout carries the environment.
+    bash "$tools_dir/vantrell.sh" packages >&2
     [ -e /etc/cups/cups-pdf.conf ] || die "/etc/cups/cups-pdf.conf is missing"
     local dir
     dir=$(mktemp -d /tmp/vantrell-cups.XXXXXX)
@@ -196,7 +181,6 @@ start() {
         lpstat -p "$name" >/dev/null 2>&1 || { stop "$dir"; die "queue $name was not added"; }
     done
     lpadmin -d "$queue"
-    env_lines "$dir" >"$dir/env"
     echo "$dir"
 }
 
@@ -279,14 +263,6 @@ inkbox() {
                 ++page
                 printf "page %d: x %.2f..%.2f y %.2f..%.2f\n", page, $2, $4, h[page] - $5, h[page] - $3
             }'
-}
-
-# The PDF of the newest job.
-last_pdf() {
-    local id
-    id=$(find "$VANTRELL_CUPS_OUT" -name '*-job_*.pdf' -printf '%f\n' \
-        | sed -n 's/^.*-job_\([0-9]*\)\.pdf$/\1/p' | sort -n | tail -n 1)
-    [ -n "$id" ] && job_pdf "$id"
 }
 
 # "left right top bottom" of the first page's ink.
@@ -374,7 +350,7 @@ selftest() {
             continue
         fi
         wait_jobs
-        pdf=$(last_pdf)
+        pdf=$(newest_pdf '*')
         echo "$paper round trip: $(awk -v a="$began" -v b="$(date +%s.%N)" \
             'BEGIN { printf "%.2f", b - a }') s"
         check "$paper: Qt takes the queue's printable area" grep -qx \
@@ -388,11 +364,11 @@ selftest() {
 
     "$probe" -P laser --paper A4 --copies 2 >/dev/null 2>&1 || true
     wait_jobs
-    check "copies reach the queue, which prints each" pages_are "$(last_pdf)" 2 "595 x 842"
+    check "copies reach the queue, which prints each" pages_are "$(newest_pdf '*')" 2 "595 x 842"
 
     "$probe" -P laser-gs --paper A4 >/dev/null 2>&1 || true
     wait_jobs
-    check "through Ghostscript the ink lies where it lay" ink_is "$(last_pdf)" "${a4_ink[@]}"
+    check "through Ghostscript the ink lies where it lay" ink_is "$(newest_pdf '*')" "${a4_ink[@]}"
     echo "$passed passed, $failed failed"
     [ "$failed" -eq 0 ]
 }
@@ -426,7 +402,7 @@ words_within() {
         END { if (!words) print "     no words"; exit bad || !words }'
 }
 
-# The newest PDF of a job of this title (cups-pdf writes spaces as underscores).
+# The newest PDF of a job of this title (cups-pdf writes spaces as underscores; '*': of any).
 newest_pdf() {
     local title=$1 id
     id=$(find "$VANTRELL_CUPS_OUT" -name "$title-job_*.pdf" -printf '%f\n' \
@@ -619,7 +595,7 @@ pages() {
 case "${1:-}" in
 start)
     dir=$(start)
-    cat "$dir/env"
+    env_lines "$dir"
     echo "# stop with: $0 stop $dir"
     ;;
 stop)

@@ -6,6 +6,7 @@
 # for release and runs the benchmarks ("bench"). The check also runs the suite in a build without
 # the update check, as distributions make it, and prints the program's pages through a private
 # CUPS queue with an office laser's margins and checks what comes out.
+# "packages" only installs the Debian packages the others need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -117,8 +118,11 @@ test)
 check)
     check
     ;;
+packages)
+    # Only the set-up above, for the scripts that need some of these packages.
+    ;;
 *)
-    echo "usage: $0 [run|test|check|bench]" >&2
+    echo "usage: $0 [run|test|check|bench|packages]" >&2
     exit 2
     ;;
 esac
