@@ -29,10 +29,12 @@ endforeach()
 add_test(NAME install/withouttesting
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
             -DWORK=${CMAKE_BINARY_DIR}/installcheck/withouttesting "-DGENERATOR=${CMAKE_GENERATOR}"
-            -P ${CMAKE_CURRENT_LIST_DIR}/checkwithouttesting.cmake)
+            "-DFORBIDDEN=PDFTOTEXT|PDFINFO|DESKTOP_FILE_VALIDATE|APPSTREAMCLI|Qt6Test_DIR"
+            "-DWHAT=tests" -P ${CMAKE_CURRENT_LIST_DIR}/checkconfigure.cmake)
 
 add_test(NAME install/withoutupdatecheck
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
             -DWORK=${CMAKE_BINARY_DIR}/installcheck/withoutupdatecheck
-            "-DGENERATOR=${CMAKE_GENERATOR}"
-            -P ${CMAKE_CURRENT_LIST_DIR}/checkwithoutupdatecheck.cmake)
+            "-DGENERATOR=${CMAKE_GENERATOR}" -DOPTION=-DVANTRELL_UPDATE_CHECK=OFF
+            -DFORBIDDEN=Qt6Network_DIR "-DWHAT=the update check"
+            -P ${CMAKE_CURRENT_LIST_DIR}/checkconfigure.cmake)
