@@ -29,7 +29,7 @@ endforeach()
 add_test(NAME install/withouttesting
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
             -DWORK=${CMAKE_BINARY_DIR}/installcheck/withouttesting "-DGENERATOR=${CMAKE_GENERATOR}"
-            "-DFORBIDDEN=PDFTOTEXT|PDFINFO|DESKTOP_FILE_VALIDATE|APPSTREAMCLI|Qt6Test_DIR"
+            "-DFORBIDDEN=PDFTOTEXT|PDFINFO|PDFTOPPM|DESKTOP_FILE_VALIDATE|APPSTREAMCLI|Qt6Test_DIR"
             "-DWHAT=tests" -P ${CMAKE_CURRENT_LIST_DIR}/checkconfigure.cmake)
 
 add_test(NAME install/withoutupdatecheck
