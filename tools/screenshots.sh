@@ -11,6 +11,12 @@ display=${1:-:99}
 for program in build/vantrell build/tools/vantrell_sheetpdf; do
     [ -x "$program" ] || { echo "$program is missing: build first (cmake --build build)" >&2; exit 1; }
 done
+# The pictures are taken on a display of their own, with a window manager; tall enough for the
+# numbers page, which is as high as a sheet of paper.
+if [ -z "${VANTRELL_SCREENSHOTS_ON_XVFB:-}" ]; then
+    VANTRELL_SCREENSHOTS_ON_XVFB=1 VANTRELL_SCREEN=1400x1000x24 \
+        exec bash tools/onxvfb.sh "$display" bash tools/screenshots.sh "$display"
+fi
 
 work=$(mktemp -d)
 pids=()
@@ -19,15 +25,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-# Tall enough for the numbers page, which is as high as a sheet of paper.
-Xvfb "$display" -screen 0 1400x1000x24 -nolisten tcp &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-openbox &
-pids+=($!)
-sleep 1
 
 # A home of its own: first-start settings, and the real ones left alone.
 mkdir -p "$work/home"
