@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 
 namespace
@@ -50,10 +51,14 @@ int main(int argc, char *argv[])
         << " ms, reference " << QString::number(sixty.referenceMedian(Time) / cards, 'f', 3)
         << " ms\n\n";
 
-    // Time should grow with the batch in a straight line and memory stay where it is.
-    const int batches[] = {1, 60, 600};
-    QVector<double> programMs, referenceMs;
-    for (int sheets : batches) {
+    // Time should grow with the batch in a straight line and memory stay where it is: one sheet
+    // and 600 beside the 60 above.
+    struct Medians {
+        double program;
+        double reference;
+    };
+    QMap<int, Medians> medians{{60, {sixty.programMedian(Time), sixty.referenceMedian(Time)}}};
+    for (int sheets : {1, 600}) {
         BenchTimer timer(QStringLiteral("card batch: %1 sheets").arg(sheets),
                          {{QStringLiteral("whole process"), QStringLiteral("ms")},
                           {QStringLiteral("peak RSS"), QStringLiteral("KiB")},
@@ -61,15 +66,16 @@ int main(int argc, char *argv[])
         timer.run(sheets > 100 ? 3 : 7, batch(QStringLiteral(CARDSHEETS), sheets, dir.path()),
                   batch(QStringLiteral(BARECARDSHEETS), sheets, dir.path()));
         timer.print(out);
-        programMs << timer.programMedian(Time);
-        referenceMs << timer.referenceMedian(Time);
+        medians.insert(sheets, {timer.programMedian(Time), timer.referenceMedian(Time)});
     }
+    const Medians one = medians.value(1);
     out << "per sheet beyond the first (ms):\n";
-    for (int i = 1; i < 3; ++i)
-        out << "  1 to " << batches[i] << " sheets: Vantrell "
-            << QString::number((programMs[i] - programMs[0]) / (batches[i] - 1), 'f', 3)
+    for (int sheets : {60, 600}) {
+        const Medians many = medians.value(sheets);
+        out << "  1 to " << sheets << " sheets: Vantrell "
+            << QString::number((many.program - one.program) / (sheets - 1), 'f', 3)
             << ", reference "
-            << QString::number((referenceMs[i] - referenceMs[0]) / (batches[i] - 1), 'f', 3)
-            << '\n';
+            << QString::number((many.reference - one.reference) / (sheets - 1), 'f', 3) << '\n';
+    }
     return 0;
 }
