@@ -24,9 +24,9 @@ public:
     double peakRssKiB() const { return m_peakRssKiB; }
     QByteArray output() const { return m_output; }
 
+private:
     static qint64 monotonicNs();
 
-private:
     QStringList m_argv;
     QMap<QString, QString> m_environment;
     qint64 m_startedNs = 0;

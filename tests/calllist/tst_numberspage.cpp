@@ -9,7 +9,6 @@
 #include "platform/shuffle.h"
 
 #include <limits>
-#include <numeric>
 
 namespace
 {
@@ -198,8 +197,7 @@ void TestNumbersPage::extentHoldsEveryMark()
     QFETCH(int, classSize);
     QFETCH(QString, address);
     // Lists in order put the widest numbers in the last column.
-    QVector<qint32> list(classSize);
-    std::iota(list.begin(), list.end(), 1);
+    const QVector<qint32> list = oneTo(classSize);
     RecordingGraphics g;
     NumbersPage::paint(g, classSize, address, [&] { return list; });
 

@@ -29,6 +29,10 @@ TestHome::TestHome()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+namespace
+{
+
+// The shared program state that tests change: settings values, call list, directives.
 void resetProgramState()
 {
     prefModule::resetToStart();
@@ -37,6 +41,8 @@ void resetProgramState()
     Module1::MainScreen = nullptr;
     Module1::ScaleFactor = 0;
 }
+
+} // namespace
 
 void VantrellTest::init()
 {

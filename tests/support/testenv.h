@@ -26,9 +26,6 @@ private:
     QTemporaryDir m_dir;
 };
 
-// Resets the shared program state that tests change: settings values, call list, directives.
-void resetProgramState();
-
 // The base of every test class. Before each test function the program's shared state is as
 // at start, and a Qt warning the test does not expect (QTest::ignoreMessage) fails it. A
 // class with an init() of its own calls this one first.
