@@ -3,18 +3,16 @@
 #include "app/app.h"
 
 #include "caller/callerwindow.h"
-#include "calllist/window1.h"
+#include "calllist/mainwindow.h"
 #include "cards/bingoprint.h"
 #include "help/aboutbox.h"
-#include "help/help.h"
-#include "settings/prefmodule.h"
+#include "help/helpwindow.h"
+#include "settings/settings.h"
+#include "shell/listsize.h"
 #include "shell/menubars.h"
-#include "shell/module1.h"
 #if VANTRELL_UPDATE_CHECK
-#include "update/selftest.h"
+#include "update/versionwindow.h"
 #endif
-
-#include <cmath>
 
 App::App(const Services &services, QObject *parent) : Shell(services, parent)
 {
@@ -37,37 +35,31 @@ App::App(const Services &services, QObject *parent) : Shell(services, parent)
 void App::start()
 {
     Event_Open();
-    instance<Window1>();
+    instance<MainWindow>();
 }
 
 void App::Event_Open()
 {
-    const Screen *screen = services().screen;
-    Module1::MainScreen = (screen && screen->hasMainScreen()) ? screen : nullptr;
-    // A screen that cannot be asked is taken as a standard display.
-    Module1::ScaleFactor =
-        Module1::MainScreen ? qMax(1, int(std::lround(Module1::MainScreen->backingScaleFactor())))
-                            : 1;
-    prefModule::loadPrefs(*services().folders);
+    Settings::loadPrefs(*services().folders);
 }
 
 void App::Event_Close()
 {
     // The last save of the run: one that fails says so.
-    prefModule::savePrefs(*services().folders, services().dialogs);
+    Settings::savePrefs(*services().folders, services().dialogs);
 }
 
 #if VANTRELL_UPDATE_CHECK
 bool App::CheckforUpdateCheckNow_Action()
 {
-    instance<selfTest>()->Show();
+    instance<VersionWindow>()->Show();
     return false;
 }
 #endif
 
 bool App::HelpShow_Action()
 {
-    instance<Help>()->Show();
+    instance<HelpWindow>()->Show();
     return false;
 }
 
@@ -79,7 +71,7 @@ bool App::HelpAbout_Action()
 
 bool App::chooseBatchSize(int value)
 {
-    prefModule::BatchSize = value;
+    Settings::BatchSize = value;
     markBatchSize(value);
     return true;
 }
@@ -93,7 +85,7 @@ bool App::FilePrintBingoCardBatch_Action()
 bool App::FileQuit_Action()
 {
     // Closing the main window saves the settings and ends the run.
-    if (Window1 *main = openInstance<Window1>())
+    if (MainWindow *main = openInstance<MainWindow>())
         main->close();
     else
         Quit();
@@ -102,13 +94,13 @@ bool App::FileQuit_Action()
 
 bool App::FileBingoCaller_Action()
 {
-    if (!Module1::refusesListSize(*services().dialogs, prefModule::ClassSize))
+    if (!ListSize::refuses(*services().dialogs, Settings::ClassSize))
         instance<CallerWindow>()->Show();
     return true;
 }
 
 void App::BingoPrint()
 {
-    runBingoCardBatch(services(), prefModule::ClassSize, prefModule::BatchSize,
+    runBingoCardBatch(services(), Settings::ClassSize, Settings::BatchSize,
                       addresses().MakerWebAddress);
 }

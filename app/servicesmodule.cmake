@@ -25,7 +25,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     # The module has copies of the little logic it draws with (the painter surface, the fonts):
     # nothing of the static libraries is exported, so that its copies and the program's never
     # stand in for each other. (So code in the module never reaches the program's shared state,
-    # prefModule or Module1: it would find a copy of its own.) Relocations are resolved at load
+    # the settings: it would find a copy of its own.) Relocations are resolved at load
     # and then read-only, as for the program.
     target_link_options(vantrell_servicesmodule PRIVATE
         LINKER:--exclude-libs,ALL LINKER:-z,relro LINKER:-z,now)

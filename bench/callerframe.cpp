@@ -2,7 +2,7 @@
 // benchmark: one call of the bingo caller at class size 99, its game and its repaint, against a
 // plain widget repainting a board of the same size
 #include "caller/callerwindow.h"
-#include "settings/prefmodule.h"
+#include "settings/settings.h"
 #include "shell/shell.h"
 
 #include <QApplication>
@@ -105,7 +105,7 @@ int main(int argc, char *argv[])
     Services services;
     services.folders = &folders;
     Shell shell(services);
-    prefModule::ClassSize = ClassSize;
+    Settings::ClassSize = ClassSize;
     CallerWindow *window = shell.instance<CallerWindow>();
     window->resize(WindowSize);
     PlainBoard plain;

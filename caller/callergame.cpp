@@ -4,8 +4,8 @@
 
 #include "platform/services.h"
 #include "platform/shuffle.h"
-#include "settings/prefmodule.h"
-#include "shell/module1.h"
+#include "settings/settings.h"
+#include "shell/listsize.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,7 +25,7 @@ constexpr qint64 LargestGameFile = 64 * 1024;
 // The file is the program's own: a number there is written exactly as the program writes one.
 std::optional<qint32> plainNumber(const QString &text)
 {
-    const qint32 value = prefModule::readNumber(text);
+    const qint32 value = Settings::readNumber(text);
     if (QString::number(value) != text)
         return std::nullopt;
     return value;
@@ -35,7 +35,7 @@ std::optional<qint32> plainNumber(const QString &text)
 
 CallerGame CallerGame::shuffled(qint32 classSize)
 {
-    if (!Module1::acceptsListSize(classSize))
+    if (!ListSize::accepts(classSize))
         return {};
     return *fromParts(classSize, shuffledOneTo(classSize), 0);
 }
@@ -43,7 +43,7 @@ CallerGame CallerGame::shuffled(qint32 classSize)
 std::optional<CallerGame> CallerGame::fromParts(qint32 classSize, const QVector<qint32> &order,
                                                 qint32 called)
 {
-    if (!Module1::acceptsListSize(classSize) || order.size() != classSize || called < 0 ||
+    if (!ListSize::accepts(classSize) || order.size() != classSize || called < 0 ||
         called > classSize)
         return std::nullopt;
     QVector<bool> seen(classSize, false);
@@ -91,7 +91,7 @@ QString CallerGame::filePath(const Folders &folders)
     // memory rather than land in whatever folder the program was started from.
     if (folders.Preferences().isEmpty())
         return {};
-    return QFileInfo(prefModule::settingsFilePath(folders))
+    return QFileInfo(Settings::settingsFilePath(folders))
         .dir()
         .filePath(QLatin1String(GameFileName));
 }
@@ -102,9 +102,9 @@ QByteArray CallerGame::toDirectives() const
     for (qint32 number : m_order)
         order << QByteArray::number(number);
     return "'The bingo game the caller resumes; Vantrell rewrites this file after every call.\n" +
-           prefModule::directiveLine(ClassSizeDirective, QByteArray::number(classSize())) +
-           prefModule::directiveLine(OrderDirective, order.join(' ')) +
-           prefModule::directiveLine(CalledDirective, QByteArray::number(m_called));
+           Settings::directiveLine(ClassSizeDirective, QByteArray::number(classSize())) +
+           Settings::directiveLine(OrderDirective, order.join(' ')) +
+           Settings::directiveLine(CalledDirective, QByteArray::number(m_called));
 }
 
 bool CallerGame::save(const QString &path) const
@@ -131,13 +131,13 @@ CallerGame::Saved CallerGame::load(const QString &path, CallerGame *game)
         return Saved::Damaged;
 
     // A list of the game's own: the settings' list holds only what the settings file gave it.
-    prefModule::Directives entries;
-    if (!prefModule::extractDirectives(path, entries))
+    Settings::Directives entries;
+    if (!Settings::extractDirectives(path, entries))
         return Saved::Damaged;
 
-    const std::optional<QString> classSizeText = prefModule::lastText(entries, ClassSizeDirective);
-    const std::optional<QString> orderText = prefModule::lastText(entries, OrderDirective);
-    const std::optional<QString> calledText = prefModule::lastText(entries, CalledDirective);
+    const std::optional<QString> classSizeText = Settings::lastText(entries, ClassSizeDirective);
+    const std::optional<QString> orderText = Settings::lastText(entries, OrderDirective);
+    const std::optional<QString> calledText = Settings::lastText(entries, CalledDirective);
     if (!classSizeText || !orderText || !calledText)
         return Saved::Damaged;
     const std::optional<qint32> classSize = plainNumber(*classSizeText);

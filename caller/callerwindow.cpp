@@ -6,8 +6,8 @@
 #include "caller/callercolours.h"
 #include "caller/spokennumber.h"
 #include "platform/fonts.h"
-#include "settings/prefmodule.h"
-#include "shell/module1.h"
+#include "settings/settings.h"
+#include "shell/listsize.h"
 #include "shell/shell.h"
 
 #include <QApplication>
@@ -87,7 +87,7 @@ CallerWindow::CallerWindow(Shell &shell) : AppWindow(shell)
     addKeys();
 
     m_path = CallerGame::filePath(*shell.services().folders);
-    CallerGame::Resumed resumed = CallerGame::resume(m_path, prefModule::ClassSize);
+    CallerGame::Resumed resumed = CallerGame::resume(m_path, Settings::ClassSize);
     m_game = std::move(resumed.game);
     m_damaged = resumed.damaged;
     showGame();
@@ -159,12 +159,12 @@ void CallerWindow::buildControls()
     m_speak->setEnabled(voice);
     // Without a voice the box shows unchecked, but the choice stays for a computer that has
     // one.
-    m_speak->setChecked(voice && prefModule::SpeakNumbers != 0);
+    m_speak->setChecked(voice && Settings::SpeakNumbers != 0);
     m_speak->setToolTip(voice ? tr("Say each number aloud as it is called.")
                               : tr("No voice is available on this computer: it has no speech "
                                    "engine, or no sound output. Numbers cannot be spoken."));
     connect(m_speak, &QCheckBox::toggled, this,
-            [](bool checked) { prefModule::SpeakNumbers = checked ? 1 : 0; });
+            [](bool checked) { Settings::SpeakNumbers = checked ? 1 : 0; });
 }
 
 QVector<QWidget *> CallerWindow::controlRow() const
@@ -425,7 +425,7 @@ void CallerWindow::undoLast()
 void CallerWindow::newGame()
 {
     const Services &services = shell().services();
-    if (Module1::refusesListSize(*services.dialogs, prefModule::ClassSize))
+    if (ListSize::refuses(*services.dialogs, Settings::ClassSize))
         return;
     if (const qint32 called = m_game.calledCount(); called > 0) {
         MessageDialogContent question;
@@ -436,7 +436,7 @@ void CallerWindow::newGame()
         if (services.dialogs->MessageDialog(question) != Dialogs::ActionButton)
             return;
     }
-    m_game = CallerGame::shuffled(prefModule::ClassSize);
+    m_game = CallerGame::shuffled(Settings::ClassSize);
     m_damaged = false;
     save();
     showGame();

@@ -4,6 +4,7 @@
 
 #include "platform/graphics.h"
 #include "platform/paintergraphics.h"
+#include "platform/shuffle.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -46,6 +47,16 @@ int blockCount(qint32 classSize)
 {
     // Blocks follow one another until one ends below the page's full mark.
     return int((FullPage - FirstBlockY) / blockStep(classSize)) + 1;
+}
+
+QVector<QVector<qint32>> makeLists(qint32 classSize)
+{
+    QVector<QVector<qint32>> lists;
+    const int blocks = blockCount(classSize);
+    lists.reserve(blocks);
+    for (int block = 0; block < blocks; ++block)
+        lists << shuffledOneTo(classSize);
+    return lists;
 }
 
 QSizeF extent(qint32 classSize, const QString &makerWebAddress)

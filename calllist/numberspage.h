@@ -24,6 +24,8 @@ using ListSource = std::function<QVector<qint32>()>;
 
 // How many blocks of call lists a page for classSize holds.
 int blockCount(qint32 classSize);
+// A fresh shuffle of 1 to classSize for each of the page's blocks, in order.
+QVector<QVector<qint32>> makeLists(qint32 classSize);
 
 // The line above the lists.
 QString heading(qint32 classSize);

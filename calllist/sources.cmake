@@ -4,6 +4,6 @@ target_sources(vantrell_logic PRIVATE
 )
 target_sources(vantrell_ui PRIVATE
     calllist/canvas.h calllist/canvas.cpp
-    calllist/window1.h calllist/window1.cpp
-    calllist/window2.h calllist/window2.cpp
+    calllist/mainwindow.h calllist/mainwindow.cpp
+    calllist/numberspagewindow.h calllist/numberspagewindow.cpp
 )

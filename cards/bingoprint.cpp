@@ -6,7 +6,7 @@
 #include "cards/cardsheet.h"
 #include "platform/graphics.h"
 #include "platform/services.h"
-#include "settings/prefmodule.h"
+#include "settings/settings.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -73,7 +73,7 @@ static bool confirmLargeBatch(Dialogs &dialogs, int batchSize)
         QObject::tr("That is the batch size in Vantrell's settings file; the \"Batch Size\" "
                     "menu offers at most %1 sheets. To print fewer, click Cancel and choose a "
                     "batch size in the \"Batch Size\" menu.")
-            .arg(prefModule::HighestBatchSize);
+            .arg(Settings::HighestBatchSize);
     return dialogs.MessageDialog(question) == Dialogs::ActionButton;
 }
 
@@ -99,7 +99,7 @@ CardBatchOutcome runBingoCardBatch(const Services &services, int classSize, int 
         return outcome;
     }
 
-    if (batchSize > prefModule::HighestBatchSize &&
+    if (batchSize > Settings::HighestBatchSize &&
         !confirmLargeBatch(*services.dialogs, batchSize)) {
         outcome.status = CardBatchOutcome::Declined;
         return outcome;

@@ -2,7 +2,7 @@
 // the card number pool of one print job: 1 to the class size, reshuffled after every card
 #pragma once
 
-#include "settings/prefmodule.h"
+#include "settings/settings.h"
 
 #include <QVector>
 #include <QtGlobal>
@@ -13,8 +13,8 @@ public:
     static constexpr int CardCells = 25;
     // The class sizes of the main window's arrows: a card needs 25 different numbers, and a
     // number must fit its square in two digits.
-    static constexpr int MinClassSize = prefModule::LowestClassSize;
-    static constexpr int MaxClassSize = prefModule::HighestClassSize;
+    static constexpr int MinClassSize = Settings::LowestClassSize;
+    static constexpr int MaxClassSize = Settings::HighestClassSize;
     static_assert(MinClassSize >= CardCells && MaxClassSize <= 99);
     static bool acceptsClassSize(int classSize)
     {

@@ -2,7 +2,7 @@
 // "Print Help": the help text through the print dialog, from the main window or the help window
 #include "help/helpprinting.h"
 
-#include "help/help.h"
+#include "help/helpwindow.h"
 #include "platform/printjob.h"
 #include "shell/shell.h"
 
@@ -12,13 +12,14 @@ bool printHelpText(Shell &shell)
     // One stamp for the whole job, taken before the dialog waits for the user.
     const QString dateStamp = helpDateStamp(services.clock->now());
 
-    printThroughDialog(
-        services, Help::tr("Vantrell Help"), Help::tr("The help text could not be printed. %1"),
-        [&](Graphics &g) { printHelpPages(g, shell.instance<Help>()->Text(), dateStamp); });
+    printThroughDialog(services, HelpWindow::tr("Vantrell Help"),
+                       HelpWindow::tr("The help text could not be printed. %1"), [&](Graphics &g) {
+                           printHelpPages(g, shell.instance<HelpWindow>()->Text(), dateStamp);
+                       });
 
     // The help window closes whether or not anything was printed. An open one is enough:
     // making a window only to close it would flash it on the screen.
-    if (Help *help = shell.openInstance<Help>())
+    if (HelpWindow *help = shell.openInstance<HelpWindow>())
         help->close();
     return true;
 }

@@ -5,6 +5,6 @@ target_sources(vantrell_logic PRIVATE
 )
 target_sources(vantrell_ui PRIVATE
     help/aboutbox.h help/aboutbox.cpp
-    help/help.h help/help.cpp
+    help/helpwindow.h help/helpwindow.cpp
     help/helpprinting.h help/helpprinting.cpp
 )

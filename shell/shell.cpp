@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <cmath>
 
 Shell::Shell(const Services &services, QObject *parent)
     : QObject(parent), m_services(services), m_quit([] { QCoreApplication::quit(); })
@@ -122,4 +123,12 @@ bool Shell::route(const QString &itemName, AppWindow *frontmost)
         return true;
     }
     return handled;
+}
+
+qint32 Shell::scaleFactor() const
+{
+    const Screen *screen = m_services.screen;
+    if (!screen || !screen->hasMainScreen())
+        return 1;
+    return qMax(1, int(std::lround(screen->backingScaleFactor())));
 }

@@ -32,6 +32,9 @@ public:
     const Services &services() const { return m_services; }
     Addresses &addresses() { return m_addresses; }
     const Addresses &addresses() const { return m_addresses; }
+    // Device pixels per point of the main screen, as a whole number: 1 where no screen can be
+    // asked.
+    qint32 scaleFactor() const;
 
     // Ends the run; tests replace how.
     void Quit();

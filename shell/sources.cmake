@@ -2,7 +2,7 @@
 # The state the windows share is plain data: the logic library holds it, so that tests of
 # the logic alone can reset it.
 target_sources(vantrell_logic PRIVATE
-    shell/module1.h shell/module1.cpp
+    shell/listsize.h shell/listsize.cpp
 )
 target_sources(vantrell_ui PRIVATE
     shell/appwindow.h shell/appwindow.cpp

@@ -8,15 +8,15 @@
 // given sheet. Each page's printable area, and the factor a page too large for it is drawn
 // at, is reported; tools/cups-check.sh reads what the queue made of it.
 #include "app/app.h"
+#include "calllist/mainwindow.h"
 #include "calllist/numberspage.h"
-#include "calllist/window1.h"
-#include "calllist/window2.h"
+#include "calllist/numberspagewindow.h"
 #include "cards/cardsheet.h"
 #include "help/helppages.h"
 #include "platform/printergraphics.h"
 #include "platform/qtprinting.h"
 #include "platform/qtservices.h"
-#include "settings/prefmodule.h"
+#include "settings/settings.h"
 #include "support/fakes.h"
 
 #include <QApplication>
@@ -160,11 +160,11 @@ int main(int argc, char *argv[])
     App app(services);
     app.setQuitAction([] {});
     app.start();
-    prefModule::ClassSize = parser.value(classOption).toInt();
-    prefModule::BatchSize = parser.value(batchOption).toInt();
+    Settings::ClassSize = parser.value(classOption).toInt();
+    Settings::BatchSize = parser.value(batchOption).toInt();
     if (parser.isSet(stopOption))
         fakes.progress.cancelAfter = parser.value(stopOption).toInt();
-    Window1 *main = app.openInstance<Window1>();
+    MainWindow *main = app.openInstance<MainWindow>();
 
     for (const QString &page : pages) {
         if (page == QLatin1String("cards")) {
@@ -172,12 +172,12 @@ int main(int argc, char *argv[])
             reportFit(page, CardSheet::extent(), printing.printable);
         } else if (page == QLatin1String("numbers")) {
             main->MakeList()->click();
-            Window2 *numbers = app.openInstance<Window2>();
+            NumbersPageWindow *numbers = app.openInstance<NumbersPageWindow>();
             if (!numbers)
                 return fail(QStringLiteral("the numbers page did not open"));
             app.route(QStringLiteral("FilePrintNumbersPage"), numbers);
             reportFit(page,
-                      NumbersPage::extent(prefModule::ClassSize, app.addresses().MakerWebAddress),
+                      NumbersPage::extent(Settings::ClassSize, app.addresses().MakerWebAddress),
                       printing.printable);
         } else if (page == QLatin1String("help")) {
             app.route(QStringLiteral("FilePrintHelp"), main);

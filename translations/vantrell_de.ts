@@ -134,7 +134,14 @@
     </message>
 </context>
 <context>
-    <name>Help</name>
+    <name>HelpPages</name>
+    <message>
+        <source>page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
     <message>
         <source>Vantrell is a simple application to help teachers play bingo with their students.</source>
         <translation>Vantrell ist ein einfaches Programm, mit dem Lehrerinnen und Lehrer mit ihrer Klasse Bingo spielen können.</translation>
@@ -177,10 +184,25 @@
     </message>
 </context>
 <context>
-    <name>HelpPages</name>
+    <name>ListSize</name>
     <message>
-        <source>page %1</source>
-        <translation>Seite %1</translation>
+        <source>A call list can be made for a class size from %1 to %2; the class size is now %3. Set it with the arrows (%4 to %5).</source>
+        <translation>Eine Zahlenliste lässt sich für eine Klassengröße von %1 bis %2 erstellen; die Klassengröße ist jetzt %3. Stellen Sie sie mit den Pfeilen ein (%4 bis %5).</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Class Size</source>
+        <translation>Klassengröße</translation>
+    </message>
+    <message>
+        <source>Prepare List</source>
+        <translation>Neue Listen</translation>
+    </message>
+    <message>
+        <source>Support Tovek</source>
+        <translation>Tovek-Support</translation>
     </message>
 </context>
 <context>
@@ -295,13 +317,6 @@
     </message>
 </context>
 <context>
-    <name>Module1</name>
-    <message>
-        <source>A call list can be made for a class size from %1 to %2; the class size is now %3. Set it with the arrows (%4 to %5).</source>
-        <translation>Eine Zahlenliste lässt sich für eine Klassengröße von %1 bis %2 erstellen; die Klassengröße ist jetzt %3. Stellen Sie sie mit den Pfeilen ein (%4 bis %5).</translation>
-    </message>
-</context>
-<context>
     <name>NumbersPage</name>
     <message>
         <source>This page shows scrambled Bingo Numbers for a Class of %1</source>
@@ -314,6 +329,33 @@
     <message>
         <source>there is no picture to save</source>
         <translation>es gibt kein Bild zum Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>NumbersPageWindow</name>
+    <message>
+        <source>Bingo Numbers</source>
+        <translation>Bingozahlen</translation>
+    </message>
+    <message>
+        <source>Vantrell Numbers</source>
+        <translation>Vantrell-Zahlen</translation>
+    </message>
+    <message>
+        <source>The numbers page could not be printed. %1</source>
+        <translation>Die Zahlenseite konnte nicht gedruckt werden. %1</translation>
+    </message>
+    <message>
+        <source>The numbers page could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>Die Zahlenseite konnte nicht als „%1“ gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>the desktop folder is not known</source>
+        <translation>der Schreibtischordner ist nicht bekannt</translation>
+    </message>
+    <message>
+        <source>the desktop folder &quot;%1&quot; does not exist</source>
+        <translation>den Schreibtischordner „%1“ gibt es nicht</translation>
     </message>
 </context>
 <context>
@@ -363,6 +405,22 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Vantrell could not save its settings. The class size and batch size you chose will not be kept for the next time.</source>
+        <translation>Vantrell konnte seine Einstellungen nicht speichern. Die gewählte Klassengröße und Bogenanzahl bleiben für den nächsten Start nicht erhalten.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the file, the reason</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>there is no preferences folder</source>
+        <translation>es gibt keinen Ordner für Einstellungen</translation>
+    </message>
+</context>
+<context>
     <name>UpDownArrows</name>
     <message>
         <source>Up</source>
@@ -389,80 +447,7 @@
     </message>
 </context>
 <context>
-    <name>Window1</name>
-    <message>
-        <source>Class Size</source>
-        <translation>Klassengröße</translation>
-    </message>
-    <message>
-        <source>Prepare List</source>
-        <translation>Neue Listen</translation>
-    </message>
-    <message>
-        <source>Support Tovek</source>
-        <translation>Tovek-Support</translation>
-    </message>
-</context>
-<context>
-    <name>Window2</name>
-    <message>
-        <source>Bingo Numbers</source>
-        <translation>Bingozahlen</translation>
-    </message>
-    <message>
-        <source>Vantrell Numbers</source>
-        <translation>Vantrell-Zahlen</translation>
-    </message>
-    <message>
-        <source>The numbers page could not be printed. %1</source>
-        <translation>Die Zahlenseite konnte nicht gedruckt werden. %1</translation>
-    </message>
-    <message>
-        <source>The numbers page could not be saved as &quot;%1&quot;: %2.</source>
-        <translation>Die Zahlenseite konnte nicht als „%1“ gespeichert werden: %2.</translation>
-    </message>
-    <message>
-        <source>the desktop folder is not known</source>
-        <translation>der Schreibtischordner ist nicht bekannt</translation>
-    </message>
-    <message>
-        <source>the desktop folder &quot;%1&quot; does not exist</source>
-        <translation>den Schreibtischordner „%1“ gibt es nicht</translation>
-    </message>
-</context>
-<context>
-    <name>prefModule</name>
-    <message>
-        <source>Vantrell could not save its settings. The class size and batch size you chose will not be kept for the next time.</source>
-        <translation>Vantrell konnte seine Einstellungen nicht speichern. Die gewählte Klassengröße und Bogenanzahl bleiben für den nächsten Start nicht erhalten.</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <comment>the file, the reason</comment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>there is no preferences folder</source>
-        <translation>es gibt keinen Ordner für Einstellungen</translation>
-    </message>
-</context>
-<context>
-    <name>selfTest</name>
-    <message>
-        <source>Self Test</source>
-        <translation>Selbsttest</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>Version:</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Nach Updates suchen</translation>
-    </message>
-</context>
-<context>
-    <name>updateWindow</name>
+    <name>UpdateWindow</name>
     <message>
         <source>Update</source>
         <translation>Update</translation>
@@ -494,6 +479,21 @@
     <message>
         <source>Go to Website</source>
         <translation>Zur Website</translation>
+    </message>
+</context>
+<context>
+    <name>VersionWindow</name>
+    <message>
+        <source>Self Test</source>
+        <translation>Selbsttest</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
     </message>
 </context>
 </TS>

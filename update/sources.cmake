@@ -4,7 +4,7 @@ target_sources(vantrell_logic PRIVATE
 )
 if(VANTRELL_UPDATE_CHECK)
     target_sources(vantrell_ui PRIVATE
-        update/selftest.h update/selftest.cpp
+        update/versionwindow.h update/versionwindow.cpp
         update/updatewindow.h update/updatewindow.cpp
     )
     target_sources(vantrell_services PRIVATE

@@ -4,8 +4,8 @@
 
 #include "platform/fonts.h"
 #include "shell/shell.h"
-#include "update/selftest.h"
 #include "update/updatefeed.h"
+#include "update/versionwindow.h"
 #include "version.h"
 
 #include <QLabel>
@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QUrl>
 
-updateWindow::updateWindow(Shell &shell) : AppWindow(shell)
+UpdateWindow::UpdateWindow(Shell &shell) : AppWindow(shell)
 {
     setWindowTitle(tr("Update"));
     setFrame(Qt::Dialog, true);
@@ -55,16 +55,16 @@ updateWindow::updateWindow(Shell &shell) : AppWindow(shell)
             [this] { PushButton1_Action(m_PushButton1); });
 }
 
-void updateWindow::Event_Open()
+void UpdateWindow::Event_Open()
 {
     m_ProgressBar1->setMaximum(0);
     m_hp->start(QUrl(shell().addresses().UpdateFeedAddress));
 
-    if (selfTest *versionWindow = shell().openInstance<selfTest>())
+    if (VersionWindow *versionWindow = shell().openInstance<VersionWindow>())
         versionWindow->close();
 }
 
-void updateWindow::hp_PageReceived(HttpTransfer *, const QUrl &, int httpStatus, const Headers &,
+void UpdateWindow::hp_PageReceived(HttpTransfer *, const QUrl &, int httpStatus, const Headers &,
                                    const QString &content)
 {
     if (content.isEmpty()) {
@@ -86,7 +86,7 @@ void updateWindow::hp_PageReceived(HttpTransfer *, const QUrl &, int httpStatus,
         m_StaticText1->setText(tr("This version is current."));
         m_StaticText1->repaint();
         if (!automaticCheck) {
-            QPointer<updateWindow> self(this);
+            QPointer<UpdateWindow> self(this);
             shell().services().dialogs->MsgBox(
                 tr("You are using the current version. No update is available."));
             if (!self)
@@ -98,9 +98,9 @@ void updateWindow::hp_PageReceived(HttpTransfer *, const QUrl &, int httpStatus,
     askUpgrade(offer.version, offer.description, shell().addresses().DownloadAddress, offer.free);
 }
 
-void updateWindow::hp_Error(HttpTransfer *, int code, const QString &explanation)
+void UpdateWindow::hp_Error(HttpTransfer *, int code, const QString &explanation)
 {
-    QPointer<updateWindow> self(this);
+    QPointer<UpdateWindow> self(this);
     Dialogs &dialogs = *shell().services().dialogs;
     dialogs.Beep();
     dialogs.MsgBox(UpdateFeed::communicationErrorMessage(code), explanation);
@@ -108,7 +108,7 @@ void updateWindow::hp_Error(HttpTransfer *, int code, const QString &explanation
         close();
 }
 
-void updateWindow::askUpgrade(const QString &version, const QString &description,
+void UpdateWindow::askUpgrade(const QString &version, const QString &description,
                               const QString &downloadAddress, bool free)
 {
     MessageDialogContent content;
@@ -122,7 +122,7 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
     content.cancelVisible = true;
     content.alternateCaption = tr("Go to Website");
 
-    QPointer<updateWindow> self(this);
+    QPointer<UpdateWindow> self(this);
     const Dialogs::Button pressed = shell().services().dialogs->MessageDialog(content);
     if (!self)
         return;
@@ -143,12 +143,12 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
     }
 }
 
-void updateWindow::PushButton1_Action(QPushButton *)
+void UpdateWindow::PushButton1_Action(QPushButton *)
 {
     close();
 }
 
-bool updateWindow::Event_Close()
+bool UpdateWindow::Event_Close()
 {
     m_hp->abandon();
     return true;

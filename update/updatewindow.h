@@ -13,13 +13,13 @@ class QProgressBar;
 class QPushButton;
 class QUrl;
 
-class updateWindow : public AppWindow
+class UpdateWindow : public AppWindow
 {
     Q_OBJECT
 public:
     using Headers = HttpTransfer::Headers;
 
-    explicit updateWindow(Shell &shell);
+    explicit UpdateWindow(Shell &shell);
 
     void Event_Open() override;
     void hp_PageReceived(HttpTransfer *client, const QUrl &url, int httpStatus,

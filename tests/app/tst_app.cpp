@@ -4,18 +4,18 @@
 
 #include "caller/callerwindow.h"
 #include "calllist/canvas.h"
-#include "calllist/window1.h"
-#include "calllist/window2.h"
+#include "calllist/mainwindow.h"
+#include "calllist/numberspagewindow.h"
 #include "help/aboutbox.h"
-#include "help/help.h"
-#include "settings/prefmodule.h"
+#include "help/helpwindow.h"
+#include "settings/settings.h"
+#include "shell/listsize.h"
 #include "shell/menubars.h"
-#include "shell/module1.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
 #if VANTRELL_UPDATE_CHECK
-#include "update/selftest.h"
+#include "update/versionwindow.h"
 #endif
 
 #include <QAction>
@@ -71,7 +71,7 @@ struct Harness {
     {
         app.setQuitAction([this] { ++quits; });
     }
-    QString settingsPath() const { return prefModule::settingsFilePath(fakes.folders); }
+    QString settingsPath() const { return Settings::settingsFilePath(fakes.folders); }
 };
 
 // The relative luminance of a colour, as the web's accessibility guidelines define it.
@@ -177,11 +177,11 @@ void TestApp::firstStart()
     Harness h;
     QVERIFY(!QFile::exists(h.settingsPath()));
     h.app.start();
-    auto *main = h.app.openInstance<Window1>();
+    auto *main = h.app.openInstance<MainWindow>();
     QVERIFY(main);
     QVERIFY(main->isVisible());
     QCOMPARE(main->MaxNo()->text(), QStringLiteral("42"));
-    QCOMPARE(prefModule::BatchSize, 1);
+    QCOMPARE(Settings::BatchSize, 1);
     QCOMPARE(checkedBatchItems(h.app), QStringList{"BatchSizeBingoSheet"});
 }
 
@@ -206,7 +206,7 @@ void TestApp::loadedBatchSizeMarks()
     Harness h;
     writeFile(h.settingsPath(), settings);
     h.app.start();
-    QCOMPARE(h.app.openInstance<Window1>()->MaxNo()->text(), shownClassSize);
+    QCOMPARE(h.app.openInstance<MainWindow>()->MaxNo()->text(), shownClassSize);
     QCOMPARE(checkedBatchItems(h.app), checked);
 }
 
@@ -231,17 +231,16 @@ void TestApp::scaleFactor()
     h.fakes.screen.present = screen;
     h.fakes.screen.factor = factor;
     h.app.Event_Open();
-    QCOMPARE(Module1::ScaleFactor, expected);
-    QCOMPARE(Module1::MainScreen != nullptr, screen);
+    QCOMPARE(h.app.scaleFactor(), expected);
     // The settings load runs whatever the screen.
-    QCOMPARE(prefModule::ClassSize, 42);
+    QCOMPARE(Settings::ClassSize, 42);
 }
 
 void TestApp::closingMainWindowSavesAndQuits()
 {
     Harness h;
     h.app.start();
-    auto *main = h.app.openInstance<Window1>();
+    auto *main = h.app.openInstance<MainWindow>();
     main->UD_Down(main->UD());
     QVERIFY(h.app.route("BatchSizeBingoSheetsA", main));
 
@@ -249,7 +248,7 @@ void TestApp::closingMainWindowSavesAndQuits()
     QCOMPARE(h.quits, 1);
     QCOMPARE(readFile(h.settingsPath()),
              QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n"));
-    QVERIFY(!h.app.openInstance<Window1>());
+    QVERIFY(!h.app.openInstance<MainWindow>());
 
     // The application's close writes the same again.
     h.app.Event_Close();
@@ -262,7 +261,7 @@ void TestApp::failedSaveStillQuits()
     Harness h;
     h.app.start();
     QVERIFY(QDir().mkpath(h.settingsPath())); // a folder where the file belongs
-    QVERIFY(h.app.openInstance<Window1>()->close());
+    QVERIFY(h.app.openInstance<MainWindow>()->close());
     QCOMPARE(h.quits, 1);
     QVERIFY(QFileInfo(h.settingsPath()).isDir());
 }
@@ -285,7 +284,7 @@ void TestApp::batchSizeCommand()
     Harness h;
     h.app.start();
     h.app.menuBar1().item(item)->trigger();
-    QCOMPARE(prefModule::BatchSize, value);
+    QCOMPARE(Settings::BatchSize, value);
     QCOMPARE(checkedBatchItems(h.app), QStringList{item});
     // Choosing the marked item again keeps its mark.
     h.app.menuBar1().item(item)->trigger();
@@ -297,7 +296,7 @@ void TestApp::numbersPageChoiceMovesMainMark()
     Harness h;
     h.app.start();
     h.app.menuBar2().item("BatchSizeBingoSheetsC")->trigger();
-    QCOMPARE(prefModule::BatchSize, 40);
+    QCOMPARE(Settings::BatchSize, 40);
     QCOMPARE(checkedBatchItems(h.app), QStringList{"BatchSizeBingoSheetsC"});
     QVERIFY(!h.app.menuBar2().item("BatchSizeBingoSheetsC")->isChecked());
 }
@@ -326,7 +325,7 @@ void TestApp::routing()
         window.handle("BatchSizeBingoSheetsA", windowResult);
     QVERIFY(h.app.route("BatchSizeBingoSheetsA", &window));
     QCOMPARE(window.calls, windowCalls);
-    QCOMPARE(prefModule::BatchSize, batchSize);
+    QCOMPARE(Settings::BatchSize, batchSize);
     // A name nobody handles does nothing.
     QVERIFY(!h.app.route("NoSuchItem", &window));
 }
@@ -348,11 +347,11 @@ void TestApp::shortcutsReachTheirCommands_data()
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("job"); // the print job the keys start, or none
     QTest::newRow("main window: print batch")
-        << "Window1" << QKeySequence("Ctrl+Shift+P") << "Vantrell Bingo Cards";
+        << "MainWindow" << QKeySequence("Ctrl+Shift+P") << "Vantrell Bingo Cards";
     QTest::newRow("numbers page: print batch")
-        << "Window2" << QKeySequence("Ctrl+Shift+P") << "Vantrell Bingo Cards";
+        << "NumbersPageWindow" << QKeySequence("Ctrl+Shift+P") << "Vantrell Bingo Cards";
     QTest::newRow("main window: print help")
-        << "Window1" << QKeySequence("Ctrl+P") << "Vantrell Help";
+        << "MainWindow" << QKeySequence("Ctrl+P") << "Vantrell Help";
     QTest::newRow("help window: print help") << "Help" << QKeySequence("Ctrl+P") << "Vantrell Help";
     QTest::newRow("help window: no batch item") << "Help" << QKeySequence("Ctrl+Shift+P") << "";
 }
@@ -365,11 +364,11 @@ void TestApp::shortcutsReachTheirCommands()
     Harness h;
     h.fakes.printing.mode = FakePrinting::Cancel;
     h.app.start();
-    AppWindow *target = h.app.openInstance<Window1>();
-    if (window == "Window2")
-        target = h.app.instance<Window2>();
+    AppWindow *target = h.app.openInstance<MainWindow>();
+    if (window == "NumbersPageWindow")
+        target = h.app.instance<NumbersPageWindow>();
     else if (window == "Help")
-        target = h.app.instance<Help>();
+        target = h.app.instance<HelpWindow>();
     target->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(target));
 
@@ -381,10 +380,10 @@ void TestApp::shortcutsReachTheirCommands()
 void TestApp::darkThemeKeepsTextReadable_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::newRow("main window") << "Window1";
+    QTest::newRow("main window") << "MainWindow";
     QTest::newRow("about box") << "AboutBox";
 #if VANTRELL_UPDATE_CHECK
-    QTest::newRow("version window") << "selfTest";
+    QTest::newRow("version window") << "VersionWindow";
 #endif
 }
 
@@ -394,12 +393,12 @@ void TestApp::darkThemeKeepsTextReadable()
     DarkTheme theme;
     Harness h;
     h.app.start();
-    AppWindow *shown = h.app.openInstance<Window1>();
+    AppWindow *shown = h.app.openInstance<MainWindow>();
     if (window == "AboutBox")
         shown = h.app.instance<AboutBox>();
 #if VANTRELL_UPDATE_CHECK
-    else if (window == "selfTest")
-        shown = h.app.instance<selfTest>();
+    else if (window == "VersionWindow")
+        shown = h.app.instance<VersionWindow>();
 #endif
     QVERIFY(QTest::qWaitForWindowExposed(shown));
 
@@ -419,9 +418,9 @@ void TestApp::darkThemeKeepsTextReadable()
     }
 
     // The numbers page is paper whatever the theme: black on white.
-    if (window == "Window1") {
-        h.app.openInstance<Window1>()->MakeList()->click();
-        const Looks page = looksOf(h.app.openInstance<Window2>()->Canvas1());
+    if (window == "MainWindow") {
+        h.app.openInstance<MainWindow>()->MakeList()->click();
+        const Looks page = looksOf(h.app.openInstance<NumbersPageWindow>()->Canvas1());
         QCOMPARE(page.background, QColor(Qt::white));
         QCOMPARE(page.ink, QColor(Qt::black));
     }
@@ -437,21 +436,22 @@ void TestApp::windowKeys_data()
     const QKeySequence quit(QStringLiteral("Ctrl+Q"));
 #if VANTRELL_UPDATE_CHECK
     QTest::newRow("Escape closes the version window")
-        << "selfTest" << escape << "selfTest" << false;
+        << "VersionWindow" << escape << "VersionWindow" << false;
 #endif
     QTest::newRow("Escape closes the about box") << "AboutBox" << escape << "AboutBox" << false;
-    QTest::newRow("Escape leaves the main window open") << "Window1" << escape << "" << false;
-    QTest::newRow("Escape leaves the numbers page open") << "Window2" << escape << "" << false;
+    QTest::newRow("Escape leaves the main window open") << "MainWindow" << escape << "" << false;
+    QTest::newRow("Escape leaves the numbers page open")
+        << "NumbersPageWindow" << escape << "" << false;
     // Quitting is closing the main window, wherever the keys go.
 #ifndef Q_OS_MACOS
     // Where the platform's menu bar has no application menu, every menu bar has Quit.
     QTest::newRow("Ctrl+Q in the main window saves and quits")
-        << "Window1" << quit << "Window1" << true;
+        << "MainWindow" << quit << "MainWindow" << true;
     QTest::newRow("Ctrl+Q on the numbers page saves and quits")
-        << "Window2" << quit << "Window1" << true;
+        << "NumbersPageWindow" << quit << "MainWindow" << true;
 #endif
     QTest::newRow("Ctrl+Q in the help window saves and quits")
-        << "Help" << quit << "Window1" << true;
+        << "Help" << quit << "MainWindow" << true;
 }
 
 void TestApp::windowKeys()
@@ -462,16 +462,16 @@ void TestApp::windowKeys()
     QFETCH(bool, quits);
     Harness h;
     h.app.start();
-    auto *main = h.app.openInstance<Window1>();
+    auto *main = h.app.openInstance<MainWindow>();
     main->UD_Down(main->UD());
     QVERIFY(h.app.route("BatchSizeBingoSheetsA", main));
     main->MakeList()->click();
     QHash<QString, QPointer<AppWindow>> windows
     {
-        {"Window1", main}, {"Window2", h.app.openInstance<Window2>()},
-            {"Help", h.app.instance<Help>()}, {"AboutBox", h.app.instance<AboutBox>()},
+        {"MainWindow", main}, {"NumbersPageWindow", h.app.openInstance<NumbersPageWindow>()},
+            {"Help", h.app.instance<HelpWindow>()}, {"AboutBox", h.app.instance<AboutBox>()},
 #if VANTRELL_UPDATE_CHECK
-            {"selfTest", h.app.instance<selfTest>()},
+            {"VersionWindow", h.app.instance<VersionWindow>()},
 #endif
     };
     AppWindow *target = windows.value(window);
@@ -492,10 +492,10 @@ void TestApp::bingoCallerReachedFromMenusAndKeys_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("byKeys"); // else by the menu item
-    QTest::newRow("main window, Ctrl+Shift+B") << "Window1" << true;
-    QTest::newRow("numbers page, Ctrl+Shift+B") << "Window2" << true;
-    QTest::newRow("main window, File menu") << "Window1" << false;
-    QTest::newRow("numbers page, File menu") << "Window2" << false;
+    QTest::newRow("main window, Ctrl+Shift+B") << "MainWindow" << true;
+    QTest::newRow("numbers page, Ctrl+Shift+B") << "NumbersPageWindow" << true;
+    QTest::newRow("main window, File menu") << "MainWindow" << false;
+    QTest::newRow("numbers page, File menu") << "NumbersPageWindow" << false;
 }
 
 void TestApp::bingoCallerReachedFromMenusAndKeys()
@@ -504,10 +504,10 @@ void TestApp::bingoCallerReachedFromMenusAndKeys()
     QFETCH(bool, byKeys);
     Harness h;
     h.app.start();
-    AppWindow *target = h.app.openInstance<Window1>();
+    AppWindow *target = h.app.openInstance<MainWindow>();
     MenuBarModel *bar = &h.app.menuBar1();
-    if (window == "Window2") {
-        target = h.app.instance<Window2>();
+    if (window == "NumbersPageWindow") {
+        target = h.app.instance<NumbersPageWindow>();
         bar = &h.app.menuBar2();
     }
     const auto choose = [&] {

@@ -4,19 +4,19 @@
 #include "app/app.h"
 #include "app/translations.h"
 #include "caller/callerwindow.h"
+#include "calllist/mainwindow.h"
 #include "calllist/numberspage.h"
-#include "calllist/window1.h"
 #include "help/aboutbox.h"
 #include "help/helppages.h"
 #include "platform/fonts.h"
-#include "settings/prefmodule.h"
+#include "settings/settings.h"
 #include "shell/menubars.h"
 #include "support/fakes.h"
 #include "support/recording.h"
 #include "support/testenv.h"
 #if VANTRELL_UPDATE_CHECK
-#include "update/selftest.h"
 #include "update/updatewindow.h"
+#include "update/versionwindow.h"
 #endif
 
 #include <QDialogButtonBox>
@@ -186,9 +186,9 @@ void TestTranslations::installForLocale()
 
     FakeServices fakes;
     App app(fakes.services());
-    prefModule::ClassSize = 42;
+    Settings::ClassSize = 42;
     app.start();
-    QCOMPARE(app.openInstance<Window1>()->menuBar()->actions().first()->text(), fileMenu);
+    QCOMPARE(app.openInstance<MainWindow>()->menuBar()->actions().first()->text(), fileMenu);
 
     CallerWindow *caller = app.instance<CallerWindow>();
     caller->callNext();
@@ -304,12 +304,12 @@ void TestTranslations::translatedTextsFitFixedLayouts()
     // The windows whose controls stand where their geometry puts them.
     FakeServices fakes;
     App app(fakes.services());
-    Window1 main(app);
+    MainWindow main(app);
     AboutBox about(app);
     QList<QWidget *> windows{&main, &about};
 #if VANTRELL_UPDATE_CHECK
-    selfTest version(app);
-    updateWindow update(app);
+    VersionWindow version(app);
+    UpdateWindow update(app);
     windows << &version << &update;
 #endif
     for (QWidget *window : windows)

@@ -2,7 +2,7 @@
 // the caller's game: calls and undo, new games, and the saved game read back or found damaged
 #include "caller/callergame.h"
 
-#include "settings/prefmodule.h"
+#include "settings/settings.h"
 #include "support/fakeseams.h"
 #include "support/numberlists.h"
 #include "support/testenv.h"
@@ -138,7 +138,7 @@ void TestCallerGame::fileHoldsDirectives()
     const QString path = CallerGame::filePath(folders);
     QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("vantrell-game.txt"));
     QCOMPARE(QFileInfo(path).absolutePath(),
-             QFileInfo(prefModule::settingsFilePath(folders)).absolutePath());
+             QFileInfo(Settings::settingsFilePath(folders)).absolutePath());
 
     const std::optional<CallerGame> game = CallerGame::fromParts(3, {2, 3, 1}, 1);
     QVERIFY(game);
@@ -212,11 +212,11 @@ void TestCallerGame::damagedFileStartsAFreshGame()
 {
     QFETCH(QByteArray, content);
     TempFolders folders;
-    const QString settings = prefModule::settingsFilePath(folders);
+    const QString settings = Settings::settingsFilePath(folders);
     const QByteArray settingsContent("#ClassSize 30\n#BatchSize 5\n#SpeakNumbers 1\n");
     writeFile(settings, settingsContent);
-    prefModule::loadPrefs(folders);
-    const size_t directives = prefModule::gDirectives.size();
+    Settings::loadPrefs(folders);
+    const size_t directives = Settings::gDirectives.size();
 
     const QString path = CallerGame::filePath(folders);
     const bool folder = content == "folder";
@@ -243,7 +243,7 @@ void TestCallerGame::damagedFileStartsAFreshGame()
     }
     // The settings file and the settings' directives are as they were.
     QCOMPARE(readFile(settings), settingsContent);
-    QCOMPARE(prefModule::gDirectives.size(), directives);
+    QCOMPARE(Settings::gDirectives.size(), directives);
 }
 
 void TestCallerGame::noFileStartsAFreshGameQuietly()

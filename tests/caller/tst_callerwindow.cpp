@@ -5,9 +5,9 @@
 #include "app/app.h"
 #include "caller/callerboard.h"
 #include "caller/spokennumber.h"
-#include "calllist/window1.h"
+#include "calllist/mainwindow.h"
 #include "platform/qtservices.h"
-#include "settings/prefmodule.h"
+#include "settings/settings.h"
 #include "support/boxwatcher.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
@@ -175,7 +175,7 @@ void TestCallerWindow::refusesAClassSizeNoListHolds()
     QFETCH(bool, opens);
     Harness h;
     h.app.start();
-    prefModule::ClassSize = classSize;
+    Settings::ClassSize = classSize;
     CallerWindow *window = h.open();
     QCOMPARE(window != nullptr, opens);
     if (opens) {
@@ -187,7 +187,7 @@ void TestCallerWindow::refusesAClassSizeNoListHolds()
     QVERIFY(!QFile::exists(h.gamePath()));
     // The very words "Prepare List" gives.
     QCOMPARE(h.fakes.dialogs.messages.size(), 1);
-    Window1 *main = h.app.openInstance<Window1>();
+    MainWindow *main = h.app.openInstance<MainWindow>();
     main->MakeList_Action(main->MakeList());
     QCOMPARE(h.fakes.dialogs.messages.size(), 2);
     QCOMPARE(h.fakes.dialogs.messages.at(0), h.fakes.dialogs.messages.at(1));
@@ -268,7 +268,7 @@ void TestCallerWindow::accessibleNames()
 void TestCallerWindow::allCalledStopsCalling()
 {
     Harness h;
-    prefModule::ClassSize = 3;
+    Settings::ClassSize = 3;
     CallerWindow *window = h.open();
     QVERIFY(window);
     QVERIFY(!window->undoButton()->isEnabled());
@@ -349,7 +349,7 @@ void TestCallerWindow::numberFillsTheWindow()
     QFETCH(QSize, size);
     QFETCH(double, digits);
     Harness h;
-    prefModule::ClassSize = classSize;
+    Settings::ClassSize = classSize;
     CallerWindow *window = h.open();
     QVERIFY(window);
     if (size.isEmpty()) {
@@ -400,7 +400,7 @@ void TestCallerWindow::historyReachesTheNewestCall()
     QFETCH(QSize, size);
     QFETCH(bool, scrolls);
     Harness h;
-    prefModule::ClassSize = 99;
+    Settings::ClassSize = 99;
     CallerWindow *window = h.open();
     QVERIFY(window);
     window->resize(size);
@@ -474,7 +474,7 @@ void TestCallerWindow::speaksEachCall()
     QFETCH(bool, checkByHand);
     QFETCH(bool, speaks);
     Harness h;
-    prefModule::SpeakNumbers = setting;
+    Settings::SpeakNumbers = setting;
     h.fakes.speech.available = engine;
     h.fakes.speech.voice = voice;
     CallerWindow *window = h.open();
@@ -496,7 +496,7 @@ void TestCallerWindow::speaksEachCall()
     press(window, Qt::Key_Backspace); // taking a call back says nothing
     QCOMPARE(h.fakes.speech.said, speaks ? expected : QStringList());
     // A computer without a voice keeps the choice for one that has.
-    QCOMPARE(prefModule::SpeakNumbers, checkByHand ? 1 : setting);
+    QCOMPARE(Settings::SpeakNumbers, checkByHand ? 1 : setting);
 }
 
 void TestCallerWindow::speakNumbersIsRemembered_data()
@@ -516,7 +516,7 @@ void TestCallerWindow::speakNumbersIsRemembered()
     QFETCH(QByteArray, settings);
     QFETCH(bool, checked);
     FakeServices fakes;
-    writeFile(prefModule::settingsFilePath(fakes.folders), settings);
+    writeFile(Settings::settingsFilePath(fakes.folders), settings);
     App app(fakes.services());
     app.setQuitAction([] {});
     app.start();
@@ -527,7 +527,7 @@ void TestCallerWindow::speakNumbersIsRemembered()
 
     QTest::mouseClick(window->speakNumbers(), Qt::LeftButton);
     app.Event_Close();
-    QVERIFY(readFile(prefModule::settingsFilePath(fakes.folders))
+    QVERIFY(readFile(Settings::settingsFilePath(fakes.folders))
                 .contains(checked ? "\n#SpeakNumbers 0\n" : "\n#SpeakNumbers 1\n"));
 }
 
@@ -562,7 +562,7 @@ void TestCallerWindow::newGameAsksFirst()
         window->callNext();
     const CallerGame before = window->game();
     h.fakes.dialogs.answers = {Dialogs::Button(answer)};
-    prefModule::ClassSize = 30; // the arrows moved meanwhile
+    Settings::ClassSize = 30; // the arrows moved meanwhile
 
     QTest::mouseClick(window->newGameButton(), Qt::LeftButton);
     if (question.isEmpty()) {
@@ -627,7 +627,7 @@ void TestCallerWindow::gameKeepsItsClassSize()
     for (int i = 0; i < 3; ++i)
         window->callNext();
     const CallerGame game = window->game();
-    prefModule::ClassSize = 30;
+    Settings::ClassSize = 30;
     QVERIFY(window->close());
 
     window = h.open();
@@ -637,7 +637,7 @@ void TestCallerWindow::gameKeepsItsClassSize()
     QCOMPARE(shownWrongly(*window), QString());
 
     // A class size no list holds (only a hand-edited file gets one) starts no game.
-    prefModule::ClassSize = 0;
+    Settings::ClassSize = 0;
     h.fakes.dialogs.answers = {Dialogs::ActionButton};
     window->newGame();
     QCOMPARE(h.fakes.dialogs.messages.size(), 1);
@@ -673,7 +673,7 @@ void TestCallerWindow::damagedGameIsSaidOnce()
 {
     Harness h;
     const QByteArray settings("#ClassSize 42\n#BatchSize 5\n");
-    writeFile(prefModule::settingsFilePath(h.fakes.folders), settings);
+    writeFile(Settings::settingsFilePath(h.fakes.folders), settings);
     h.app.Event_Open();
     writeFile(h.gamePath(), "#GameClassSize 3\n#GameOrder 2 2 1\n#GameCalled 1\n");
     CallerWindow *window = h.open();
@@ -692,7 +692,7 @@ void TestCallerWindow::damagedGameIsSaidOnce()
     QVERIFY(window);
     QCOMPARE(window->status()->text(), QString());
     QCOMPARE(window->game().calledCount(), 1);
-    QCOMPARE(readFile(prefModule::settingsFilePath(h.fakes.folders)), settings);
+    QCOMPARE(readFile(Settings::settingsFilePath(h.fakes.folders)), settings);
 }
 
 VANTRELL_TEST_MAIN(TestCallerWindow)

@@ -7,7 +7,7 @@
 #include "app/app.h"
 #include "cards/bingoprint.h"
 #include "platform/paintergraphics.h"
-#include "settings/prefmodule.h"
+#include "settings/settings.h"
 #include "shell/menubars.h"
 
 #include <QAction>
@@ -243,8 +243,8 @@ void TestBingoPrint::settingsThatCannotPrintAreRefusedBeforeTheDialog()
     QFETCH(int, classSize);
     QFETCH(int, batchSize);
     QFETCH(QString, named);
-    prefModule::ClassSize = classSize;
-    prefModule::BatchSize = batchSize;
+    Settings::ClassSize = classSize;
+    Settings::BatchSize = batchSize;
     FakeServices fakes;
     App app(fakes.services());
     QVERIFY(app.route(QStringLiteral("FilePrintBingoCardBatch"), nullptr));
@@ -257,8 +257,8 @@ void TestBingoPrint::settingsThatCannotPrintAreRefusedBeforeTheDialog()
     QVERIFY2(fakes.dialogs.messages.first().contains(named),
              qPrintable(fakes.dialogs.messages.first()));
     // Nothing of the settings is changed by a refused job.
-    QCOMPARE(prefModule::ClassSize, classSize);
-    QCOMPARE(prefModule::BatchSize, batchSize);
+    QCOMPARE(Settings::ClassSize, classSize);
+    QCOMPARE(Settings::BatchSize, batchSize);
 }
 
 void TestBingoPrint::menuItemPrintsFromBothMenuBars_data()
@@ -271,8 +271,8 @@ void TestBingoPrint::menuItemPrintsFromBothMenuBars_data()
 void TestBingoPrint::menuItemPrintsFromBothMenuBars()
 {
     QFETCH(int, bar);
-    prefModule::ClassSize = 42;
-    prefModule::BatchSize = 1;
+    Settings::ClassSize = 42;
+    Settings::BatchSize = 1;
     FakeServices fakes;
     App app(fakes.services());
     MenuBarModel &menus = bar == 1 ? static_cast<MenuBarModel &>(app.menuBar1())

@@ -3,9 +3,9 @@
 // and through the real print path into a PDF
 #include "app/app.h"
 #include "app/translations.h"
-#include "calllist/window1.h"
-#include "help/help.h"
+#include "calllist/mainwindow.h"
 #include "help/helpprinting.h"
+#include "help/helpwindow.h"
 #include "platform/paintergraphics.h"
 #include "support/fakes.h"
 #include "support/pdfread.h"
@@ -36,10 +36,10 @@ bool isFooter(const DrawCall &call)
 bool choosePrintHelp(App &app, const QString &from, const QString &text)
 {
     if (!text.isEmpty())
-        app.instance<Help>()->TextArea1()->setPlainText(text);
+        app.instance<HelpWindow>()->TextArea1()->setPlainText(text);
     if (from == QLatin1String("help"))
-        return app.route(QStringLiteral("FilePrintHelp"), app.instance<Help>());
-    return app.route(QStringLiteral("FilePrintHelp"), app.instance<Window1>());
+        return app.route(QStringLiteral("FilePrintHelp"), app.instance<HelpWindow>());
+    return app.route(QStringLiteral("FilePrintHelp"), app.instance<MainWindow>());
 }
 
 } // namespace
@@ -87,7 +87,7 @@ void TestHelpPrinting::printsNumberedPages()
     FakeServices fakes;
     App app(fakes.services());
     fakes.printing.mode = FakePrinting::Record;
-    const QString expectedText = text.isEmpty() ? Help::HelpText() : text;
+    const QString expectedText = text.isEmpty() ? HelpWindow::HelpText() : text;
 
     fakes.clock.moment = QDateTime(QDate(2026, 11, 3), QTime(14, 5));
     QVERIFY(choosePrintHelp(app, from, text));
@@ -96,8 +96,8 @@ void TestHelpPrinting::printsNumberedPages()
     QCOMPARE(fakes.printing.recordings.size(), 1);
     const Recording &recording = *fakes.printing.recordings.first();
     QVERIFY(recording.released);
-    QVERIFY(app.openInstance<Help>() == nullptr);
-    QTRY_VERIFY(topLevelWindows<Help>().isEmpty());
+    QVERIFY(app.openInstance<HelpWindow>() == nullptr);
+    QTRY_VERIFY(topLevelWindows<HelpWindow>().isEmpty());
 
     const int pages = recording.pages();
     QCOMPARE(recording.nextPages(), pages - 1);
@@ -207,8 +207,8 @@ void TestHelpPrinting::nothingPrinted()
     QCOMPARE(fakes.printing.dialogsShown, 1);
     // A job the printer did not take was drawn all the same.
     QCOMPARE(fakes.printing.recordings.size(), mode == FakePrinting::FailToSend ? 1 : 0);
-    QVERIFY(app.openInstance<Help>() == nullptr);
-    QTRY_VERIFY(topLevelWindows<Help>().isEmpty());
+    QVERIFY(app.openInstance<HelpWindow>() == nullptr);
+    QTRY_VERIFY(topLevelWindows<HelpWindow>().isEmpty());
     QCOMPARE(fakes.dialogs.messages.size(), message ? 1 : 0);
     if (message)
         QCOMPARE(fakes.dialogs.messages.first(),
@@ -251,7 +251,7 @@ void TestHelpPrinting::printsIntoPdf()
     fakes.printing.mode = FakePrinting::Pdf;
     fakes.printing.pdfPath = dir.filePath(QStringLiteral("help.pdf"));
     QVERIFY(choosePrintHelp(app, QStringLiteral("help"), text));
-    QVERIFY(app.openInstance<Help>() == nullptr);
+    QVERIFY(app.openInstance<HelpWindow>() == nullptr);
 
     QCOMPARE(pdfPages(fakes.printing.pdfPath), expectedPages);
     const QVector<PdfWord> words = pdfWords(fakes.printing.pdfPath);
@@ -274,7 +274,7 @@ void TestHelpPrinting::printsIntoPdf()
         QVERIFY2(footer.size() >= 3, qPrintable(footer.join(QLatin1Char(' '))));
         QCOMPARE(footer.mid(0, 2), (QStringList{pageWord, QString::number(page)}));
     }
-    const QString source = text.isEmpty() ? Help::HelpText() : text;
+    const QString source = text.isEmpty() ? HelpWindow::HelpText() : text;
     QCOMPARE(bodyWords,
              source.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts));
 }
@@ -282,7 +282,7 @@ void TestHelpPrinting::printsIntoPdf()
 void TestHelpPrinting::pageExtentHoldsEveryMark_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("the help text") << Help::HelpText();
+    QTest::newRow("the help text") << HelpWindow::HelpText();
     QTest::newRow("a long text") << textcoverage::longText(70);
 }
 

@@ -1,2 +1,2 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-vantrell_test(settings prefmodule LOGIC)
+vantrell_test(settings settings LOGIC)

@@ -3,10 +3,10 @@
 // shortcuts, check marks and roles
 #include "app/app.h"
 #include "app/translations.h"
-#include "calllist/window1.h"
-#include "calllist/window2.h"
-#include "help/help.h"
-#include "settings/prefmodule.h"
+#include "calllist/mainwindow.h"
+#include "calllist/numberspagewindow.h"
+#include "help/helpwindow.h"
+#include "settings/settings.h"
 #include "shell/menubars.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
@@ -34,11 +34,11 @@ struct Program {
         fakes.printing.mode = FakePrinting::Cancel;
         app.setQuitAction([this] { ++quits; });
         app.start();
-        window = app.openInstance<Window1>();
+        window = app.openInstance<MainWindow>();
         if (which == QLatin1String("numbers page"))
-            window = app.instance<Window2>();
+            window = app.instance<NumbersPageWindow>();
         else if (which == QLatin1String("help window"))
-            window = app.instance<Help>();
+            window = app.instance<HelpWindow>();
         window->activateWindow();
         return QTest::qWaitForWindowActive(window);
     }
@@ -83,7 +83,7 @@ QStringList observe(const Program &p, const QLineEdit *field)
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (widget->isVisible() && qobject_cast<AppWindow *>(widget))
             seen << QStringLiteral("window ") + widget->metaObject()->className();
-    seen << QStringLiteral("batch size %1").arg(prefModule::BatchSize)
+    seen << QStringLiteral("batch size %1").arg(Settings::BatchSize)
          << QStringLiteral("print dialogs %1").arg(p.fakes.printing.dialogsShown)
          << QStringLiteral("last printed ") + p.fakes.printing.lastDocumentName
          << QStringLiteral("quits %1").arg(p.quits);
@@ -221,9 +221,9 @@ void TestMenuBars::everyItemDoesWhatItSays()
         {"Paste", "field bXgo"},
         {"Delete", "field bgo"},
         {"Select All", "selected bingo"},
-        {"Check Now", "window selfTest"},
-        {"Do It Now", "launched " + Window2::pictureFileName()},
-        {"Show Help", "window Help"},
+        {"Check Now", "window VersionWindow"},
+        {"Do It Now", "launched " + NumbersPageWindow::pictureFileName()},
+        {"Show Help", "window HelpWindow"},
         {"About...", "window AboutBox"},
         {"Bingo Caller", "window CallerWindow"},
     };
@@ -238,7 +238,7 @@ void TestMenuBars::everyItemDoesWhatItSays()
         Program p;
         QVERIFY(p.open(window));
         // A size no item offers: every batch size is then a change.
-        prefModule::BatchSize = 7;
+        Settings::BatchSize = 7;
         QPointer<QLineEdit> field = new QLineEdit(p.window->centralWidget());
         field->show();
         field->setFocus();
@@ -374,9 +374,9 @@ void TestMenuBars::batchSizeCaptionsNameTheSheetsChosen()
         QVERIFY2(match.hasMatch(), qPrintable(item->text()));
         const int number = (match.captured(1) + match.captured(2)).toInt();
         QCOMPARE(QRegularExpression(manySheets).match(item->text()).hasMatch(), number != 1);
-        prefModule::BatchSize = 0;
+        Settings::BatchSize = 0;
         item->trigger();
-        QCOMPARE(prefModule::BatchSize, number);
+        QCOMPARE(Settings::BatchSize, number);
         offered << number;
     }
     QCOMPARE(offered, (QList<int>{1, 5, 10, 20, 40, 60}));

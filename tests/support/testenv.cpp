@@ -2,8 +2,7 @@
 // what every test program starts with: a home of its own, headless Qt, and state reset per test
 #include "support/testenv.h"
 
-#include "settings/prefmodule.h"
-#include "shell/module1.h"
+#include "settings/settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,11 +34,7 @@ namespace
 // The shared program state that tests change: settings values, call list, directives.
 void resetProgramState()
 {
-    prefModule::resetToStart();
-    Module1::NoArray.clear();
-    Module1::N = 0;
-    Module1::MainScreen = nullptr;
-    Module1::ScaleFactor = 0;
+    Settings::resetToStart();
 }
 
 } // namespace

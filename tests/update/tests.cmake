@@ -2,5 +2,5 @@
 vantrell_test(update updatefeed LOGIC)
 if(VANTRELL_UPDATE_CHECK)
     vantrell_test(update updatewindow)
-    vantrell_test(update selftest)
+    vantrell_test(update versionwindow)
 endif()

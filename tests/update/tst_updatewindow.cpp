@@ -60,7 +60,7 @@ struct Check {
         app.addresses().MakerWebAddress = WebSite;
         app.addresses().DownloadAddress = DownloadPage;
     }
-    QPointer<updateWindow> open() { return app.instance<updateWindow>(); }
+    QPointer<UpdateWindow> open() { return app.instance<UpdateWindow>(); }
 };
 
 QString lines(int count, const QString &line)
@@ -118,7 +118,7 @@ void TestUpdateWindow::opensChecking()
 {
     Check check;
     check.server.mode = HttpFixture::Stall;
-    QPointer<updateWindow> window = check.open();
+    QPointer<UpdateWindow> window = check.open();
 
     QCOMPARE(window->windowTitle(), QStringLiteral("Update"));
     QCOMPARE(window->windowModality(), Qt::ApplicationModal);
@@ -135,7 +135,7 @@ void TestUpdateWindow::opensChecking()
     QTRY_COMPARE(check.server.requests,
                  QStringList{QStringLiteral("GET /Updates/vantrell.xml HTTP/1.1")});
     // One window: asking again gives the same one and no second request.
-    QCOMPARE(check.app.instance<updateWindow>(), window.data());
+    QCOMPARE(check.app.instance<UpdateWindow>(), window.data());
     window->close();
     QTRY_VERIFY(!window);
     QCOMPARE(check.server.requests.size(), 1);
@@ -168,7 +168,7 @@ void TestUpdateWindow::currentVersion()
     check.server.response.body = body;
     QString labelAtMessage;
     bool barHiddenAtMessage = false;
-    QPointer<updateWindow> window = check.open();
+    QPointer<UpdateWindow> window = check.open();
     check.fakes.dialogs.onMsgBox = [&](const QString &) {
         labelAtMessage = window->StaticText1()->text();
         barHiddenAtMessage = window->ProgressBar1()->isHidden();
@@ -187,7 +187,7 @@ void TestUpdateWindow::automaticCheckClosesSilently()
 {
     Check check;
     check.server.response.body = feed("2.1.0");
-    QPointer<updateWindow> window = check.open();
+    QPointer<UpdateWindow> window = check.open();
     window->automaticCheck = true;
 
     QTRY_VERIFY(!window);
@@ -199,7 +199,7 @@ void TestUpdateWindow::emptyPageClosesSilently()
 {
     Check check;
     check.server.response.body.clear();
-    QPointer<updateWindow> window = check.open();
+    QPointer<UpdateWindow> window = check.open();
 
     QTRY_VERIFY(!window);
     QCOMPARE(check.server.requests.size(), 1);
@@ -241,7 +241,7 @@ void TestUpdateWindow::offer()
     Check check;
     check.server.response.body = body;
     check.fakes.dialogs.answers = {Dialogs::CancelButton};
-    QPointer<updateWindow> window = check.open();
+    QPointer<UpdateWindow> window = check.open();
 
     QTRY_COMPARE(check.fakes.dialogs.dialogs.size(), 1);
     const MessageDialogContent &shown = check.fakes.dialogs.dialogs.first();
@@ -282,7 +282,7 @@ void TestUpdateWindow::offerButtons()
     check.app.addresses().DownloadAddress = downloadAddress;
     check.server.response.body = feed("2.2.0");
     check.fakes.dialogs.answers = {Dialogs::Button(button)};
-    QPointer<updateWindow> window = check.open();
+    QPointer<UpdateWindow> window = check.open();
 
     QTRY_COMPARE(check.fakes.dialogs.dialogs.size(), 1);
     if (!staysOpen) {
@@ -293,7 +293,7 @@ void TestUpdateWindow::offerButtons()
     QCOMPARE(check.fakes.browser.urls, urls);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window);
-    QCOMPARE(check.app.openInstance<updateWindow>(), window.data());
+    QCOMPARE(check.app.openInstance<UpdateWindow>(), window.data());
     QVERIFY(window->ProgressBar1()->isHidden());
     QCOMPARE(window->StaticText1()->text(), QStringLiteral("Checking for update..."));
     window->PushButton1()->click();
@@ -354,7 +354,7 @@ void TestUpdateWindow::communicationError()
     check.fakes.dialogs.onMsgBox = [&](const QString &) {
         beepsAtMessage = check.fakes.dialogs.beeps;
     };
-    QPointer<updateWindow> window = check.open();
+    QPointer<UpdateWindow> window = check.open();
 
     QTRY_VERIFY(!window);
     QCOMPARE(check.fakes.dialogs.messages,
@@ -378,7 +378,7 @@ void TestUpdateWindow::redirectToAnotherOrigin()
                                {301, {}, {{"Location", "/Updates/moved.xml"}}, true});
     check.server.routes.insert(QStringLiteral("/Updates/moved.xml"),
                                {302, {}, {{"Location", stranger.url().toLatin1()}}, true});
-    QPointer<updateWindow> window = check.open();
+    QPointer<UpdateWindow> window = check.open();
 
     QTRY_VERIFY(!window);
     QCOMPARE(check.server.requests,
@@ -403,7 +403,7 @@ void TestUpdateWindow::abandon()
     QFETCH(QString, how);
     Check check;
     check.server.mode = HttpFixture::Stall;
-    QPointer<updateWindow> window = check.open();
+    QPointer<UpdateWindow> window = check.open();
     QTRY_COMPARE(check.server.requests.size(), 1);
     QCOMPARE(check.server.openConnections(), 1);
 
@@ -422,7 +422,7 @@ void TestUpdateWindow::abandon()
     QVERIFY(check.fakes.dialogs.messages.isEmpty());
     QCOMPARE(check.fakes.dialogs.beeps, 0);
     QVERIFY(check.fakes.dialogs.dialogs.isEmpty());
-    QCOMPARE(check.app.openInstance<updateWindow>(), nullptr);
+    QCOMPARE(check.app.openInstance<UpdateWindow>(), nullptr);
 }
 
 void TestUpdateWindow::markupInDescriptionShownAsText()
@@ -451,7 +451,7 @@ void TestUpdateWindow::markupInDescriptionShownAsText()
         message = box->text();
         informative = box->informativeText();
     });
-    QPointer<updateWindow> window = check.open();
+    QPointer<UpdateWindow> window = check.open();
 
     QTRY_VERIFY(!window);
     QVERIFY(user.answered);
@@ -501,7 +501,7 @@ void TestUpdateWindow::longFeedTextsCut()
     QFETCH(QString, shownDescription);
     Check check;
     check.server.response.body = feed(version.toUtf8(), "Yes", description.toUtf8());
-    QPointer<updateWindow> window = check.open();
+    QPointer<UpdateWindow> window = check.open();
 
     QTRY_COMPARE(check.fakes.dialogs.dialogs.size(), 1);
     const MessageDialogContent &shown = check.fakes.dialogs.dialogs.first();
@@ -530,7 +530,7 @@ void TestUpdateWindow::upgradeDialogWithinScreen()
         for (QAbstractButton *button : box->buttons())
             buttons << QRect(box->mapToGlobal(QPoint(0, 0)) + button->pos(), button->size());
     });
-    QPointer<updateWindow> window = check.open();
+    QPointer<UpdateWindow> window = check.open();
 
     QTRY_VERIFY(!window);
     QVERIFY(user.answered);
@@ -575,7 +575,7 @@ void TestUpdateWindow::repliesThatAreNoPage()
     QFETCH(int, code);
     Check check;
     check.server.response = {status, body, {{headerName, headerValue}}, true};
-    QPointer<updateWindow> window = check.open();
+    QPointer<UpdateWindow> window = check.open();
 
     QTRY_VERIFY(!window);
     QCOMPARE(check.fakes.dialogs.messages,
@@ -591,7 +591,7 @@ void TestUpdateWindow::endlessBodyRefusedAtTheCap()
     Check check;
     check.server.mode = HttpFixture::EndlessBody;
     qint64 mostReceived = 0;
-    QPointer<updateWindow> window;
+    QPointer<UpdateWindow> window;
     connect(&check.server, &HttpFixture::requestReceived, this, [&] {
         for (auto *reply : check.fakes.http.client().findChildren<QNetworkReply *>())
             connect(reply, &QNetworkReply::downloadProgress, this,
@@ -612,7 +612,7 @@ void TestUpdateWindow::cancelDuringEndlessHeader()
     Check check;
     check.server.mode = HttpFixture::EndlessHeader;
     const QPointer<QNetworkAccessManager> client(&check.fakes.http.client());
-    QPointer<updateWindow> window = check.open();
+    QPointer<UpdateWindow> window = check.open();
     // Well into the header line, so that the client's thread is busy reading it.
     QTRY_VERIFY(check.server.bytesSent() > 1024 * 1024);
 
@@ -632,7 +632,7 @@ void TestUpdateWindow::silentServerTimesOut()
     QCOMPARE(http.transferTimeout(), 30 * 1000);
     http.setTransferTimeout(300);
     check.server.mode = HttpFixture::Stall;
-    QPointer<updateWindow> window = check.open();
+    QPointer<UpdateWindow> window = check.open();
 
     QTRY_VERIFY(!window);
     QCOMPARE(check.fakes.dialogs.messages,
@@ -648,7 +648,7 @@ void TestUpdateWindow::windowDeletedUnderItsMessage()
     Check check(&realDialogs);
     check.server.mode = HttpFixture::Stall;
     check.server.response.body = feed("2.1.0");
-    QPointer<updateWindow> window = check.open();
+    QPointer<UpdateWindow> window = check.open();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTRY_COMPARE(check.server.requests.size(), 1);
@@ -666,7 +666,7 @@ void TestUpdateWindow::windowDeletedUnderItsMessage()
     QTRY_VERIFY(user.answered);
     QCOMPARE(shown, CurrentMessage);
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(check.app.openInstance<updateWindow>(), nullptr);
+    QCOMPARE(check.app.openInstance<UpdateWindow>(), nullptr);
 }
 
 VANTRELL_TEST_MAIN(TestUpdateWindow)

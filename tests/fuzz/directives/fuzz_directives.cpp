@@ -2,7 +2,7 @@
 // fuzz target: any bytes as a settings file; what the reader makes of them survives a save and
 // a load unchanged
 #include "fuzz/fuzzcheck.h"
-#include "settings/prefmodule.h"
+#include "settings/settings.h"
 
 #include <QBuffer>
 #include <cstdint>
@@ -14,7 +14,7 @@ namespace
 std::vector<qint32> settingValues()
 {
     std::vector<qint32> values;
-    for (const prefModule::Setting &setting : prefModule::Settings)
+    for (const Settings::Setting &setting : Settings::Table)
         values.push_back(*setting.variable);
     return values;
 }
@@ -24,33 +24,33 @@ void read(const QByteArray &content)
     QBuffer input;
     input.setData(content);
     input.open(QIODevice::ReadOnly);
-    prefModule::extractDirectives(input);
-    FUZZ_REQUIRE(input.pos() <= prefModule::MaximumReadSize);
+    Settings::extractDirectives(input);
+    FUZZ_REQUIRE(input.pos() <= Settings::MaximumReadSize);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    prefModule::resetToStart();
+    Settings::resetToStart();
     read(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
-    for (size_t i = 1; i < prefModule::gDirectives.size(); ++i) {
-        const directiveClass &entry = *prefModule::gDirectives[i];
+    for (size_t i = 1; i < Settings::gDirectives.size(); ++i) {
+        const Directive &entry = *Settings::gDirectives[i];
         FUZZ_REQUIRE(!entry.name.contains(QLatin1Char(' ')));
         FUZZ_REQUIRE(entry.name == entry.name.toLower());
         FUZZ_REQUIRE(!entry.text.contains(QLatin1Char('\n')));
         FUZZ_REQUIRE(!entry.text.contains(QLatin1Char('\r')));
-        FUZZ_REQUIRE(entry.name.size() + entry.text.size() < prefModule::MaximumLineSize);
+        FUZZ_REQUIRE(entry.name.size() + entry.text.size() < Settings::MaximumLineSize);
     }
-    prefModule::applyDirectives(1);
+    Settings::applyDirectives(1);
     const std::vector<qint32> loaded = settingValues();
 
-    const QByteArray saved = prefModule::settingsText();
-    prefModule::resetToStart();
+    const QByteArray saved = Settings::settingsText();
+    Settings::resetToStart();
     read(saved);
-    FUZZ_REQUIRE(prefModule::gDirectives.size() == 1 + std::size(prefModule::Settings));
-    FUZZ_REQUIRE(prefModule::applyDirectives(1));
+    FUZZ_REQUIRE(Settings::gDirectives.size() == 1 + std::size(Settings::Table));
+    FUZZ_REQUIRE(Settings::applyDirectives(1));
     FUZZ_REQUIRE(settingValues() == loaded);
-    FUZZ_REQUIRE(prefModule::settingsText() == saved);
+    FUZZ_REQUIRE(Settings::settingsText() == saved);
     return 0;
 }

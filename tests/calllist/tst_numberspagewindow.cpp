@@ -8,13 +8,13 @@
 
 #include "app/app.h"
 #include "calllist/canvas.h"
+#include "calllist/mainwindow.h"
 #include "calllist/numberspage.h"
-#include "calllist/window1.h"
-#include "calllist/window2.h"
+#include "calllist/numberspagewindow.h"
 #include "help/aboutbox.h"
-#include "help/help.h"
-#include "settings/prefmodule.h"
-#include "shell/module1.h"
+#include "help/helpwindow.h"
+#include "settings/settings.h"
+#include "shell/listsize.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -48,11 +48,11 @@ struct Program {
         app->setQuitAction([] {});
         app->start();
     }
-    Window1 *main() const { return app->openInstance<Window1>(); }
-    Window2 *prepareList() const
+    MainWindow *main() const { return app->openInstance<MainWindow>(); }
+    NumbersPageWindow *prepareList() const
     {
         main()->MakeList()->click();
-        return app->openInstance<Window2>();
+        return app->openInstance<NumbersPageWindow>();
     }
     QString picturePath() const
     {
@@ -73,7 +73,7 @@ int darkPixels(const QImage &image, const QRect &points, int factor)
 }
 
 // What one painting of the page draws: "text@x,y", in drawing order.
-QStringList paintedMarks(Window2 *page)
+QStringList paintedMarks(NumbersPageWindow *page)
 {
     RecordingGraphics g;
     page->Canvas1_Paint(page->Canvas1(), g);
@@ -140,18 +140,19 @@ void TestWindow2::prepareListTwiceLeavesOnePageBesideTheMainWindow()
     QVERIFY(QTest::qWaitForWindowExposed(program.main()));
     program.main()->move(40, 60);
     QTRY_COMPARE(program.main()->frameGeometry().topLeft(), QPoint(40, 60));
-    QPointer<Window2> first = program.prepareList();
+    QPointer<NumbersPageWindow> first = program.prepareList();
     QVERIFY(first);
-    const QVector<qint32> firstList = Module1::NoArray;
+    const QVector<QVector<qint32>> firstLists = first->shownLists();
 
-    QPointer<Window2> second = program.prepareList();
+    QPointer<NumbersPageWindow> second = program.prepareList();
     QVERIFY(second);
     QVERIFY(second != first);
     QTRY_VERIFY(first.isNull());
-    QCOMPARE(topLevelWindows<Window2>(false), QList<Window2 *>{second.data()});
+    QCOMPARE(topLevelWindows<NumbersPageWindow>(false), QList<NumbersPageWindow *>{second.data()});
     QVERIFY(second->isVisible());
-    QVERIFY(isPermutation(Module1::NoArray, prefModule::ClassSize));
-    QVERIFY(Module1::NoArray != firstList);
+    for (const QVector<qint32> &list : second->shownLists())
+        QVERIFY(isPermutation(list, Settings::ClassSize));
+    QVERIFY(second->shownLists() != firstLists);
 
     // Beside the main window, tops level and 10 between them, where the screen has room for
     // that; else moved left and up just enough to lie wholly on screen.
@@ -198,7 +199,8 @@ void TestWindow2::placement()
     QFETCH(QRect, available);
     QFETCH(QRect, expected);
     const QMargins frame(1, 21, 1, 5);
-    const QRect area = Window2::placement(beside, QSize(612, 20 + 792), frame, available, 15);
+    const QRect area =
+        NumbersPageWindow::placement(beside, QSize(612, 20 + 792), frame, available, 15);
     QCOMPARE(area, expected);
     QVERIFY(available.contains(area.marginsAdded(frame)));
 }
@@ -206,12 +208,12 @@ void TestWindow2::placement()
 void TestWindow2::pageWindowLiesOnScreen()
 {
     Program program;
-    Window1 *main = program.main();
+    MainWindow *main = program.main();
     const QRect available = main->screen()->availableGeometry();
     QVERIFY(QTest::qWaitForWindowExposed(main));
     main->move(available.topLeft() + QPoint(40, 30));
     QTRY_COMPARE(main->frameGeometry().topLeft(), available.topLeft() + QPoint(40, 30));
-    Window2 *page = program.prepareList();
+    NumbersPageWindow *page = program.prepareList();
     QVERIFY(QTest::qWaitForWindowExposed(page));
 
     QTRY_VERIFY2(available.contains(page->frameGeometry()),
@@ -258,23 +260,23 @@ void TestWindow2::prepareListForAClassSizeBeyondAnyListIsRefused()
     QFETCH(int, classSize);
     QFETCH(bool, opens);
     Program program;
-    prefModule::ClassSize = classSize;
-    Window2 *page = program.prepareList();
+    Settings::ClassSize = classSize;
+    NumbersPageWindow *page = program.prepareList();
     QCOMPARE(page != nullptr, opens);
     QCOMPARE(program.fakes.dialogs.messages.size(), opens ? 0 : 1);
     if (opens) {
-        QVERIFY(isPermutation(Module1::NoArray, classSize));
+        QVERIFY(isPermutation(page->shownLists().first(), classSize));
     } else {
         QVERIFY(program.fakes.dialogs.messages.first().contains(QString::number(classSize)));
         QVERIFY(program.fakes.dialogs.messages.first().contains(QStringLiteral("1 to 999")));
-        QVERIFY(Module1::NoArray.isEmpty());
+        QVERIFY(topLevelWindows<NumbersPageWindow>(false).isEmpty());
     }
 }
 
 void TestWindow2::pageWindow()
 {
     Program program;
-    Window2 *page = program.prepareList();
+    NumbersPageWindow *page = program.prepareList();
     QCOMPARE(page->windowTitle(), QStringLiteral("Bingo Numbers"));
     QCOMPARE(page->minimumSize(), page->maximumSize());
     QVERIFY(!(page->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
@@ -300,8 +302,8 @@ void TestWindow2::pageWindow()
 void TestWindow2::listsAreMadeWhenThePageOpens()
 {
     Program program;
-    prefModule::ClassSize = 42;
-    Window2 *page = program.prepareList();
+    Settings::ClassSize = 42;
+    NumbersPageWindow *page = program.prepareList();
     const QVector<QVector<qint32>> lists = page->shownLists();
     QCOMPARE(page->shownClassSize(), 42);
     QCOMPARE(lists.size(), 5);
@@ -310,8 +312,6 @@ void TestWindow2::listsAreMadeWhenThePageOpens()
         if (b > 0)
             QVERIFY2(lists.at(b) != lists.at(b - 1), "each block after the first is a new list");
     }
-    // The last list made is the call list.
-    QCOMPARE(Module1::NoArray, lists.last());
 
     const QStringList painted = paintedMarks(page);
     QCOMPARE(painted.first(), QStringLiteral("This page shows scrambled Bingo Numbers for a "
@@ -329,18 +329,18 @@ void TestWindow2::listsAreMadeWhenThePageOpens()
 void TestWindow2::repaintsDrawTheSameLists()
 {
     Program program;
-    Window2 *page = program.prepareList();
+    NumbersPageWindow *page = program.prepareList();
     QVERIFY(QTest::qWaitForWindowExposed(page));
     const QStringList first = paintedMarks(page);
     const QImage before = page->Canvas1()->grab().toImage();
-    const QVector<qint32> callList = Module1::NoArray;
+    const QVector<QVector<qint32>> lists = page->shownLists();
 
     // Uncovered, refreshed: painted again and again.
     for (int i = 0; i < 3; ++i)
         page->Canvas1()->repaint();
     QCOMPARE(paintedMarks(page), first);
     QCOMPARE(page->Canvas1()->grab().toImage(), before);
-    QCOMPARE(Module1::NoArray, callList);
+    QCOMPARE(page->shownLists(), lists);
 }
 
 void TestWindow2::classSizeChangeRemakesThePage_data()
@@ -360,9 +360,9 @@ void TestWindow2::classSizeChangeRemakesThePage()
     QFETCH(int, ups);
     QFETCH(int, blocks);
     Program program;
-    prefModule::ClassSize = start;
+    Settings::ClassSize = start;
     program.main()->UD_Open(program.main()->UD());
-    Window2 *page = program.prepareList();
+    NumbersPageWindow *page = program.prepareList();
     QVERIFY(QTest::qWaitForWindowExposed(page));
     const QVector<QVector<qint32>> opened = page->shownLists();
     int paints = 0;
@@ -374,12 +374,11 @@ void TestWindow2::classSizeChangeRemakesThePage()
         else
             program.main()->UD_Down(program.main()->UD());
     }
-    const int size = prefModule::ClassSize;
+    const int size = Settings::ClassSize;
     QCOMPARE(page->shownClassSize(), size);
     QCOMPARE(page->shownLists().size(), blocks);
     for (const QVector<qint32> &list : page->shownLists())
         QVERIFY(isPermutation(list, size));
-    QCOMPARE(Module1::NoArray, page->shownLists().last());
     if (size == start) {
         QCOMPARE(page->shownLists(), opened);
         return;
@@ -392,7 +391,7 @@ void TestWindow2::classSizeChangeRemakesThePage()
 void TestWindow2::screenReadersReadThePage()
 {
     Program program;
-    Window2 *page = program.prepareList();
+    NumbersPageWindow *page = program.prepareList();
     QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(page->Canvas1());
     QVERIFY(canvas);
     QCOMPARE(canvas->text(QAccessible::Name), QStringLiteral("Bingo Numbers"));
@@ -424,15 +423,15 @@ void TestWindow2::screenReadersReadThePage()
 void TestWindow2::helpAndAboutGoOnToTheApplication()
 {
     Program program;
-    Window2 *page = program.prepareList();
+    NumbersPageWindow *page = program.prepareList();
     QVERIFY(!page->HelpShow_Action());
     QVERIFY(!page->HelpAbout_Action());
-    QVERIFY(program.app->openInstance<Help>());
+    QVERIFY(program.app->openInstance<HelpWindow>());
     QVERIFY(program.app->openInstance<AboutBox>());
     // Routed from the page, the application's handler shows the same single windows.
     QVERIFY(program.app->route(QStringLiteral("HelpShow"), page));
     QVERIFY(program.app->route(QStringLiteral("HelpAbout"), page));
-    QCOMPARE(topLevelWindows<Help>(false).size(), 1);
+    QCOMPARE(topLevelWindows<HelpWindow>(false).size(), 1);
 }
 
 void TestWindow2::savesThePictureAndOpensIt_data()
@@ -452,7 +451,7 @@ void TestWindow2::savesThePictureAndOpensIt()
     QFETCH(bool, olderPicture);
     QFETCH(QSize, pixels);
     Program program(screenFactor);
-    Window2 *page = program.prepareList();
+    NumbersPageWindow *page = program.prepareList();
     const QString path = program.picturePath();
     if (olderPicture) {
         QFile old(path);
@@ -491,7 +490,7 @@ void TestWindow2::pictureShowsTheListsOnScreen()
     QFETCH(int, ups);
     QFETCH(int, blocks);
     Program program;
-    Window2 *page = program.prepareList();
+    NumbersPageWindow *page = program.prepareList();
     QVERIFY(QTest::qWaitForWindowExposed(page));
     if (ups > 0)
         program.main()->UD_Up(program.main()->UD());
@@ -507,7 +506,6 @@ void TestWindow2::pictureShowsTheListsOnScreen()
     QCOMPARE(picture.size(), QSize(612, 752));
     // The page shows the same lists still: exporting made no new ones.
     QCOMPARE(page->shownLists(), shown);
-    QCOMPARE(Module1::NoArray, shown.last());
 
     // Same ink in the same places. The edges of the glyphs are blended with the background, and
     // the JPEG softens them: a pixel differs only where one side has ink and the other clearly
@@ -547,7 +545,7 @@ void TestWindow2::printNumbersPage()
     QFETCH(bool, message);
     Program program;
     program.fakes.printing.mode = FakePrinting::Mode(mode);
-    Window2 *page = program.prepareList();
+    NumbersPageWindow *page = program.prepareList();
     const QVector<QVector<qint32>> shown = page->shownLists();
 
     // From the page's own File menu, as a user chooses it.
@@ -600,10 +598,10 @@ void TestWindow2::printNumbersPageIntoAPdf()
     QFETCH(int, classSize);
     QTemporaryDir dir;
     Program program;
-    prefModule::ClassSize = classSize;
+    Settings::ClassSize = classSize;
     program.fakes.printing.mode = FakePrinting::Pdf;
     program.fakes.printing.pdfPath = dir.filePath(QStringLiteral("numbers.pdf"));
-    Window2 *page = program.prepareList();
+    NumbersPageWindow *page = program.prepareList();
     QVERIFY(program.app->route(QStringLiteral("FilePrintNumbersPage"), page));
 
     QCOMPARE(pdfPages(program.fakes.printing.pdfPath), 1);
@@ -654,12 +652,12 @@ void TestWindow2::printedPageFitsThePrintableArea()
     QFETCH(bool, smaller);
     QTemporaryDir dir;
     Program program;
-    prefModule::ClassSize = 99;
+    Settings::ClassSize = 99;
     program.fakes.printing.mode = FakePrinting::Pdf;
     program.fakes.printing.pdfPath = dir.filePath(QStringLiteral("numbers.pdf"));
     program.fakes.printing.pageSize = paper;
     program.fakes.printing.margins = margins;
-    Window2 *page = program.prepareList();
+    NumbersPageWindow *page = program.prepareList();
     QVERIFY(program.app->route(QStringLiteral("FilePrintNumbersPage"), page));
 
     const QString pdf = program.fakes.printing.pdfPath;
@@ -720,7 +718,7 @@ void TestWindow2::failedSaveIsReportedAndOpensNothing()
     const QString path = program.picturePath();
     if (folderInTheWay)
         QVERIFY(QDir().mkpath(path));
-    Window2 *page = program.prepareList();
+    NumbersPageWindow *page = program.prepareList();
 
     QVERIFY(program.app->route(QStringLiteral("PrintNumbersPrintNow"), page));
 
@@ -735,4 +733,4 @@ void TestWindow2::failedSaveIsReportedAndOpensNothing()
 }
 
 VANTRELL_TEST_MAIN(TestWindow2)
-#include "tst_window2.moc"
+#include "tst_numberspagewindow.moc"

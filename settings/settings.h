@@ -2,7 +2,7 @@
 // the settings that persist between runs, and the settings file's reader and writer
 #pragma once
 
-#include "settings/directiveclass.h"
+#include "settings/directive.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -14,14 +14,14 @@ class Dialogs;
 class Folders;
 class QIODevice;
 
-namespace prefModule
+namespace Settings
 {
 
 extern qint32 ClassSize;    // the number of students, and so the highest bingo number
 extern qint32 BatchSize;    // card sheets a print batch prints
 extern qint32 SpeakNumbers; // 1: the caller says each number it calls aloud
 
-using Directives = std::vector<std::unique_ptr<directiveClass>>;
+using Directives = std::vector<std::unique_ptr<Directive>>;
 // Slot 0 stays empty for the whole run; the file's directives follow from index 1.
 extern Directives gDirectives;
 
@@ -49,7 +49,7 @@ struct Setting {
 
 // Every setting, in the order the file holds them. Loading, saving and resetting walk this
 // table: a new setting is one line here.
-inline const Setting Settings[] = {
+inline const Setting Table[] = {
     {"ClassSize", &ClassSize, 42, LowestClassSize, HighestClassSize},
     {"BatchSize", &BatchSize, 1, 1, HighestBatchSize},
     {"SpeakNumbers", &SpeakNumbers, 0, 0, 1},
@@ -100,4 +100,4 @@ void loadPrefs(const Folders &folders);
 // setting is kept beside the new one, as BackupFileName, by the first save.
 bool savePrefs(const Folders &folders, Dialogs *report = nullptr);
 
-} // namespace prefModule
+} // namespace Settings

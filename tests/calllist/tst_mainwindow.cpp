@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // the main window: class-size arrows, its controls, the support page and the Return key
-#include "calllist/window1.h"
+#include "calllist/mainwindow.h"
 
-#include "calllist/window2.h"
+#include "calllist/numberspagewindow.h"
 
 #include "app/app.h"
 #include "platform/updownarrows.h"
-#include "settings/prefmodule.h"
+#include "settings/settings.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
 
@@ -56,9 +56,9 @@ void TestWindow1::arrows()
     QFETCH(int, expected);
     FakeServices fakes;
     App app(fakes.services());
-    prefModule::ClassSize = start;
-    prefModule::BatchSize = 1;
-    auto *window = app.instance<Window1>();
+    Settings::ClassSize = start;
+    Settings::BatchSize = 1;
+    auto *window = app.instance<MainWindow>();
     QCOMPARE(window->MaxNo()->text(), QString::number(start));
 
     for (int i = 0; i < qAbs(ups); ++i) {
@@ -67,7 +67,7 @@ void TestWindow1::arrows()
         else
             window->UD_Down(window->UD());
     }
-    QCOMPARE(prefModule::ClassSize, expected);
+    QCOMPARE(Settings::ClassSize, expected);
     QCOMPARE(window->MaxNo()->text(), QString::number(expected));
 }
 
@@ -75,12 +75,12 @@ void TestWindow1::arrowButtonsStep()
 {
     FakeServices fakes;
     App app(fakes.services());
-    prefModule::ClassSize = 42;
-    auto *window = app.instance<Window1>();
+    Settings::ClassSize = 42;
+    auto *window = app.instance<MainWindow>();
     QTest::mouseClick(window->UD()->upButton(), Qt::LeftButton);
     QTest::mouseClick(window->UD()->upButton(), Qt::LeftButton);
     QTest::mouseClick(window->UD()->downButton(), Qt::LeftButton);
-    QCOMPARE(prefModule::ClassSize, 43);
+    QCOMPARE(Settings::ClassSize, 43);
     QCOMPARE(window->MaxNo()->text(), QStringLiteral("43"));
 }
 
@@ -88,8 +88,8 @@ void TestWindow1::controls()
 {
     FakeServices fakes;
     App app(fakes.services());
-    prefModule::ClassSize = 42;
-    auto *window = app.instance<Window1>();
+    Settings::ClassSize = 42;
+    auto *window = app.instance<MainWindow>();
 
     // Blank but not empty: an empty title is replaced by the application's name.
     QVERIFY(!window->windowTitle().isEmpty());
@@ -135,7 +135,7 @@ void TestWindow1::supportOpensSupportPage()
     FakeServices fakes;
     App app(fakes.services());
     app.addresses().SupportPageAddress = QStringLiteral("https://support.test.example/");
-    auto *window = app.instance<Window1>();
+    auto *window = app.instance<MainWindow>();
     QTest::mouseClick(window->Support(), Qt::LeftButton);
     QCOMPARE(fakes.browser.urls, QStringList{"https://support.test.example/"});
 }
@@ -144,7 +144,7 @@ void TestWindow1::returnPressesSupport()
 {
     FakeServices fakes;
     App app(fakes.services());
-    auto *window = app.instance<Window1>();
+    auto *window = app.instance<MainWindow>();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_Return);
@@ -206,8 +206,8 @@ void TestWindow1::keys()
     FakeServices fakes;
     App app(fakes.services());
     app.setQuitAction([] {});
-    prefModule::ClassSize = start;
-    auto *window = app.instance<Window1>();
+    Settings::ClassSize = start;
+    auto *window = app.instance<MainWindow>();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QWidget *focused = focus.isEmpty() ? window : window->findChild<QWidget *>(focus);
@@ -219,11 +219,11 @@ void TestWindow1::keys()
         key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     QTest::keyClick(focused, Qt::Key(key), modifiers);
 
-    QCOMPARE(prefModule::ClassSize, expected);
+    QCOMPARE(Settings::ClassSize, expected);
     QCOMPARE(window->MaxNo()->text(), QString::number(expected));
-    QCOMPARE(app.openInstance<Window2>() != nullptr, prepared);
+    QCOMPARE(app.openInstance<NumbersPageWindow>() != nullptr, prepared);
     QCOMPARE(fakes.browser.urls.size(), support ? 1 : 0);
 }
 
 VANTRELL_TEST_MAIN(TestWindow1)
-#include "tst_window1.moc"
+#include "tst_mainwindow.moc"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // the settings that persist between runs, and the settings file's reader and writer
-#include "settings/prefmodule.h"
+#include "settings/settings.h"
 
 #include "platform/services.h"
 
@@ -14,7 +14,7 @@
 #include <limits>
 #include <utility>
 
-namespace prefModule
+namespace Settings
 {
 
 qint32 ClassSize = 0;
@@ -197,11 +197,11 @@ void reportSaveFailure(Dialogs *report, const QString &path, const QString &reas
 {
     if (!report || std::exchange(saveFailureReported, true))
         return;
-    report->MsgBox(QCoreApplication::translate("prefModule",
+    report->MsgBox(QCoreApplication::translate("Settings",
                                                "Vantrell could not save its settings. The class "
                                                "size and batch size you chose will not be kept "
                                                "for the next time."),
-                   QCoreApplication::translate("prefModule", "%1: %2", "the file, the reason")
+                   QCoreApplication::translate("Settings", "%1: %2", "the file, the reason")
                        .arg(QDir::toNativeSeparators(path), reason));
 }
 
@@ -236,7 +236,7 @@ void extractDirectives(QIODevice &input, Directives &list)
         const qsizetype space = line.indexOf(QLatin1Char(' '));
         if (space < 0)
             continue;
-        auto entry = std::make_unique<directiveClass>();
+        auto entry = std::make_unique<Directive>();
         entry->name = line.mid(1, space - 1).toLower();
         entry->text = line.mid(space + 1);
         list.push_back(std::move(entry));
@@ -270,7 +270,7 @@ QString settingsFilePath(const Folders &folders)
 
 void resetToStart()
 {
-    for (const Setting &setting : Settings)
+    for (const Setting &setting : Table)
         *setting.variable = 0;
     gDirectives.clear();
     gDirectives.emplace_back();
@@ -295,7 +295,7 @@ QByteArray directiveLine(const char *name, const QByteArray &value)
 bool applyDirectives(size_t first)
 {
     bool named = false;
-    for (const Setting &setting : Settings) {
+    for (const Setting &setting : Table) {
         const std::optional<QString> text = lastText(gDirectives, setting.directive, first);
         *setting.variable = text ? readNumber(*text) : setting.defaultValue;
         named = named || text.has_value();
@@ -306,7 +306,7 @@ bool applyDirectives(size_t first)
 QByteArray settingsText()
 {
     QByteArray content;
-    for (const Setting &setting : Settings)
+    for (const Setting &setting : Table)
         content += directiveLine(setting.directive, QByteArray::number(*setting.variable));
     return content;
 }
@@ -330,7 +330,7 @@ bool savePrefs(const Folders &folders, Dialogs *report)
     if (folder.isEmpty()) {
         reportSaveFailure(
             report, path,
-            QCoreApplication::translate("prefModule", "there is no preferences folder"));
+            QCoreApplication::translate("Settings", "there is no preferences folder"));
         return false;
     }
     // A folder that cannot be made shows in the reason the save below gives.
@@ -361,4 +361,4 @@ bool savePrefs(const Folders &folders, Dialogs *report)
     return true;
 }
 
-} // namespace prefModule
+} // namespace Settings

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // the version window: the running version, and the button that checks for an update
-#include "update/selftest.h"
+#include "update/versionwindow.h"
 
 #include "shell/shell.h"
 #include "update/updatewindow.h"
@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-selfTest::selfTest(Shell &shell) : AppWindow(shell)
+VersionWindow::VersionWindow(Shell &shell) : AppWindow(shell)
 {
     setWindowTitle(tr("Self Test"));
     setFrame(Qt::Window, false);
@@ -49,22 +49,22 @@ selfTest::selfTest(Shell &shell) : AppWindow(shell)
             [this] { PushButton1_Action(m_PushButton1); });
 }
 
-void selfTest::Event_Open()
+void VersionWindow::Event_Open()
 {
     StaticText2_Open(m_StaticText2);
 }
 
-void selfTest::StaticText2_Open(QLabel *label)
+void VersionWindow::StaticText2_Open(QLabel *label)
 {
     label->setText(QString::fromLatin1(AppVersion::LongVersion));
 }
 
-void selfTest::PushButton1_Action(QPushButton *)
+void VersionWindow::PushButton1_Action(QPushButton *)
 {
     Shell &application = shell();
-    const QPointer<updateWindow> check = application.instance<updateWindow>();
+    const QPointer<UpdateWindow> check = application.instance<UpdateWindow>();
     // This window may be gone once the loop has run: nothing below touches it.
-    if (!check || application.openInstance<updateWindow>() != check)
+    if (!check || application.openInstance<UpdateWindow>() != check)
         return;
     QEventLoop untilClosed;
     connect(check.data(), &QObject::destroyed, &untilClosed, &QEventLoop::quit);

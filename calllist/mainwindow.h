@@ -9,11 +9,11 @@ class QLineEdit;
 class QPushButton;
 class UpDownArrows;
 
-class Window1 : public AppWindow
+class MainWindow : public AppWindow
 {
     Q_OBJECT
 public:
-    explicit Window1(Shell &shell);
+    explicit MainWindow(Shell &shell);
 
     void UD_Up(UpDownArrows *arrows);
     void UD_Down(UpDownArrows *arrows);
@@ -23,7 +23,6 @@ public:
     void AddMenuHandlers();
     void Event_Open() override;
     bool FilePrintHelp_Action();
-    void GetNewNumbers();
 
     UpDownArrows *UD() const { return m_UD; }
     QLineEdit *MaxNo() const { return m_MaxNo; }

@@ -3,12 +3,12 @@
 // most, its Print Help handler
 #include "app/app.h"
 #include "app/translations.h"
-#include "calllist/window1.h"
-#include "calllist/window2.h"
+#include "calllist/mainwindow.h"
+#include "calllist/numberspagewindow.h"
 #include "cards/cardsheet.h"
-#include "help/help.h"
+#include "help/helpwindow.h"
 #include "platform/updownarrows.h"
-#include "settings/prefmodule.h"
+#include "settings/settings.h"
 #include "shell/menubars.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
@@ -35,14 +35,15 @@ QString caption(const QAction *action)
 QStringList namedInTheProgram(App &app)
 {
     QStringList places;
-    Window1 *main = app.instance<Window1>();
+    MainWindow *main = app.instance<MainWindow>();
     for (const QPushButton *button : main->findChildren<QPushButton *>())
         places << "main window button: " + button->text();
     for (const QLabel *label : main->findChildren<QLabel *>())
         places << "main window label: " + label->text();
-    const QList<QPair<QString, AppWindow *>> windows = {{"main window", main},
-                                                        {"numbers page", app.instance<Window2>()},
-                                                        {"help window", app.instance<Help>()}};
+    const QList<QPair<QString, AppWindow *>> windows = {
+        {"main window", main},
+        {"numbers page", app.instance<NumbersPageWindow>()},
+        {"help window", app.instance<HelpWindow>()}};
     for (const auto &[where, window] : windows)
         for (const QAction *title : window->menuBar()->actions()) {
             places << where + " menu: " + caption(title);
@@ -50,7 +51,7 @@ QStringList namedInTheProgram(App &app)
                 if (!item->isSeparator())
                     places << where + " " + caption(title) + " menu item: " + caption(item);
         }
-    places << "numbers page picture: " + Window2::pictureFileName();
+    places << "numbers page picture: " + NumbersPageWindow::pictureFileName();
     return places;
 }
 
@@ -95,7 +96,7 @@ void TestHelp::helpTextLines()
     QFETCH(QLocale, locale);
     QFETCH(QString, icon);
     Translations::install(locale);
-    const QString text = Help::HelpText();
+    const QString text = HelpWindow::HelpText();
     const QStringList lines = text.split(QLatin1Char('\r'));
     QVERIFY(lines.size() > 2);
     // Paragraphs with an empty line between them; no LF hides anywhere, and no line end
@@ -117,8 +118,8 @@ void TestHelp::windowShowsTheWholeText()
 {
     FakeServices fakes;
     App app(fakes.services());
-    Help *help = app.instance<Help>();
-    const QStringList lines = Help::HelpText().split(QLatin1Char('\r'));
+    HelpWindow *help = app.instance<HelpWindow>();
+    const QStringList lines = HelpWindow::HelpText().split(QLatin1Char('\r'));
     // Line for line as the text area shows it, and as the window hands it back.
     QStringList shown;
     for (QTextBlock block = help->TextArea1()->document()->begin(); block.isValid();
@@ -140,7 +141,7 @@ void TestHelp::everyQuotedNameIsInTheProgram()
                             QRegularExpression::escape(quotes.right(1)) + QStringLiteral("]+)") +
                             QRegularExpression::escape(quotes.right(1));
     QRegularExpressionMatchIterator quoted =
-        QRegularExpression(pattern).globalMatch(Help::HelpText());
+        QRegularExpression(pattern).globalMatch(HelpWindow::HelpText());
     QVERIFY(quoted.hasNext());
     while (quoted.hasNext()) {
         const QString name = quoted.next().captured(1);
@@ -175,7 +176,7 @@ void TestHelp::namesAreWhereTheTextSays()
 {
     QFETCH(QString, named);
     QFETCH(QString, place);
-    QVERIFY2(Help::HelpText().contains(named), qPrintable(named));
+    QVERIFY2(HelpWindow::HelpText().contains(named), qPrintable(named));
     FakeServices fakes;
     App app(fakes.services());
     const QStringList places = namedInTheProgram(app);
@@ -185,21 +186,22 @@ void TestHelp::namesAreWhereTheTextSays()
 void TestHelp::statedClassSizeRangeIsTheArrows()
 {
     const QRegularExpressionMatch stated =
-        QRegularExpression(QStringLiteral("the range is (\\d+) to (\\d+)")).match(Help::HelpText());
+        QRegularExpression(QStringLiteral("the range is (\\d+) to (\\d+)"))
+            .match(HelpWindow::HelpText());
     QVERIFY(stated.hasMatch());
     FakeServices fakes;
     App app(fakes.services());
-    prefModule::ClassSize = 42;
-    Window1 *main = app.instance<Window1>();
+    Settings::ClassSize = 42;
+    MainWindow *main = app.instance<MainWindow>();
     // Click an arrow until the class size stops changing.
     const auto clickToTheEnd = [](QToolButton *arrow) {
         for (int clicks = 0; clicks < 1000; ++clicks) {
-            const int before = prefModule::ClassSize;
+            const int before = Settings::ClassSize;
             arrow->click();
-            if (prefModule::ClassSize == before)
+            if (Settings::ClassSize == before)
                 break;
         }
-        return prefModule::ClassSize;
+        return Settings::ClassSize;
     };
     QCOMPARE(clickToTheEnd(main->UD()->downButton()), stated.captured(1).toInt());
     QCOMPARE(clickToTheEnd(main->UD()->upButton()), stated.captured(2).toInt());
@@ -207,7 +209,7 @@ void TestHelp::statedClassSizeRangeIsTheArrows()
 
 void TestHelp::statedCountsAreTrue()
 {
-    const QString text = Help::HelpText();
+    const QString text = HelpWindow::HelpText();
     const QStringList words = {"one", "two", "three", "four", "five", "six"};
     const auto stated = [&text, &words](const QString &pattern) {
         return words.indexOf(QRegularExpression(pattern).match(text).captured(1)) + 1;
@@ -223,7 +225,7 @@ void TestHelp::textArea()
 {
     FakeServices fakes;
     App app(fakes.services());
-    Help *help = app.instance<Help>();
+    HelpWindow *help = app.instance<HelpWindow>();
     QCOMPARE(help->windowTitle(), QStringLiteral("Vantrell Help"));
     QCOMPARE(help->centralWidget()->size(), QSize(350, 397));
     // The window shows the help window's menu bar.
@@ -245,26 +247,26 @@ void TestHelp::showHelpOpensOneWindow()
 {
     FakeServices fakes;
     App app(fakes.services());
-    QVERIFY(app.openInstance<Help>() == nullptr);
+    QVERIFY(app.openInstance<HelpWindow>() == nullptr);
     app.route(QStringLiteral("HelpShow"), nullptr);
-    Help *first = app.openInstance<Help>();
+    HelpWindow *first = app.openInstance<HelpWindow>();
     QVERIFY(first);
     app.route(QStringLiteral("HelpShow"), first);
-    QCOMPARE(app.openInstance<Help>(), first);
-    QCOMPARE(topLevelWindows<Help>(), QList<Help *>{first});
+    QCOMPARE(app.openInstance<HelpWindow>(), first);
+    QCOMPARE(topLevelWindows<HelpWindow>(), QList<HelpWindow *>{first});
 
     // Closed by its close box, it is gone; the next Show Help makes a new one.
     first->close();
-    QVERIFY(app.openInstance<Help>() == nullptr);
+    QVERIFY(app.openInstance<HelpWindow>() == nullptr);
     app.route(QStringLiteral("HelpShow"), nullptr);
-    QTRY_COMPARE(topLevelWindows<Help>().size(), 1);
+    QTRY_COMPARE(topLevelWindows<HelpWindow>().size(), 1);
 }
 
 void TestHelp::printHelpIsTheWindowsOwn()
 {
     FakeServices fakes;
     App app(fakes.services());
-    Help *help = app.instance<Help>();
+    HelpWindow *help = app.instance<HelpWindow>();
     QVERIFY(help->hasMenuHandler(QStringLiteral("FilePrintHelp")));
     QVERIFY(app.menuBar3().item(QStringLiteral("FilePrintHelp")));
 
@@ -274,8 +276,8 @@ void TestHelp::printHelpIsTheWindowsOwn()
     QCOMPARE(fakes.printing.lastDocumentName, QStringLiteral("Vantrell Help"));
     QCOMPARE(fakes.printing.recordings.size(), 1);
     QVERIFY(fakes.printing.recordings.first()->released);
-    QVERIFY(app.openInstance<Help>() == nullptr);
+    QVERIFY(app.openInstance<HelpWindow>() == nullptr);
 }
 
 VANTRELL_TEST_MAIN(TestHelp)
-#include "tst_help.moc"
+#include "tst_helpwindow.moc"

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class directiveClass
+class Directive
 {
 public:
     QString name; // lower case

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // the main window: the class size, "Prepare List", the support page; closing it ends the run
-#include "calllist/window1.h"
+#include "calllist/mainwindow.h"
 
-#include "calllist/window2.h"
+#include "calllist/numberspagewindow.h"
 #include "help/helpprinting.h"
 #include "platform/fonts.h"
-#include "platform/shuffle.h"
 #include "platform/updownarrows.h"
-#include "settings/prefmodule.h"
+#include "settings/settings.h"
+#include "shell/listsize.h"
 #include "shell/menubars.h"
-#include "shell/module1.h"
 #include "shell/shell.h"
 
 #include <QKeyEvent>
@@ -20,12 +19,12 @@
 namespace
 {
 
-using prefModule::HighestClassSize;
-using prefModule::LowestClassSize;
+using Settings::HighestClassSize;
+using Settings::LowestClassSize;
 
 } // namespace
 
-Window1::Window1(Shell &shell) : AppWindow(shell)
+MainWindow::MainWindow(Shell &shell) : AppWindow(shell)
 {
     // The title bar shows no text: an empty title would make the platform show the
     // application's name instead, a blank one does not.
@@ -85,47 +84,47 @@ Window1::Window1(Shell &shell) : AppWindow(shell)
     AddMenuHandlers();
 }
 
-void Window1::AddMenuHandlers()
+void MainWindow::AddMenuHandlers()
 {
     AddMenuHandler(QStringLiteral("FilePrintHelp"), [this] { return FilePrintHelp_Action(); });
 }
 
-void Window1::showClassSize()
+void MainWindow::showClassSize()
 {
-    m_MaxNo->setText(QString::number(prefModule::ClassSize));
+    m_MaxNo->setText(QString::number(Settings::ClassSize));
 }
 
-void Window1::UD_Up(UpDownArrows *)
+void MainWindow::UD_Up(UpDownArrows *)
 {
     stepClassSize(1);
 }
 
-void Window1::UD_Down(UpDownArrows *)
+void MainWindow::UD_Down(UpDownArrows *)
 {
     stepClassSize(-1);
 }
 
-void Window1::stepClassSize(int steps)
+void MainWindow::stepClassSize(int steps)
 {
-    const qint32 before = prefModule::ClassSize;
+    const qint32 before = Settings::ClassSize;
     for (int step = 0; step < qAbs(steps); ++step) {
-        const qint32 shown = prefModule::readNumber(m_MaxNo->text());
+        const qint32 shown = Settings::readNumber(m_MaxNo->text());
         if (steps > 0 && shown < HighestClassSize)
-            prefModule::ClassSize += 1;
+            Settings::ClassSize += 1;
         else if (steps < 0 && shown > LowestClassSize)
-            prefModule::ClassSize -= 1;
+            Settings::ClassSize -= 1;
         else
             break;
         showClassSize();
     }
     m_MaxNo->update();
     // The page on screen is what the teacher calls from: it follows the new class size.
-    if (prefModule::ClassSize != before)
-        if (Window2 *page = shell().openInstance<Window2>())
+    if (Settings::ClassSize != before)
+        if (NumbersPageWindow *page = shell().openInstance<NumbersPageWindow>())
             page->ClassSizeChanged();
 }
 
-bool Window1::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_MaxNo && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
@@ -145,33 +144,26 @@ bool Window1::eventFilter(QObject *watched, QEvent *event)
     return AppWindow::eventFilter(watched, event);
 }
 
-void Window1::UD_Open(UpDownArrows *)
+void MainWindow::UD_Open(UpDownArrows *)
 {
     showClassSize();
 }
 
-void Window1::Event_Open()
+void MainWindow::Event_Open()
 {
     UD_Open(m_UD);
-    shell().markBatchSize(prefModule::BatchSize);
+    shell().markBatchSize(Settings::BatchSize);
 }
 
-void Window1::GetNewNumbers()
-{
-    Module1::NoArray = shuffledOneTo(prefModule::ClassSize);
-    Module1::N = qint32(Module1::NoArray.size());
-}
-
-void Window1::MakeList_Action(QPushButton *)
+void MainWindow::MakeList_Action(QPushButton *)
 {
     // A list of millions would freeze every repaint of the page, and one of fewer than one
     // number is no list.
-    if (Module1::refusesListSize(*shell().services().dialogs, prefModule::ClassSize))
+    if (ListSize::refuses(*shell().services().dialogs, Settings::ClassSize))
         return;
-    if (Window2 *open = shell().openInstance<Window2>())
+    if (NumbersPageWindow *open = shell().openInstance<NumbersPageWindow>())
         open->close();
-    GetNewNumbers();
-    Window2 *page = shell().instance<Window2>();
+    NumbersPageWindow *page = shell().instance<NumbersPageWindow>();
     // Placed by the content areas: tops level, the page 10 right of this one.
     const QRect content = geometry();
     const QRect frame = frameGeometry();
@@ -181,19 +173,19 @@ void Window1::MakeList_Action(QPushButton *)
     page->Show();
 }
 
-void Window1::Support_Action(QPushButton *)
+void MainWindow::Support_Action(QPushButton *)
 {
     shell().services().browser->ShowURL(shell().addresses().SupportPageAddress);
 }
 
-bool Window1::FilePrintHelp_Action()
+bool MainWindow::FilePrintHelp_Action()
 {
     return printHelpText(shell());
 }
 
-bool Window1::Event_Close()
+bool MainWindow::Event_Close()
 {
-    prefModule::savePrefs(*shell().services().folders);
+    Settings::savePrefs(*shell().services().folders);
     shell().Quit();
     return true;
 }

@@ -5,8 +5,8 @@
 #include "support/testenv.h"
 
 #include "app/app.h"
-#include "update/selftest.h"
 #include "update/updatewindow.h"
+#include "update/versionwindow.h"
 #include "version.h"
 
 #include <QLabel>
@@ -29,7 +29,7 @@ void TestSelfTest::checkNowShowsTheVersion()
     App app(fakes.services());
     QVERIFY(app.route(QStringLiteral("CheckforUpdateCheckNow"), nullptr));
 
-    QPointer<selfTest> window = app.openInstance<selfTest>();
+    QPointer<VersionWindow> window = app.openInstance<VersionWindow>();
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QVERIFY(!window->isModal());
@@ -44,16 +44,16 @@ void TestSelfTest::checkNowShowsTheVersion()
 
     // A second "Check Now" brings the same window forward.
     QVERIFY(app.route(QStringLiteral("CheckforUpdateCheckNow"), window));
-    QCOMPARE(app.openInstance<selfTest>(), window.data());
-    QCOMPARE(topLevelWindows<selfTest>().size(), 1);
+    QCOMPARE(app.openInstance<VersionWindow>(), window.data());
+    QCOMPARE(topLevelWindows<VersionWindow>().size(), 1);
     // Nothing went to the network.
-    QCOMPARE(app.openInstance<updateWindow>(), nullptr);
+    QCOMPARE(app.openInstance<UpdateWindow>(), nullptr);
 
     window->close();
     QTRY_VERIFY(!window);
     app.CheckforUpdateCheckNow_Action();
-    QVERIFY(app.openInstance<selfTest>());
-    QCOMPARE(app.openInstance<selfTest>()->StaticText2()->text(),
+    QVERIFY(app.openInstance<VersionWindow>());
+    QCOMPARE(app.openInstance<VersionWindow>()->StaticText2()->text(),
              QString::fromLatin1(AppVersion::LongVersion));
 }
 
@@ -106,16 +106,16 @@ void TestSelfTest::checkRunsModallyAndLeavesTheWindowClosed()
                 : server.url();
 
     app.CheckforUpdateCheckNow_Action();
-    QPointer<selfTest> versionWindow = app.openInstance<selfTest>();
+    QPointer<VersionWindow> versionWindow = app.openInstance<VersionWindow>();
     QVERIFY(versionWindow);
 
     // What the check looks like while it runs, seen from inside it.
     bool modal = false;
     bool versionWindowShownDuringCheck = true;
     auto look = [&] {
-        if (updateWindow *check = app.openInstance<updateWindow>()) {
+        if (UpdateWindow *check = app.openInstance<UpdateWindow>()) {
             modal = check->windowModality() == Qt::ApplicationModal && check->isVisible();
-            versionWindowShownDuringCheck = app.openInstance<selfTest>() != nullptr;
+            versionWindowShownDuringCheck = app.openInstance<VersionWindow>() != nullptr;
         }
     };
     fakes.dialogs.onMsgBox = [&](const QString &) { look(); };
@@ -126,14 +126,14 @@ void TestSelfTest::checkRunsModallyAndLeavesTheWindowClosed()
     user.setInterval(10);
     connect(&user, &QTimer::timeout, this, [&] {
         if (!fakes.browser.urls.isEmpty())
-            if (updateWindow *check = app.openInstance<updateWindow>())
+            if (UpdateWindow *check = app.openInstance<UpdateWindow>())
                 check->PushButton1()->click();
     });
     user.start();
     // A check that never ends would block here; end it and fail instead of hanging.
     bool stuck = false;
     QTimer::singleShot(30000, this, [&] {
-        if (updateWindow *check = app.openInstance<updateWindow>()) {
+        if (UpdateWindow *check = app.openInstance<UpdateWindow>()) {
             stuck = true;
             check->close();
         }
@@ -142,10 +142,10 @@ void TestSelfTest::checkRunsModallyAndLeavesTheWindowClosed()
     versionWindow->PushButton1()->click();
 
     QVERIFY(!stuck);
-    QCOMPARE(app.openInstance<updateWindow>(), nullptr);
-    QCOMPARE(app.openInstance<selfTest>(), nullptr);
+    QCOMPARE(app.openInstance<UpdateWindow>(), nullptr);
+    QCOMPARE(app.openInstance<VersionWindow>(), nullptr);
     QTRY_VERIFY(!versionWindow);
-    QCOMPARE(topLevelWindows<selfTest>().size(), 0);
+    QCOMPARE(topLevelWindows<VersionWindow>().size(), 0);
     if (!refused)
         QCOMPARE(server.requests.size(), 1);
     QVERIFY(modal || refused);
@@ -156,4 +156,4 @@ void TestSelfTest::checkRunsModallyAndLeavesTheWindowClosed()
 }
 
 VANTRELL_TEST_MAIN(TestSelfTest)
-#include "tst_selftest.moc"
+#include "tst_versionwindow.moc"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // the help window: the help text, and printing it
-#include "help/help.h"
+#include "help/helpwindow.h"
 
 #include "help/helpprinting.h"
 #include "shell/menubars.h"
@@ -16,37 +16,38 @@ namespace
 // The paragraphs, in UTF-8; the double spaces after step numbers and between sentences are
 // meant. A translation keeps each step's number and indent.
 const char *const HelpParagraphs[] = {
-    QT_TRANSLATE_NOOP("Help",
+    QT_TRANSLATE_NOOP("HelpWindow",
                       "Vantrell is a simple application to help teachers play bingo with their "
                       "students."),
-    QT_TRANSLATE_NOOP("Help", "There are three simple steps:"),
-    QT_TRANSLATE_NOOP("Help", "  1.  Select the number of students using the up/down Class Size "
-                              "control (the range is 25 to 99)."),
+    QT_TRANSLATE_NOOP("HelpWindow", "There are three simple steps:"),
+    QT_TRANSLATE_NOOP("HelpWindow",
+                      "  1.  Select the number of students using the up/down Class Size "
+                      "control (the range is 25 to 99)."),
     QT_TRANSLATE_NOOP(
-        "Help",
+        "HelpWindow",
         "  2.  Click on the \"Prepare List\" button to generate several sets of bingo numbers.  To "
         "print this information, click \"Make Screenshot\" from the menu bar and select \"Do It "
         "Now\".  A screenshot titled \"Vantrell Numbers.jpg\" will be placed on the desktop and "
         "then opened in Preview, ready for printing.  The teacher can use this printout to call "
         "the Bingo numbers."),
-    QT_TRANSLATE_NOOP("Help",
+    QT_TRANSLATE_NOOP("HelpWindow",
                       "  3.  Select the number of Bingo Cards (four unique cards per sheet) from "
                       "the \"Batch Size\" menu bar and select \"Print Bingo Card Batch\" from the "
                       "File menu bar."),
     QT_TRANSLATE_NOOP(
-        "Help",
+        "HelpWindow",
         "To call the numbers on the screen or a projector instead, select \"Bingo Caller\" from "
         "the File menu bar.  Press the space bar to call the next number and Backspace to take "
         "the last call back.  Press F11 to fill the screen for the class to see, and Escape to "
         "return.  The game is kept, even when the computer is switched off, and goes on where it "
         "stopped the next time the Bingo Caller is opened."),
-    QT_TRANSLATE_NOOP("Help", "Vantrell settings are saved between sessions."),
-    QT_TRANSLATE_NOOP("Help", "Application icon artwork by the Vantrell team."),
+    QT_TRANSLATE_NOOP("HelpWindow", "Vantrell settings are saved between sessions."),
+    QT_TRANSLATE_NOOP("HelpWindow", "Application icon artwork by the Vantrell team."),
 };
 
 } // namespace
 
-QString Help::HelpText()
+QString HelpWindow::HelpText()
 {
     QStringList paragraphs;
     for (const char *paragraph : HelpParagraphs)
@@ -55,7 +56,7 @@ QString Help::HelpText()
     return paragraphs.join(QStringLiteral("\r\r"));
 }
 
-Help::Help(Shell &shell) : AppWindow(shell)
+HelpWindow::HelpWindow(Shell &shell) : AppWindow(shell)
 {
     setWindowTitle(tr("Vantrell Help"));
     setFrame(Qt::Window, false);
@@ -85,17 +86,17 @@ Help::Help(Shell &shell) : AppWindow(shell)
     AddMenuHandlers();
 }
 
-void Help::AddMenuHandlers()
+void HelpWindow::AddMenuHandlers()
 {
     AddMenuHandler(QStringLiteral("FilePrintHelp"), [this] { return FilePrintHelp_Action(); });
 }
 
-bool Help::FilePrintHelp_Action()
+bool HelpWindow::FilePrintHelp_Action()
 {
     return printHelpText(shell());
 }
 
-QString Help::Text() const
+QString HelpWindow::Text() const
 {
     // The text area hands its paragraphs back separated by LF; the program's text keeps CR.
     QString text = m_TextArea1->toPlainText();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // the settings file: the directive reader, reading numbers, loading and saving the settings
-#include "settings/prefmodule.h"
+#include "settings/settings.h"
 
 #include "support/fakeseams.h"
 #include "support/testenv.h"
@@ -28,9 +28,9 @@ namespace
 QStringList readDirectives()
 {
     QStringList found;
-    for (size_t i = 1; i < prefModule::gDirectives.size(); ++i)
+    for (size_t i = 1; i < Settings::gDirectives.size(); ++i)
         found << QStringLiteral("[%1]=[%2]")
-                     .arg(prefModule::gDirectives[i]->name, prefModule::gDirectives[i]->text);
+                     .arg(Settings::gDirectives[i]->name, Settings::gDirectives[i]->text);
     return found;
 }
 
@@ -215,18 +215,18 @@ void TestPrefModule::directives()
     const QString path = QDir(folders.root.path()).filePath("settings.txt");
     writeFile(path, content);
 
-    QVERIFY(prefModule::extractDirectives(path));
+    QVERIFY(Settings::extractDirectives(path));
     QCOMPARE(readDirectives(), expected);
 }
 
 void TestPrefModule::missingFileReadsNothing()
 {
     TempFolders folders;
-    QVERIFY(!prefModule::extractDirectives(std::nullopt));
-    QVERIFY(!prefModule::extractDirectives(QDir(folders.root.path()).filePath("absent.txt")));
+    QVERIFY(!Settings::extractDirectives(std::nullopt));
+    QVERIFY(!Settings::extractDirectives(QDir(folders.root.path()).filePath("absent.txt")));
     // A folder is no text file either.
-    QVERIFY(!prefModule::extractDirectives(folders.root.path()));
-    QCOMPARE(prefModule::gDirectives.size(), size_t(1));
+    QVERIFY(!Settings::extractDirectives(folders.root.path()));
+    QCOMPARE(Settings::gDirectives.size(), size_t(1));
 }
 
 void TestPrefModule::slotZeroStaysEmpty()
@@ -234,10 +234,10 @@ void TestPrefModule::slotZeroStaysEmpty()
     TempFolders folders;
     const QString path = QDir(folders.root.path()).filePath("settings.txt");
     writeFile(path, "#ClassSize 30\n");
-    QVERIFY(prefModule::extractDirectives(path));
-    QVERIFY(prefModule::extractDirectives(path));
-    QCOMPARE(prefModule::gDirectives.size(), size_t(3));
-    QVERIFY(!prefModule::gDirectives[0]);
+    QVERIFY(Settings::extractDirectives(path));
+    QVERIFY(Settings::extractDirectives(path));
+    QCOMPARE(Settings::gDirectives.size(), size_t(3));
+    QVERIFY(!Settings::gDirectives[0]);
 }
 
 void TestPrefModule::readNumber_data()
@@ -261,7 +261,7 @@ void TestPrefModule::readNumber()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
-    QCOMPARE(prefModule::readNumber(text), expected);
+    QCOMPARE(Settings::readNumber(text), expected);
 }
 
 void TestPrefModule::load_data()
@@ -295,11 +295,11 @@ void TestPrefModule::load()
     QFETCH(int, batchSize);
     TempFolders folders;
     if (!content.isEmpty())
-        writeFile(prefModule::settingsFilePath(folders), content);
+        writeFile(Settings::settingsFilePath(folders), content);
 
-    prefModule::loadPrefs(folders);
-    QCOMPARE(prefModule::ClassSize, classSize);
-    QCOMPARE(prefModule::BatchSize, batchSize);
+    Settings::loadPrefs(folders);
+    QCOMPARE(Settings::ClassSize, classSize);
+    QCOMPARE(Settings::BatchSize, batchSize);
 }
 
 void TestPrefModule::savedFileReadsBack_data()
@@ -316,18 +316,18 @@ void TestPrefModule::savedFileReadsBack()
     QFETCH(int, classSize);
     QFETCH(int, batchSize);
     TempFolders folders;
-    prefModule::ClassSize = classSize;
-    prefModule::BatchSize = batchSize;
-    QVERIFY(prefModule::savePrefs(folders));
+    Settings::ClassSize = classSize;
+    Settings::BatchSize = batchSize;
+    QVERIFY(Settings::savePrefs(folders));
 
     const QByteArray expected = "#ClassSize " + QByteArray::number(classSize) + "\n#BatchSize " +
                                 QByteArray::number(batchSize) + "\n#SpeakNumbers 0\n";
-    QCOMPARE(readFile(prefModule::settingsFilePath(folders)), expected);
+    QCOMPARE(readFile(Settings::settingsFilePath(folders)), expected);
 
-    prefModule::ClassSize = prefModule::BatchSize = 0;
-    prefModule::loadPrefs(folders);
-    QCOMPARE(prefModule::ClassSize, classSize);
-    QCOMPARE(prefModule::BatchSize, batchSize);
+    Settings::ClassSize = Settings::BatchSize = 0;
+    Settings::loadPrefs(folders);
+    QCOMPARE(Settings::ClassSize, classSize);
+    QCOMPARE(Settings::BatchSize, batchSize);
 }
 
 void TestPrefModule::everySettingRoundTrips_data()
@@ -347,7 +347,7 @@ void TestPrefModule::everySettingRoundTrips()
     QVector<qint32> values;
     QByteArray expected;
     int index = 0;
-    for (const prefModule::Setting &setting : prefModule::Settings) {
+    for (const Settings::Setting &setting : Settings::Table) {
         const qint32 value = rule == 0   ? setting.defaultValue
                              : rule == 1 ? setting.lowest
                              : rule == 2 ? setting.highest
@@ -357,15 +357,15 @@ void TestPrefModule::everySettingRoundTrips()
         expected += "#" + QByteArray(setting.directive) + " " + QByteArray::number(value) + "\n";
         ++index;
     }
-    QVERIFY(prefModule::savePrefs(folders));
-    QCOMPARE(readFile(prefModule::settingsFilePath(folders)), expected);
+    QVERIFY(Settings::savePrefs(folders));
+    QCOMPARE(readFile(Settings::settingsFilePath(folders)), expected);
 
-    prefModule::resetToStart();
-    for (const prefModule::Setting &setting : prefModule::Settings)
+    Settings::resetToStart();
+    for (const Settings::Setting &setting : Settings::Table)
         QCOMPARE(*setting.variable, 0);
-    prefModule::loadPrefs(folders);
+    Settings::loadPrefs(folders);
     index = 0;
-    for (const prefModule::Setting &setting : prefModule::Settings)
+    for (const Settings::Setting &setting : Settings::Table)
         QCOMPARE(*setting.variable, values.at(index++));
 }
 
@@ -373,7 +373,7 @@ void TestPrefModule::missingDirectiveTakesItsDefault_data()
 {
     QTest::addColumn<int>("missing"); // index into the table
     int index = 0;
-    for (const prefModule::Setting &setting : prefModule::Settings)
+    for (const Settings::Setting &setting : Settings::Table)
         QTest::newRow(setting.directive) << index++;
 }
 
@@ -383,16 +383,16 @@ void TestPrefModule::missingDirectiveTakesItsDefault()
     TempFolders folders;
     QByteArray content;
     int index = 0;
-    for (const prefModule::Setting &setting : prefModule::Settings) {
+    for (const Settings::Setting &setting : Settings::Table) {
         if (index++ != missing)
             content += "#" + QByteArray(setting.directive) + " " +
                        QByteArray::number(setting.defaultValue + 7) + "\n";
     }
-    writeFile(prefModule::settingsFilePath(folders), content);
+    writeFile(Settings::settingsFilePath(folders), content);
 
-    prefModule::loadPrefs(folders);
+    Settings::loadPrefs(folders);
     index = 0;
-    for (const prefModule::Setting &setting : prefModule::Settings) {
+    for (const Settings::Setting &setting : Settings::Table) {
         const qint32 expected = setting.defaultValue + (index++ == missing ? 0 : 7);
         QVERIFY2(*setting.variable == expected, setting.directive);
     }
@@ -402,10 +402,10 @@ void TestPrefModule::saveCreatesPreferencesFolder()
 {
     TempFolders folders;
     folders.preferences = QDir(folders.root.path()).filePath("not/yet/there");
-    prefModule::ClassSize = 50;
-    prefModule::BatchSize = 5;
-    QVERIFY(prefModule::savePrefs(folders));
-    QCOMPARE(readFile(prefModule::settingsFilePath(folders)),
+    Settings::ClassSize = 50;
+    Settings::BatchSize = 5;
+    QVERIFY(Settings::savePrefs(folders));
+    QCOMPARE(readFile(Settings::settingsFilePath(folders)),
              QByteArray("#ClassSize 50\n#BatchSize 5\n#SpeakNumbers 0\n"));
 }
 
@@ -420,14 +420,14 @@ void TestPrefModule::failedSaveKeepsOldFile()
 {
     QFETCH(QString, fault);
     TempFolders folders;
-    prefModule::ClassSize = 77;
-    prefModule::BatchSize = 20;
+    Settings::ClassSize = 77;
+    Settings::BatchSize = 20;
     QString keptPath;
     if (fault == "folder") {
         // Root may write anywhere; a folder in the file's place stops even root.
-        QVERIFY(QDir().mkpath(prefModule::settingsFilePath(folders)));
-        writeFile(QDir(prefModule::settingsFilePath(folders)).filePath("inside.txt"), "kept");
-        keptPath = QDir(prefModule::settingsFilePath(folders)).filePath("inside.txt");
+        QVERIFY(QDir().mkpath(Settings::settingsFilePath(folders)));
+        writeFile(QDir(Settings::settingsFilePath(folders)).filePath("inside.txt"), "kept");
+        keptPath = QDir(Settings::settingsFilePath(folders)).filePath("inside.txt");
     } else {
         keptPath = QDir(folders.root.path()).filePath("plain");
         writeFile(keptPath, "kept");
@@ -435,15 +435,15 @@ void TestPrefModule::failedSaveKeepsOldFile()
     }
 
     QVector<qint32> before;
-    for (const prefModule::Setting &setting : prefModule::Settings)
+    for (const Settings::Setting &setting : Settings::Table)
         before << *setting.variable;
-    QVERIFY(!prefModule::savePrefs(folders));
+    QVERIFY(!Settings::savePrefs(folders));
     QCOMPARE(readFile(keptPath), QByteArray("kept"));
     // The choices stay in memory: a later save may still keep them.
     int index = 0;
-    for (const prefModule::Setting &setting : prefModule::Settings)
+    for (const Settings::Setting &setting : Settings::Table)
         QCOMPARE(*setting.variable, before.at(index++));
-    QVERIFY(prefModule::extractDirectives(prefModule::settingsFilePath(folders)) == false);
+    QVERIFY(Settings::extractDirectives(Settings::settingsFilePath(folders)) == false);
 }
 
 void TestPrefModule::encodings_data()
@@ -467,11 +467,11 @@ void TestPrefModule::encodings()
 {
     QFETCH(QByteArray, content);
     TempFolders folders;
-    writeFile(prefModule::settingsFilePath(folders), content);
+    writeFile(Settings::settingsFilePath(folders), content);
 
-    prefModule::loadPrefs(folders);
-    QCOMPARE(prefModule::ClassSize, 30);
-    QCOMPARE(prefModule::BatchSize, 10);
+    Settings::loadPrefs(folders);
+    QCOMPARE(Settings::ClassSize, 30);
+    QCOMPARE(Settings::BatchSize, 10);
 }
 
 void TestPrefModule::limits_data()
@@ -485,8 +485,8 @@ void TestPrefModule::limits_data()
     QTest::addColumn<int>("batchSize");
     QTest::addColumn<qint64>("mostBytesRead");
 
-    const qint64 limit = prefModule::MaximumReadSize;
-    const qint64 lineLimit = prefModule::MaximumLineSize;
+    const qint64 limit = Settings::MaximumReadSize;
+    const qint64 lineLimit = Settings::MaximumLineSize;
     const qint64 hundredMB = 100 * 1000 * 1000;
     const QByteArray settings = "#ClassSize 30\n#BatchSize 10\n";
     QTest::newRow("100 MB of directives: what lies past the byte limit is not read")
@@ -520,7 +520,7 @@ void TestPrefModule::limits()
     QFETCH(int, batchSize);
     QFETCH(qint64, mostBytesRead);
     TempFolders folders;
-    writeLargeFile(prefModule::settingsFilePath(folders), head, filler, tailAt, tail, size);
+    writeLargeFile(Settings::settingsFilePath(folders), head, filler, tailAt, tail, size);
     const qint64 before = bytesReadSoFar();
     if (before < 0) {
         // QSKIP with one argument is an extension clang's -Wpedantic refuses.
@@ -528,10 +528,10 @@ void TestPrefModule::limits()
         return;
     }
 
-    prefModule::loadPrefs(folders);
+    Settings::loadPrefs(folders);
     const qint64 read = bytesReadSoFar() - before;
-    QCOMPARE(prefModule::ClassSize, classSize);
-    QCOMPARE(prefModule::BatchSize, batchSize);
+    QCOMPARE(Settings::ClassSize, classSize);
+    QCOMPARE(Settings::BatchSize, batchSize);
     // A little for reading the count itself.
     QVERIFY2(read <= mostBytesRead + 4096, qPrintable(QString::number(read)));
 }
@@ -552,7 +552,7 @@ void TestPrefModule::specialFiles()
     QFETCH(QString, kind);
     TempFolders folders;
     QVERIFY(QDir().mkpath(folders.preferences));
-    const QString path = prefModule::settingsFilePath(folders);
+    const QString path = Settings::settingsFilePath(folders);
     const QString fifo = QDir(folders.root.path()).filePath("fifo");
     QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
     if (kind == "fifo")
@@ -566,7 +566,7 @@ void TestPrefModule::specialFiles()
     const qint64 before = bytesReadSoFar();
 
     FifoWatchdog watchdog(watched);
-    prefModule::loadPrefs(folders);
+    Settings::loadPrefs(folders);
     watchdog.done();
 
     char buffer[4096];
@@ -575,9 +575,9 @@ void TestPrefModule::specialFiles()
     QVERIFY(!watchdog.hadToUnblock());
     QCOMPARE(opened, -1); // no event: nothing opened the FIFO
     QVERIFY(bytesReadSoFar() - before < 4096);
-    QCOMPARE(prefModule::ClassSize, 42);
-    QCOMPARE(prefModule::BatchSize, 1);
-    QVERIFY(!prefModule::extractDirectives(path));
+    QCOMPARE(Settings::ClassSize, 42);
+    QCOMPARE(Settings::BatchSize, 1);
+    QVERIFY(!Settings::extractDirectives(path));
 #endif
 }
 
@@ -604,19 +604,19 @@ void TestPrefModule::unreadableFileKeptAsBackup()
     QFETCH(QByteArray, content);
     QFETCH(bool, kept);
     TempFolders folders;
-    const QString path = prefModule::settingsFilePath(folders);
+    const QString path = Settings::settingsFilePath(folders);
     const QString backup = QDir(folders.preferences).filePath("vantrell.txt.bak");
     writeFile(path, content);
 
-    prefModule::loadPrefs(folders);
-    prefModule::ClassSize = 33;
-    QVERIFY(prefModule::savePrefs(folders));
+    Settings::loadPrefs(folders);
+    Settings::ClassSize = 33;
+    QVERIFY(Settings::savePrefs(folders));
     QCOMPARE(QFile::exists(backup), kept);
     if (kept)
         QCOMPARE(readFile(backup), content);
     // The next save replaces the settings, not the backup.
-    prefModule::ClassSize = 34;
-    QVERIFY(prefModule::savePrefs(folders));
+    Settings::ClassSize = 34;
+    QVERIFY(Settings::savePrefs(folders));
     QCOMPARE(QFile::exists(backup), kept);
     if (kept)
         QCOMPARE(readFile(backup), content);
@@ -633,12 +633,12 @@ void TestPrefModule::leftoverSavesRemoved()
     for (const QString &name : leftovers + others)
         writeFile(dir.filePath(name), "#ClassSize 30\n");
 
-    prefModule::loadPrefs(folders);
+    Settings::loadPrefs(folders);
     for (const QString &name : leftovers)
         QVERIFY2(!QFile::exists(dir.filePath(name)), qPrintable(name));
     for (const QString &name : others)
         QVERIFY2(QFile::exists(dir.filePath(name)), qPrintable(name));
-    QCOMPARE(prefModule::ClassSize, 30);
+    QCOMPARE(Settings::ClassSize, 30);
 }
 
 void TestPrefModule::failedSaveSaysSoOnce_data()
@@ -656,7 +656,7 @@ void TestPrefModule::failedSaveSaysSoOnce()
     TempFolders folders;
     ScriptedDialogs dialogs;
     if (fault == "folder") {
-        QVERIFY(QDir().mkpath(prefModule::settingsFilePath(folders)));
+        QVERIFY(QDir().mkpath(Settings::settingsFilePath(folders)));
     } else if (fault == "file") {
         const QString plain = QDir(folders.root.path()).filePath("plain");
         writeFile(plain, "kept");
@@ -671,10 +671,10 @@ void TestPrefModule::failedSaveSaysSoOnce()
             return;
         }
     }
-    const QString path = prefModule::settingsFilePath(folders);
+    const QString path = Settings::settingsFilePath(folders);
 
-    const bool saved = prefModule::savePrefs(folders, &dialogs);
-    QCOMPARE(prefModule::savePrefs(folders, &dialogs), saved);
+    const bool saved = Settings::savePrefs(folders, &dialogs);
+    QCOMPARE(Settings::savePrefs(folders, &dialogs), saved);
     if (fault == "read-only")
         QFile::setPermissions(folders.preferences,
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -707,7 +707,7 @@ void TestPrefModule::saveReplacesLinkToSpecialFile()
     QFETCH(QString, kind);
     TempFolders folders;
     QVERIFY(QDir().mkpath(folders.preferences));
-    const QString path = prefModule::settingsFilePath(folders);
+    const QString path = Settings::settingsFilePath(folders);
     // The device is a FIFO's stand-in where this user may not make one: the save must not
     // touch the target either way. /dev/null is never risked.
     QString target = QDir(folders.root.path()).filePath("target");
@@ -721,9 +721,9 @@ void TestPrefModule::saveReplacesLinkToSpecialFile()
     QVERIFY(QFile::link(target, path));
     const QFileInfo before(target);
 
-    prefModule::ClassSize = 30;
-    prefModule::BatchSize = 10;
-    QVERIFY(prefModule::savePrefs(folders));
+    Settings::ClassSize = 30;
+    Settings::BatchSize = 10;
+    QVERIFY(Settings::savePrefs(folders));
     const QFileInfo after(target);
     QVERIFY(after.exists());
     QVERIFY(!after.isFile());
@@ -733,4 +733,4 @@ void TestPrefModule::saveReplacesLinkToSpecialFile()
 }
 
 VANTRELL_TEST_MAIN(TestPrefModule)
-#include "tst_prefmodule.moc"
+#include "tst_settings.moc"

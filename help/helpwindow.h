@@ -6,11 +6,11 @@
 
 class QTextEdit;
 
-class Help : public AppWindow
+class HelpWindow : public AppWindow
 {
     Q_OBJECT
 public:
-    explicit Help(Shell &shell);
+    explicit HelpWindow(Shell &shell);
 
     void AddMenuHandlers();
     bool FilePrintHelp_Action();

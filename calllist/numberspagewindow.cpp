@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // the numbers page: shuffled call lists to call from, printed or exported as a picture
-#include "calllist/window2.h"
+#include "calllist/numberspagewindow.h"
 
 #include "calllist/canvas.h"
-#include "calllist/window1.h"
 #include "help/aboutbox.h"
-#include "help/help.h"
+#include "help/helpwindow.h"
 #include "platform/graphics.h"
 #include "platform/printjob.h"
-#include "settings/prefmodule.h"
+#include "settings/settings.h"
+#include "shell/listsize.h"
 #include "shell/menubars.h"
-#include "shell/module1.h"
 #include "shell/shell.h"
 
 #include <QDir>
@@ -23,7 +22,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-Window2::Window2(Shell &shell) : AppWindow(shell)
+NumbersPageWindow::NumbersPageWindow(Shell &shell) : AppWindow(shell)
 {
     setWindowTitle(tr("Bingo Numbers"));
     setFrame(Qt::Window, false);
@@ -54,7 +53,7 @@ Window2::Window2(Shell &shell) : AppWindow(shell)
     AddMenuHandlers();
 }
 
-void Window2::AddMenuHandlers()
+void NumbersPageWindow::AddMenuHandlers()
 {
     AddMenuHandler(QStringLiteral("HelpShow"), [this] { return HelpShow_Action(); });
     AddMenuHandler(QStringLiteral("HelpAbout"), [this] { return HelpAbout_Action(); });
@@ -64,15 +63,8 @@ void Window2::AddMenuHandlers()
                    [this] { return FilePrintNumbersPage_Action(); });
 }
 
-void Window2::getNewNumbers()
-{
-    // Closing the main window ends the run, so it is there whenever the page makes lists.
-    if (Window1 *main = shell().openInstance<Window1>())
-        main->GetNewNumbers();
-}
-
-QRect Window2::placement(QPoint beside, QSize full, const QMargins &frame, const QRect &available,
-                         int scrollBar)
+QRect NumbersPageWindow::placement(QPoint beside, QSize full, const QMargins &frame,
+                                   const QRect &available, int scrollBar)
 {
     const QSize room = available.size().shrunkBy(frame);
     QSize size = full;
@@ -95,7 +87,7 @@ QRect Window2::placement(QPoint beside, QSize full, const QMargins &frame, const
     return area;
 }
 
-void Window2::placeBeside(const QRect &mainWindow, const QMargins &mainFrame)
+void NumbersPageWindow::placeBeside(const QRect &mainWindow, const QMargins &mainFrame)
 {
     const QPoint beside(mainWindow.right() + 1 + 10, mainWindow.top());
     QScreen *screen = QGuiApplication::screenAt(beside);
@@ -111,51 +103,44 @@ void Window2::placeBeside(const QRect &mainWindow, const QMargins &mainFrame)
     setGeometry(area);
 }
 
-void Window2::makeLists()
+void NumbersPageWindow::makeLists()
 {
-    m_shownClassSize = prefModule::ClassSize;
-    m_shownLists.clear();
-    const int blocks = NumbersPage::blockCount(m_shownClassSize);
-    for (int block = 0; block < blocks; ++block) {
-        if (block > 0)
-            getNewNumbers();
-        m_shownLists << Module1::NoArray;
-    }
+    m_shownClassSize = Settings::ClassSize;
+    m_shownLists = NumbersPage::makeLists(m_shownClassSize);
 }
 
-void Window2::ClassSizeChanged()
+void NumbersPageWindow::ClassSizeChanged()
 {
-    getNewNumbers();
     makeLists();
     m_Canvas1->update();
     m_Canvas1->textChanged();
 }
 
-NumbersPage::ListSource Window2::shownListSource() const
+NumbersPage::ListSource NumbersPageWindow::shownListSource() const
 {
     return [this, next = 0]() mutable {
         return next < m_shownLists.size() ? m_shownLists.at(next++) : QVector<qint32>();
     };
 }
 
-void Window2::Canvas1_Paint(Canvas *, Graphics &g)
+void NumbersPageWindow::Canvas1_Paint(Canvas *, Graphics &g)
 {
     NumbersPage::paint(g, m_shownClassSize, shell().addresses().MakerWebAddress, shownListSource());
 }
 
-bool Window2::HelpShow_Action()
+bool NumbersPageWindow::HelpShow_Action()
 {
-    shell().instance<Help>()->Show();
+    shell().instance<HelpWindow>()->Show();
     return false;
 }
 
-bool Window2::HelpAbout_Action()
+bool NumbersPageWindow::HelpAbout_Action()
 {
     shell().instance<AboutBox>()->Show();
     return false;
 }
 
-bool Window2::FilePrintNumbersPage_Action()
+bool NumbersPageWindow::FilePrintNumbersPage_Action()
 {
     // Sharp on paper where the picture prints soft: the same drawing, as vector text.
     printThroughDialog(shell().services(), tr("Vantrell Numbers"),
@@ -167,7 +152,7 @@ bool Window2::FilePrintNumbersPage_Action()
     return true;
 }
 
-bool Window2::PrintNumbersPrintNow_Action()
+bool NumbersPageWindow::PrintNumbersPrintNow_Action()
 {
     const Services &services = shell().services();
     const QString desktop = services.folders->Desktop();
@@ -186,7 +171,7 @@ bool Window2::PrintNumbersPrintNow_Action()
     // Painted rather than taken from the screen, so that the picture shows the page whole and
     // nothing that covers it: the same lists the page shows.
     const QImage picture =
-        NumbersPage::picture(Module1::ScaleFactor, m_shownClassSize,
+        NumbersPage::picture(shell().scaleFactor(), m_shownClassSize,
                              shell().addresses().MakerWebAddress, shownListSource());
     QString error;
     if (!NumbersPage::saveJpeg(picture, path, &error))

@@ -7,11 +7,11 @@
 class QLabel;
 class QPushButton;
 
-class selfTest : public AppWindow
+class VersionWindow : public AppWindow
 {
     Q_OBJECT
 public:
-    explicit selfTest(Shell &shell);
+    explicit VersionWindow(Shell &shell);
 
     void Event_Open() override;
     void StaticText2_Open(QLabel *label);

@@ -11,11 +11,11 @@ class Canvas;
 class Graphics;
 class QScrollArea;
 
-class Window2 : public AppWindow
+class NumbersPageWindow : public AppWindow
 {
     Q_OBJECT
 public:
-    explicit Window2(Shell &shell);
+    explicit NumbersPageWindow(Shell &shell);
 
     void Canvas1_Paint(Canvas *canvas, Graphics &g);
     void AddMenuHandlers();
@@ -51,9 +51,7 @@ public:
     static QString pictureFileName() { return QStringLiteral("Vantrell Numbers.jpg"); }
 
 private:
-    void getNewNumbers();
-    // The page's lists for the class size as it stands: the call list first, then a new call
-    // list for each further block.
+    // The page's lists for the class size as it stands, a fresh one for each block.
     void makeLists();
     NumbersPage::ListSource shownListSource() const;
 
