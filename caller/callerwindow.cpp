@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
@@ -90,6 +91,7 @@ CallerWindow::CallerWindow(Shell &shell) : AppWindow(shell)
     CallerGame::Resumed resumed = CallerGame::resume(m_path, Settings::ClassSize);
     m_game = std::move(resumed.game);
     m_damaged = resumed.damaged;
+    m_notSavedReason = resumed.saved ? QString() : resumed.notSavedReason;
     showGame();
 
     content->resized = [this] { layOut(); };
@@ -373,12 +375,16 @@ void CallerWindow::showCurrent()
     m_progress->setText(tr("Call %1 of %2").arg(m_game.calledCount()).arg(m_game.classSize()));
     m_class->setText(tr("Class of %1").arg(m_game.classSize()));
     const bool hadMessage = !m_status->text().isEmpty();
+    // A game that is not being saved is said first, for as long as it lasts.
+    QStringList lines;
+    if (!m_notSavedReason.isEmpty())
+        lines << unsavedGameMessage(m_notSavedReason);
     if (m_damaged)
-        m_status->setText(damagedGameMessage());
+        lines << damagedGameMessage();
     else if (m_game.allCalled())
-        m_status->setText(tr("All %n numbers have been called.", nullptr, m_game.classSize()));
-    else
-        m_status->clear();
+        lines << tr("All %n numbers have been called.", nullptr, m_game.classSize());
+    m_status->setText(lines.join(QLatin1Char('\n')));
+    m_status->setToolTip(m_notSavedReason.isEmpty() ? QString() : QDir::toNativeSeparators(m_path));
     // Above the board a message takes room of its own.
     if (hadMessage != !m_status->text().isEmpty())
         layOut();
@@ -389,8 +395,15 @@ void CallerWindow::showCurrent()
 
 void CallerWindow::save()
 {
-    // A game that cannot be written is still played; the next call tries again.
-    m_game.save(m_path);
+    // A game that cannot be written is still played, and the window says so; the next call
+    // tries again. The damaged game's notice stays until a game has taken its file's place.
+    QString reason;
+    if (m_game.save(m_path, &reason)) {
+        m_notSavedReason.clear();
+        m_damaged = false;
+    } else {
+        m_notSavedReason = reason;
+    }
 }
 
 void CallerWindow::callNext()
@@ -398,7 +411,6 @@ void CallerWindow::callNext()
     const std::optional<qint32> number = m_game.callNext();
     if (!number)
         return;
-    m_damaged = false;
     save();
     m_board->setLit(*number, true);
     appendCall(*number);
@@ -413,7 +425,6 @@ void CallerWindow::undoLast()
     const std::optional<qint32> number = m_game.undoLast();
     if (!number)
         return;
-    m_damaged = false;
     save();
     m_board->setLit(*number, false);
     delete m_history->takeItem(m_history->count() - 1);
@@ -437,7 +448,6 @@ void CallerWindow::newGame()
             return;
     }
     m_game = CallerGame::shuffled(Settings::ClassSize);
-    m_damaged = false;
     save();
     showGame();
 }

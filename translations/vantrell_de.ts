@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>CallerGame</name>
+    <message>
+        <source>there is no preferences folder</source>
+        <translation>es gibt keinen Ordner für Einstellungen</translation>
+    </message>
+</context>
+<context>
     <name>CallerWindow</name>
     <message>
         <source>Bingo Caller</source>
@@ -102,6 +109,10 @@
     <message>
         <source>The saved game could not be read, so a new game has started.</source>
         <translation>Das gespeicherte Spiel konnte nicht gelesen werden, deshalb hat ein neues Spiel begonnen.</translation>
+    </message>
+    <message>
+        <source>This game cannot be saved: %1. Calls go on, but a restart will not find them.</source>
+        <translation>Dieses Spiel kann nicht gespeichert werden: %1. Die Ansagen gehen weiter, aber nach einem Neustart sind sie verloren.</translation>
     </message>
 </context>
 <context>
