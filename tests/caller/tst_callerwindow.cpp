@@ -140,6 +140,8 @@ private slots:
     void damagedGameIsSaidOnce();
     void unsavedGameIsSaid_data();
     void unsavedGameIsSaid();
+    void messagesShowWhole_data();
+    void messagesShowWhole();
 };
 
 void TestCallerWindow::opensOneWindowAtATime()
@@ -788,6 +790,65 @@ void TestCallerWindow::unsavedGameIsSaid()
     CallerGame read;
     QCOMPARE(CallerGame::load(path, &read), CallerGame::Saved::Read);
     QCOMPARE(read, window->game());
+    QVERIFY(window->close());
+}
+
+void TestCallerWindow::messagesShowWhole_data()
+{
+    QTest::addColumn<QSize>("size"); // empty: full screen
+    QTest::addColumn<bool>("german");
+    const QList<QPair<const char *, QSize>> sizes = {{"the smallest window", QSize(640, 400)},
+                                                     {"a 4:3 window", QSize(800, 600)},
+                                                     {"a 16:9 window", QSize(1366, 768)},
+                                                     {"half a 16:9 screen", QSize(960, 1050)},
+                                                     {"full screen", QSize()}};
+    for (const auto &[name, size] : sizes) {
+        QTest::addRow("%s, in English", name) << size << false;
+        QTest::addRow("%s, in German", name) << size << true;
+    }
+}
+
+void TestCallerWindow::messagesShowWhole()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, german);
+    // The longest the window has to say: a game that cannot be saved, beside the damaged one.
+    Harness h;
+    QVERIFY(QDir().mkpath(h.gamePath()));
+    // The test's own language again at the end, whatever happens.
+    struct TestLanguageAtTheEnd {
+        ~TestLanguageAtTheEnd() { installTestTranslations(); }
+    } english;
+    if (german)
+        Translations::install(QLocale(QLocale::German, QLocale::Germany));
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    if (size.isEmpty()) {
+        press(window, Qt::Key_F11);
+        QTRY_COMPARE(window->geometry(), window->screen()->geometry());
+    } else {
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+    }
+    press(window, Qt::Key_Space);
+    QCoreApplication::processEvents();
+
+    QLabel *status = window->status();
+    QVERIFY2(status->text().contains(german ? QStringLiteral("Das gespeicherte Spiel")
+                                            : CallerWindow::damagedGameMessage()),
+             qPrintable(status->text()));
+    QVERIFY2(status->heightForWidth(status->width()) <= status->height(),
+             qPrintable(QStringLiteral("%1 high in %2")
+                            .arg(status->heightForWidth(status->width()))
+                            .arg(status->height())));
+    QList<QWidget *> others = {window->currentNumber(), window->progress(), window->classLabel(),
+                               window->board(), window->history()};
+    if (!window->isFullScreen())
+        others << window->callNextButton() << window->undoButton() << window->newGameButton();
+    QVERIFY(status->parentWidget()->rect().contains(status->geometry()));
+    for (QWidget *other : others)
+        QVERIFY2(!status->geometry().intersects(other->geometry()),
+                 qPrintable(other->objectName()));
     QVERIFY(window->close());
 }
 
