@@ -4,15 +4,19 @@
 
 #include "caller/callerwindow.h"
 #include "calllist/mainwindow.h"
+#include "calllist/numberspagewindow.h"
 #include "cards/bingoprint.h"
 #include "help/aboutbox.h"
 #include "help/helpwindow.h"
+#include "platform/checkedsave.h"
 #include "settings/settings.h"
 #include "shell/listsize.h"
 #include "shell/menubars.h"
 #if VANTRELL_UPDATE_CHECK
 #include "update/versionwindow.h"
 #endif
+
+#include <QDir>
 
 App::App(const Services &services, QObject *parent) : Shell(services, parent)
 {
@@ -40,7 +44,13 @@ void App::start()
 
 void App::Event_Open()
 {
-    Settings::loadPrefs(*services().folders);
+    const Folders &folders = *services().folders;
+    Settings::loadPrefs(folders);
+    // What saves killed before their end left beside the game and the picture (the settings
+    // load removes the settings' own).
+    CheckedSave::removeLeftovers(CallerGame::filePath(folders));
+    if (const QString desktop = folders.Desktop(); !desktop.isEmpty())
+        CheckedSave::removeLeftovers(QDir(desktop).filePath(NumbersPageWindow::pictureFileName()));
 }
 
 void App::Event_Close()

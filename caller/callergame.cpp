@@ -2,14 +2,15 @@
 // the bingo game the caller plays: one shuffled order, how much of it is called, and its file
 #include "caller/callergame.h"
 
+#include "platform/checkedsave.h"
 #include "platform/services.h"
 #include "platform/shuffle.h"
 #include "settings/settings.h"
 #include "shell/listsize.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace
 {
@@ -107,19 +108,16 @@ QByteArray CallerGame::toDirectives() const
            Settings::directiveLine(CalledDirective, QByteArray::number(m_called));
 }
 
-bool CallerGame::save(const QString &path) const
+bool CallerGame::save(const QString &path, QString *reason) const
 {
-    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile output(path);
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    const QByteArray content = toDirectives();
-    if (output.write(content) != content.size()) {
-        output.cancelWriting();
+    if (path.isEmpty()) {
+        if (reason)
+            *reason = QCoreApplication::translate("CallerGame", "there is no preferences folder");
         return false;
     }
-    return output.commit();
+    // A folder that cannot be made shows in the reason the save gives.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return CheckedSave::save(path, toDirectives(), CheckedSave::Kind::Text, reason);
 }
 
 CallerGame::Saved CallerGame::load(const QString &path, CallerGame *game)
@@ -166,6 +164,6 @@ CallerGame::Resumed CallerGame::resume(const QString &path, qint32 classSize)
         return resumed;
     resumed.damaged = saved == Saved::Damaged;
     resumed.game = shuffled(classSize);
-    resumed.game.save(path);
+    resumed.saved = resumed.game.save(path, &resumed.notSavedReason);
     return resumed;
 }

@@ -49,8 +49,10 @@ public:
     static QString filePath(const Folders &folders);
     // The game as the file holds it: directives in the settings file's grammar.
     QByteArray toDirectives() const;
-    // Replaces the file only by a complete new one; false when it could not be written.
-    bool save(const QString &path) const;
+    // Replaces the file only by a complete new one (see CheckedSave::save); false when it could
+    // not be written, with the reason in *reason. An empty path (no preferences folder) is not
+    // saved either.
+    bool save(const QString &path, QString *reason = nullptr) const;
 
     enum class Saved { Read, None, Damaged };
     // Reads the game saved at path into *game. None when there is no file; Damaged when the
@@ -70,5 +72,8 @@ private:
 
 struct CallerGame::Resumed {
     CallerGame game;
-    bool damaged = false; // the saved game could not be read: the fresh game replaced it
+    bool damaged = false; // the saved game could not be read: a fresh game takes its place
+    // A fresh game is saved at once; this one could not be, for that reason.
+    bool saved = true;
+    QString notSavedReason;
 };

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
@@ -90,6 +91,7 @@ CallerWindow::CallerWindow(Shell &shell) : AppWindow(shell)
     CallerGame::Resumed resumed = CallerGame::resume(m_path, Settings::ClassSize);
     m_game = std::move(resumed.game);
     m_damaged = resumed.damaged;
+    m_notSavedReason = resumed.saved ? QString() : resumed.notSavedReason;
     showGame();
 
     content->resized = [this] { layOut(); };
@@ -257,17 +259,13 @@ void CallerWindow::layOut()
     const bool beside = pixels * widthRatio <= 0.6 * width;
     if (!beside)
         pixels = qMin(0.405 * height / digitRatio, (width - 2 * margin) / widthRatio);
-    numberFont.setPixelSize(qMax(1, int(pixels)));
-    m_number->setFont(numberFont);
-    const int columnWidth =
-        beside ? qMax(int(pixels * widthRatio), int(width * 0.3)) : width - 2 * margin;
-    const int numberHeight = int(pixels * tallestRatio * 1.12) + 1;
-    m_number->setGeometry(margin, margin, columnWidth, numberHeight);
+    const auto columnWidthFor = [&](qreal numberPixels) {
+        return beside ? qMax(int(numberPixels * widthRatio), int(width * 0.3)) : width - 2 * margin;
+    };
+    const auto numberHeightFor = [&](qreal numberPixels) {
+        return int(numberPixels * tallestRatio * 1.12) + 1;
+    };
 
-    // Below the number the call count, the class and what the window has to say: one under
-    // the other beside the board; above it, where height is short, the class shares the
-    // count's line and the message takes a line only while there is one.
-    int y = margin + numberHeight + margin / 2;
     const QFont progressFont = boldFont(int(height * 0.055));
     m_progress->setFont(progressFont);
     const int progressHeight = int(QFontMetricsF(progressFont).height()) + 2;
@@ -275,6 +273,37 @@ void CallerWindow::layOut()
     const int quietHeight = int(QFontMetricsF(quietFont).height()) + 2;
     for (QLabel *label : {m_class, m_status, m_historyHeading})
         label->setFont(quietFont);
+    // Beside the board the messages share the number's column. Two at once (a game that
+    // cannot be saved, and a damaged one) may need more than the room below the class: they
+    // take a smaller type, down to one that still reads from the front rows, and where even
+    // that is cut the number gives way while they last.
+    constexpr int SmallestStatusPixels = 12;
+    if (beside && !m_status->text().isEmpty()) {
+        const int besideNumber = margin / 2 + progressHeight + quietHeight + margin / 2;
+        const auto statusRoom = [&](qreal numberPixels) {
+            return areaBottom - margin - numberHeightFor(numberPixels) - besideNumber;
+        };
+        QFont statusFont = quietFont;
+        while (statusFont.pixelSize() > SmallestStatusPixels &&
+               m_status->heightForWidth(columnWidthFor(pixels)) > statusRoom(pixels)) {
+            statusFont.setPixelSize(statusFont.pixelSize() - 1);
+            m_status->setFont(statusFont);
+        }
+        for (int step = 0;
+             step < 20 && m_status->heightForWidth(columnWidthFor(pixels)) > statusRoom(pixels);
+             ++step)
+            pixels *= 0.95;
+    }
+    numberFont.setPixelSize(qMax(1, int(pixels)));
+    m_number->setFont(numberFont);
+    const int columnWidth = columnWidthFor(pixels);
+    const int numberHeight = numberHeightFor(pixels);
+    m_number->setGeometry(margin, margin, columnWidth, numberHeight);
+
+    // Below the number the call count, the class and what the window has to say: one under
+    // the other beside the board; above it, where height is short, the class shares the
+    // count's line and the message takes a line only while there is one.
+    int y = margin + numberHeight + margin / 2;
     int statusHeight = 0;
     if (beside) {
         m_progress->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -372,15 +401,20 @@ void CallerWindow::showCurrent()
     m_number->setText(current ? QString::number(*current) : QString(QChar(0x2013)));
     m_progress->setText(tr("Call %1 of %2").arg(m_game.calledCount()).arg(m_game.classSize()));
     m_class->setText(tr("Class of %1").arg(m_game.classSize()));
-    const bool hadMessage = !m_status->text().isEmpty();
+    const QString hadMessage = m_status->text();
+    // A game that is not being saved is said first, for as long as it lasts.
+    QStringList lines;
+    if (!m_notSavedReason.isEmpty())
+        lines << unsavedGameMessage(m_notSavedReason);
     if (m_damaged)
-        m_status->setText(damagedGameMessage());
+        lines << damagedGameMessage();
     else if (m_game.allCalled())
-        m_status->setText(tr("All %n numbers have been called.", nullptr, m_game.classSize()));
-    else
-        m_status->clear();
-    // Above the board a message takes room of its own.
-    if (hadMessage != !m_status->text().isEmpty())
+        lines << tr("All %n numbers have been called.", nullptr, m_game.classSize());
+    m_status->setText(lines.join(QLatin1Char('\n')));
+    m_status->setToolTip(m_notSavedReason.isEmpty() ? QString() : QDir::toNativeSeparators(m_path));
+    // Above the board a message takes room of its own, and beside it a longer one may take a
+    // smaller type.
+    if (m_status->text() != hadMessage)
         layOut();
     m_callNext->setEnabled(!m_game.allCalled());
     m_undo->setEnabled(m_game.calledCount() > 0);
@@ -389,8 +423,15 @@ void CallerWindow::showCurrent()
 
 void CallerWindow::save()
 {
-    // A game that cannot be written is still played; the next call tries again.
-    m_game.save(m_path);
+    // A game that cannot be written is still played, and the window says so; the next call
+    // tries again. The damaged game's notice stays until a game has taken its file's place.
+    QString reason;
+    if (m_game.save(m_path, &reason)) {
+        m_notSavedReason.clear();
+        m_damaged = false;
+    } else {
+        m_notSavedReason = reason;
+    }
 }
 
 void CallerWindow::callNext()
@@ -398,7 +439,6 @@ void CallerWindow::callNext()
     const std::optional<qint32> number = m_game.callNext();
     if (!number)
         return;
-    m_damaged = false;
     save();
     m_board->setLit(*number, true);
     appendCall(*number);
@@ -413,7 +453,6 @@ void CallerWindow::undoLast()
     const std::optional<qint32> number = m_game.undoLast();
     if (!number)
         return;
-    m_damaged = false;
     save();
     m_board->setLit(*number, false);
     delete m_history->takeItem(m_history->count() - 1);
@@ -437,7 +476,6 @@ void CallerWindow::newGame()
             return;
     }
     m_game = CallerGame::shuffled(Settings::ClassSize);
-    m_damaged = false;
     save();
     showGame();
 }

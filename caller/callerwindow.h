@@ -44,6 +44,12 @@ public:
     {
         return tr("The saved game could not be read, so a new game has started.");
     }
+    // reason: the system's, as the failed save gave it.
+    static QString unsavedGameMessage(const QString &reason)
+    {
+        return tr("This game cannot be saved: %1. Calls go on, but a restart will not find them.")
+            .arg(reason);
+    }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -62,7 +68,8 @@ private:
 
     CallerGame m_game;
     QString m_path;
-    bool m_damaged = false; // said until the first call, undo or new game
+    bool m_damaged = false;   // said until a call, undo or new game is saved
+    QString m_notSavedReason; // why the last save failed; empty once one succeeds
 
     QWidget *m_content;
     QLabel *m_number;

@@ -2,15 +2,16 @@
 // the numbers page as drawn: shuffled call lists on a Graphics, and its picture as a JPEG file
 #include "calllist/numberspage.h"
 
+#include "platform/checkedsave.h"
 #include "platform/graphics.h"
 #include "platform/paintergraphics.h"
 #include "platform/shuffle.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace NumbersPage
@@ -172,17 +173,18 @@ bool saveJpeg(const QImage &image, const QString &path, QString *error)
     if (image.isNull())
         return fail(QCoreApplication::translate("NumbersPage", "there is no picture to save"));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    QImageWriter writer(&file, "jpeg");
+    // Encoded in memory first, a few hundred kilobytes: what goes wrong on the disk is then the
+    // save's to say, with the system's reason, where the encoder knows only "Unknown error".
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(100);
-    if (!writer.write(image)) {
-        file.cancelWriting();
+    if (!writer.write(image))
         return fail(writer.errorString());
-    }
-    if (!file.commit())
-        return fail(file.errorString());
+    QString reason;
+    if (!CheckedSave::save(path, jpeg, CheckedSave::Kind::Binary, &reason))
+        return fail(reason);
     return true;
 }
 

@@ -53,8 +53,8 @@ QSize pictureSize(int scaleFactor);
 QImage picture(int scaleFactor, qint32 classSize, const QString &makerWebAddress,
                const ListSource &nextList);
 
-// Writes image to path as JPEG at quality 100, replacing a file of that name only once the
-// new one is complete. On failure returns false and says why in *error.
+// Writes image to path as JPEG at quality 100 through CheckedSave::save: a file of that name is
+// replaced only once the new one is complete. On failure returns false and says why in *error.
 bool saveJpeg(const QImage &image, const QString &path, QString *error);
 
 } // namespace NumbersPage

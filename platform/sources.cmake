@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 target_sources(vantrell_logic PRIVATE
     platform/applicationicon.h platform/applicationicon.cpp
+    platform/checkedsave.h platform/checkedsave.cpp
     platform/fonts.h platform/fonts.cpp
     platform/graphics.h
     platform/paintergraphics.h platform/paintergraphics.cpp

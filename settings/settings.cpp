@@ -2,14 +2,13 @@
 // the settings that persist between runs, and the settings file's reader and writer
 #include "settings/settings.h"
 
+#include "platform/checkedsave.h"
 #include "platform/services.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <limits>
 #include <utility>
@@ -175,24 +174,6 @@ QString backupFilePath(const QString &settingsFile)
     return QFileInfo(settingsFile).dir().filePath(QLatin1String(BackupFileName));
 }
 
-// A save that was killed between writing its temporary file and renaming it leaves that file
-// behind, under the name QSaveFile gave it: the settings file's name, a dot and six letters.
-void removeLeftoverSaves(const QString &folder)
-{
-    static const QRegularExpression leftover(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(QLatin1String(SettingsFileName)) +
-        QStringLiteral("\\.[A-Za-z0-9]{6}")));
-    if (folder.isEmpty())
-        return;
-    const QDir dir(folder);
-    const QStringList candidates =
-        dir.entryList({QLatin1String(SettingsFileName) + QLatin1String(".*")},
-                      QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QString &name : candidates)
-        if (leftover.match(name).hasMatch())
-            QFile::remove(dir.filePath(name));
-}
-
 void reportSaveFailure(Dialogs *report, const QString &path, const QString &reason)
 {
     if (!report || std::exchange(saveFailureReported, true))
@@ -314,7 +295,7 @@ QByteArray settingsText()
 void loadPrefs(const Folders &folders)
 {
     const QString path = settingsFilePath(folders);
-    removeLeftoverSaves(folders.Preferences());
+    CheckedSave::removeLeftovers(path);
     const size_t first = gDirectives.size();
     const bool read = extractDirectives(path);
     const bool named = applyDirectives(first);
@@ -335,26 +316,21 @@ bool savePrefs(const Folders &folders, Dialogs *report)
     }
     // A folder that cannot be made shows in the reason the save below gives.
     QDir().mkpath(folder);
-    // QSaveFile writes through a link, replacing its target by a file: a link to a device or
-    // a FIFO goes instead, or the save would replace /dev/zero itself when run as root.
-    const QFileInfo existing(path);
-    if (existing.isSymLink() && existing.exists() && !existing.isFile())
-        QFile::remove(path);
-    QSaveFile output(path);
-    const QByteArray content = settingsText();
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Text) ||
-        output.write(content) != content.size()) {
-        reportSaveFailure(report, path, output.errorString());
-        output.cancelWriting();
-        return false;
-    }
+    // A file read as no settings is kept as the backup, once the new one is complete.
     const QString backup = backupFilePath(path);
-    const bool backedUp = keepAsBackup && (QFile::remove(backup) || !QFile::exists(backup)) &&
-                          QFile::rename(path, backup);
-    if (!output.commit()) {
+    bool backedUp = false;
+    CheckedSave::Steps steps;
+    steps.beforeReplacing = [&] {
+        backedUp = keepAsBackup && (QFile::remove(backup) || !QFile::exists(backup)) &&
+                   QFile::rename(path, backup);
+    };
+    steps.notReplaced = [&] {
         if (backedUp)
             QFile::rename(backup, path);
-        reportSaveFailure(report, path, output.errorString());
+    };
+    QString reason;
+    if (!CheckedSave::save(path, settingsText(), CheckedSave::Kind::Text, &reason, steps)) {
+        reportSaveFailure(report, path, reason);
         return false;
     }
     keepAsBackup = false;

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>CallerGame</name>
+    <message>
+        <source>there is no preferences folder</source>
+        <translation>es gibt keinen Ordner für Einstellungen</translation>
+    </message>
+</context>
+<context>
     <name>CallerWindow</name>
     <message>
         <source>Bingo Caller</source>
@@ -103,6 +110,10 @@
         <source>The saved game could not be read, so a new game has started.</source>
         <translation>Das gespeicherte Spiel konnte nicht gelesen werden, deshalb hat ein neues Spiel begonnen.</translation>
     </message>
+    <message>
+        <source>This game cannot be saved: %1. Calls go on, but a restart will not find them.</source>
+        <translation>Dieses Spiel kann nicht gespeichert werden: %1. Die Ansagen gehen weiter, aber nach einem Neustart sind sie verloren.</translation>
+    </message>
 </context>
 <context>
     <name>CardSheet</name>
@@ -113,6 +124,29 @@
     <message>
         <source>Class of  %1</source>
         <translation>Klasse mit  %1</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedSave</name>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file has no name</source>
+        <translation>die Datei hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes were written</source>
+        <translation>nur %1 von %2 Bytes wurden geschrieben</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,7 @@ private slots:
     void scaleFactor();
     void closingMainWindowSavesAndQuits();
     void failedSaveStillQuits();
+    void leftoverSavesRemovedAtStart();
     void batchSizeCommand_data();
     void batchSizeCommand();
     void numbersPageChoiceMovesMainMark();
@@ -264,6 +265,46 @@ void TestApp::failedSaveStillQuits()
     QVERIFY(h.app.openInstance<MainWindow>()->close());
     QCOMPARE(h.quits, 1);
     QVERIFY(QFileInfo(h.settingsPath()).isDir());
+}
+
+void TestApp::leftoverSavesRemovedAtStart()
+{
+    Harness h;
+    const QDir preferences(h.fakes.folders.preferences);
+    const QDir desktop(h.fakes.folders.desktop);
+    QVERIFY(QDir().mkpath(preferences.path()));
+    // What a save killed between linking its new file and renaming it leaves: the file's name,
+    // a dot and six letters or digits, as Qt names it. Only those go, and only of the program's
+    // own files: on the desktop the teacher's files lie beside the picture.
+    const QStringList leftovers{preferences.filePath("vantrell.txt.AbCdEf"),
+                                preferences.filePath("vantrell-game.txt.Q1w2E3"),
+                                desktop.filePath("Vantrell Numbers.jpg.zXy123")};
+    const QStringList others{preferences.filePath("vantrell-game.txt"),
+                             preferences.filePath("vantrell-game.txt.AbCdE"),
+                             preferences.filePath("vantrell-game.txt.bak"),
+                             desktop.filePath("Vantrell Numbers.jpg"),
+                             desktop.filePath("Vantrell Numbers.jpg.AbCdEfG"),
+                             desktop.filePath("Vantrell Numbers.jpg.ab-cde"),
+                             desktop.filePath("vantrell numbers.jpg.AbCdEf"),
+                             desktop.filePath("Holiday.jpg.AbCdEf"),
+                             desktop.filePath("Vantrell Numbers.jpgXAbCdEf")};
+    for (const QString &path : leftovers + others)
+        writeFile(path, "kept?");
+    // Not a file of the program's own, whatever its name: a link (and what it points to) and a
+    // folder stay.
+    const QString target = desktop.filePath("Lesson plan.txt");
+    writeFile(target, "mine");
+    QVERIFY(QFile::link(target, desktop.filePath("Vantrell Numbers.jpg.LnK123")));
+    QVERIFY(QDir().mkpath(preferences.filePath("vantrell-game.txt.Dir456")));
+
+    h.app.start();
+    for (const QString &path : leftovers)
+        QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    for (const QString &path : others)
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    QCOMPARE(readFile(target), QByteArray("mine"));
+    QVERIFY(QFileInfo(desktop.filePath("Vantrell Numbers.jpg.LnK123")).isSymLink());
+    QVERIFY(QFileInfo(preferences.filePath("vantrell-game.txt.Dir456")).isDir());
 }
 
 void TestApp::batchSizeCommand_data()

@@ -5,6 +5,7 @@
 #include "settings/settings.h"
 #include "support/fakeseams.h"
 #include "support/numberlists.h"
+#include "support/savefaults.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
 
@@ -42,6 +43,9 @@ private slots:
     void savedGameKeepsItsClassSize();
     void noGameForAClassSizeNoListHolds_data();
     void noGameForAClassSizeNoListHolds();
+    void fullDiskKeepsTheSavedGame();
+    void saveLeavesSpecialFilesAlone_data();
+    void saveLeavesSpecialFilesAlone();
 };
 
 void TestCallerGame::playsEachNumberOnce_data()
@@ -299,6 +303,79 @@ void TestCallerGame::noGameForAClassSizeNoListHolds()
     QCOMPARE(game.classSize(), 0);
     QVERIFY(game.order().isEmpty());
     QVERIFY(!CallerGame::fromParts(classSize, oneTo(qMax(0, classSize)), 0));
+}
+
+void TestCallerGame::fullDiskKeepsTheSavedGame()
+{
+    VANTRELL_SKIP_IF(FullFileSystem::unavailable());
+    TempFolders folders;
+    FullFileSystem disk(folders.preferences);
+    QVERIFY(disk.mounted());
+    const QString path = CallerGame::filePath(folders);
+    CallerGame game = CallerGame::shuffled(42);
+    for (int i = 0; i < 7; ++i)
+        game.callNext();
+    QVERIFY(game.save(path));
+    const QByteArray saved = readFile(path);
+    QVERIFY(disk.fill());
+
+    // The next call meets the full disk: the game as saved before it stays whole.
+    game.callNext();
+    QString reason;
+    QVERIFY(!game.save(path, &reason));
+    QCOMPARE(reason, QStringLiteral("No space left on device"));
+    QCOMPARE(readFile(path), saved);
+    QCOMPARE(QDir(folders.preferences).entryList(QDir::Files),
+             (QStringList{"filler", "vantrell-game.txt"}));
+
+    // Once there is room again the same game saves.
+    disk.makeRoom();
+    QVERIFY(game.save(path));
+    CallerGame read;
+    QCOMPARE(CallerGame::load(path, &read), CallerGame::Saved::Read);
+    QCOMPARE(read, game);
+}
+
+void TestCallerGame::saveLeavesSpecialFilesAlone_data()
+{
+    QTest::addColumn<QString>("kind");      // what stands in for the game file
+    QTest::addColumn<bool>("throughALink"); // a link to it, or the thing itself at the path
+    QTest::newRow("a link to a FIFO") << "fifo" << true;
+    QTest::newRow("a link to a device") << "device" << true;
+    QTest::newRow("a FIFO in the file's place") << "fifo" << false;
+    QTest::newRow("a device in the file's place") << "device" << false;
+}
+
+void TestCallerGame::saveLeavesSpecialFilesAlone()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, throughALink);
+    TempFolders folders;
+    QVERIFY(QDir().mkpath(folders.preferences));
+    const QString path = CallerGame::filePath(folders);
+    // Made here, never the system's own: a save that replaced it harms nothing.
+    const QString special = throughALink ? QDir(folders.root.path()).filePath("special") : path;
+    if (!makeSpecialFile(special, kind)) {
+        QTest::qSkip("This system or user cannot make that kind of file", __FILE__, __LINE__);
+        return;
+    }
+    if (throughALink)
+        QVERIFY(QFile::link(special, path));
+
+    const CallerGame game = *CallerGame::fromParts(3, {2, 3, 1}, 1);
+    QString reason;
+    const bool saved = game.save(path, &reason);
+    QVERIFY(QFileInfo(special).exists());
+    QVERIFY2(!QFileInfo(special).isFile(), "the special file was replaced by the game");
+    if (throughALink) {
+        // The link goes, and the game takes its place as a file of its own.
+        QVERIFY(saved);
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(readFile(path), game.toDirectives());
+    } else {
+        QVERIFY(!saved);
+        QCOMPARE(reason, QStringLiteral("vantrell-game.txt is not a regular file"));
+    }
 }
 
 VANTRELL_TEST_MAIN(TestCallerGame)

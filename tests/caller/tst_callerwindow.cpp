@@ -10,6 +10,7 @@
 #include "settings/settings.h"
 #include "support/boxwatcher.h"
 #include "support/fakes.h"
+#include "support/savefaults.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
 
@@ -24,6 +25,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <memory>
 
 namespace
 {
@@ -136,6 +138,10 @@ private slots:
     void gameKeepsItsClassSize();
     void resumesAfterACrash();
     void damagedGameIsSaidOnce();
+    void unsavedGameIsSaid_data();
+    void unsavedGameIsSaid();
+    void messagesShowWhole_data();
+    void messagesShowWhole();
 };
 
 void TestCallerWindow::opensOneWindowAtATime()
@@ -693,6 +699,157 @@ void TestCallerWindow::damagedGameIsSaidOnce()
     QCOMPARE(window->status()->text(), QString());
     QCOMPARE(window->game().calledCount(), 1);
     QCOMPARE(readFile(Settings::settingsFilePath(h.fakes.folders)), settings);
+}
+
+void TestCallerWindow::unsavedGameIsSaid_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason"); // as the window gives it
+    QTest::addColumn<bool>("damaged");   // the fault also keeps the saved game from being read
+    QTest::newRow("read-only preferences folder") << "read-only folder"
+                                                  << "Permission denied" << false;
+    QTest::newRow("read-only game file") << "read-only file"
+                                         << "vantrell-game.txt is read-only" << false;
+    QTest::newRow("a folder named vantrell-game.txt") << "folder"
+                                                      << "vantrell-game.txt is a folder" << true;
+    QTest::newRow("a dangling link") << "dangling link"
+                                     << "No such file or directory" << false;
+    QTest::newRow("the disk full") << "full disk"
+                                   << "No space left on device" << false;
+}
+
+void TestCallerWindow::unsavedGameIsSaid()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    QFETCH(bool, damaged);
+    Harness h;
+    const QString root = h.fakes.folders.root.path();
+    const QString folder = h.fakes.folders.preferences;
+    const QString path = h.gamePath();
+    std::unique_ptr<FullFileSystem> disk;
+    if (fault == "full disk") {
+        VANTRELL_SKIP_IF(FullFileSystem::unavailable());
+        disk = std::make_unique<FullFileSystem>(folder);
+        QVERIFY(disk->mounted());
+    }
+    // A game of two calls saved before the fault, where the fault leaves a file.
+    CallerGame before = CallerGame::shuffled(42);
+    before.callNext();
+    before.callNext();
+    const bool savedBefore = fault != "folder" && fault != "dangling link";
+    if (savedBefore)
+        QVERIFY(before.save(path));
+    QVERIFY(QDir().mkpath(folder));
+    std::unique_ptr<OrdinaryUser> user;
+    if (fault.startsWith("read-only")) {
+        user = std::make_unique<OrdinaryUser>(root);
+        VANTRELL_SKIP_IF(user->problem());
+    }
+    const QString faulty = fault == "read-only folder" ? folder : path;
+    if (fault.startsWith("read-only"))
+        QVERIFY(QFile::setPermissions(faulty, QFile::ReadOwner | QFile::ExeOwner));
+    else if (fault == "folder")
+        QVERIFY(QDir().mkpath(path));
+    else if (fault == "dangling link")
+        QVERIFY(QFile::link(QDir(root).filePath("gone/vantrell-game.txt"), path));
+    else
+        QVERIFY(disk->fill());
+    const QByteArray kept = readFile(path);
+
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    const QString unsaved = QStringLiteral("This game cannot be saved: %1. Calls go on, but a "
+                                           "restart will not find them.")
+                                .arg(reason);
+    // Said while it lasts, the damaged game's notice too; the calls go on all the same.
+    for (int call = 1; call <= 2; ++call) {
+        press(window, Qt::Key_Space);
+        const QString status = window->status()->text();
+        QVERIFY2(status.contains(unsaved), qPrintable(status));
+        QCOMPARE(status.contains(CallerWindow::damagedGameMessage()), damaged);
+        QCOMPARE(window->game().calledCount(), (savedBefore ? 2 : 0) + call);
+        QCOMPARE(shownWrongly(*window), QString());
+        QCOMPARE(readFile(path), kept);
+        QCOMPARE(QFileInfo(path).isDir(), fault == "folder");
+    }
+    QVERIFY(h.fakes.dialogs.messages.isEmpty());
+
+    // Once the fault is mended the next call is saved, and the words go.
+    if (fault.startsWith("read-only"))
+        QVERIFY(
+            QFile::setPermissions(faulty, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    else if (fault == "folder")
+        QVERIFY(QDir(path).removeRecursively());
+    else if (fault == "dangling link")
+        QVERIFY(QFile::remove(path));
+    else
+        disk->makeRoom();
+    press(window, Qt::Key_Space);
+    QCOMPARE(window->status()->text(), QString());
+    CallerGame read;
+    QCOMPARE(CallerGame::load(path, &read), CallerGame::Saved::Read);
+    QCOMPARE(read, window->game());
+    QVERIFY(window->close());
+}
+
+void TestCallerWindow::messagesShowWhole_data()
+{
+    QTest::addColumn<QSize>("size"); // empty: full screen
+    QTest::addColumn<bool>("german");
+    const QList<QPair<const char *, QSize>> sizes = {{"the smallest window", QSize(640, 400)},
+                                                     {"a 4:3 window", QSize(800, 600)},
+                                                     {"a 16:9 window", QSize(1366, 768)},
+                                                     {"half a 16:9 screen", QSize(960, 1050)},
+                                                     {"full screen", QSize()}};
+    for (const auto &[name, size] : sizes) {
+        QTest::addRow("%s, in English", name) << size << false;
+        QTest::addRow("%s, in German", name) << size << true;
+    }
+}
+
+void TestCallerWindow::messagesShowWhole()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, german);
+    // The longest the window has to say: a game that cannot be saved, beside the damaged one.
+    Harness h;
+    QVERIFY(QDir().mkpath(h.gamePath()));
+    // The test's own language again at the end, whatever happens.
+    struct TestLanguageAtTheEnd {
+        ~TestLanguageAtTheEnd() { installTestTranslations(); }
+    } english;
+    if (german)
+        Translations::install(QLocale(QLocale::German, QLocale::Germany));
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    if (size.isEmpty()) {
+        press(window, Qt::Key_F11);
+        QTRY_COMPARE(window->geometry(), window->screen()->geometry());
+    } else {
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+    }
+    press(window, Qt::Key_Space);
+    QCoreApplication::processEvents();
+
+    QLabel *status = window->status();
+    QVERIFY2(status->text().contains(german ? QStringLiteral("Das gespeicherte Spiel")
+                                            : CallerWindow::damagedGameMessage()),
+             qPrintable(status->text()));
+    QVERIFY2(status->heightForWidth(status->width()) <= status->height(),
+             qPrintable(QStringLiteral("%1 high in %2")
+                            .arg(status->heightForWidth(status->width()))
+                            .arg(status->height())));
+    QList<QWidget *> others = {window->currentNumber(), window->progress(), window->classLabel(),
+                               window->board(), window->history()};
+    if (!window->isFullScreen())
+        others << window->callNextButton() << window->undoButton() << window->newGameButton();
+    QVERIFY(status->parentWidget()->rect().contains(status->geometry()));
+    for (QWidget *other : others)
+        QVERIFY2(!status->geometry().intersects(other->geometry()),
+                 qPrintable(other->objectName()));
+    QVERIFY(window->close());
 }
 
 VANTRELL_TEST_MAIN(TestCallerWindow)

@@ -4,7 +4,9 @@
 #include "support/fakes.h"
 #include "support/numberlists.h"
 #include "support/pdfread.h"
+#include "support/savefaults.h"
 #include "support/testenv.h"
+#include "support/testfiles.h"
 
 #include "app/app.h"
 #include "calllist/canvas.h"
@@ -131,6 +133,9 @@ private slots:
     void printedPageFitsThePrintableArea();
     void failedSaveIsReportedAndOpensNothing_data();
     void failedSaveIsReportedAndOpensNothing();
+    void fullDesktopKeepsTheOlderPicture();
+    void pictureLeavesSpecialFilesAlone_data();
+    void pictureLeavesSpecialFilesAlone();
 };
 
 void TestWindow2::prepareListTwiceLeavesOnePageBesideTheMainWindow()
@@ -730,6 +735,80 @@ void TestWindow2::failedSaveIsReportedAndOpensNothing()
     // Something after the path says why.
     QVERIFY2(message.section(QStringLiteral("\": "), 1).size() > 2, qPrintable(message));
     QCOMPARE(QFileInfo(path).isDir(), folderInTheWay);
+}
+
+void TestWindow2::fullDesktopKeepsTheOlderPicture()
+{
+    VANTRELL_SKIP_IF(FullFileSystem::unavailable());
+    Program program;
+    FullFileSystem desktop(program.fakes.folders.desktop, 1024 * 1024);
+    QVERIFY(desktop.mounted());
+    NumbersPageWindow *page = program.prepareList();
+    const QString path = program.picturePath();
+    QVERIFY(program.app->route(QStringLiteral("PrintNumbersPrintNow"), page));
+    QCOMPARE(program.fakes.dialogs.messages, QStringList());
+    const QByteArray older = readFile(path);
+    QVERIFY(older.startsWith("\xff\xd8"));
+    QVERIFY(desktop.fill());
+
+    QVERIFY(program.app->route(QStringLiteral("PrintNumbersPrintNow"), page));
+
+    // The teacher learns why, the picture saved before is there whole, and nothing opens.
+    QCOMPARE(program.fakes.dialogs.messages,
+             QStringList{QStringLiteral("The numbers page could not be saved as \"%1\": No space "
+                                        "left on device.")
+                             .arg(path)});
+    QCOMPARE(program.fakes.browser.launched, QStringList{path});
+    QCOMPARE(readFile(path), older);
+    QStringList files = QDir(program.fakes.folders.desktop).entryList(QDir::Files);
+    files.sort();
+    QCOMPARE(files, (QStringList{"Vantrell Numbers.jpg", "filler"}));
+}
+
+void TestWindow2::pictureLeavesSpecialFilesAlone_data()
+{
+    QTest::addColumn<QString>("kind");      // what stands in for the picture
+    QTest::addColumn<bool>("throughALink"); // a link to it, or the thing itself at the path
+    QTest::newRow("a link to a FIFO") << "fifo" << true;
+    QTest::newRow("a link to a device") << "device" << true;
+    QTest::newRow("a FIFO in the picture's place") << "fifo" << false;
+    QTest::newRow("a device in the picture's place") << "device" << false;
+}
+
+void TestWindow2::pictureLeavesSpecialFilesAlone()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, throughALink);
+    Program program;
+    const QString path = program.picturePath();
+    // Made here, never the system's own: a save that replaced it harms nothing.
+    const QString special =
+        throughALink ? QDir(program.fakes.folders.root.path()).filePath("special") : path;
+    if (!makeSpecialFile(special, kind)) {
+        QTest::qSkip("This system or user cannot make that kind of file", __FILE__, __LINE__);
+        return;
+    }
+    if (throughALink)
+        QVERIFY(QFile::link(special, path));
+    NumbersPageWindow *page = program.prepareList();
+
+    QVERIFY(program.app->route(QStringLiteral("PrintNumbersPrintNow"), page));
+
+    QVERIFY(QFileInfo(special).exists());
+    QVERIFY2(!QFileInfo(special).isFile(), "the special file was replaced by the picture");
+    if (throughALink) {
+        // The link goes, and the picture takes its place as a file of its own.
+        QCOMPARE(program.fakes.dialogs.messages, QStringList());
+        QCOMPARE(program.fakes.browser.launched, QStringList{path});
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(QImageReader(path).format(), QByteArray("jpeg"));
+    } else {
+        QCOMPARE(program.fakes.dialogs.messages,
+                 QStringList{QStringLiteral("The numbers page could not be saved as \"%1\": "
+                                            "Vantrell Numbers.jpg is not a regular file.")
+                                 .arg(path)});
+        QCOMPARE(program.fakes.browser.launched, QStringList());
+    }
 }
 
 VANTRELL_TEST_MAIN(TestWindow2)

@@ -3,6 +3,7 @@
 #include "settings/settings.h"
 
 #include "support/fakeseams.h"
+#include "support/savefaults.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QStringEncoder>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -164,6 +166,10 @@ private slots:
     void failedSaveSaysSoOnce();
     void saveReplacesLinkToSpecialFile_data();
     void saveReplacesLinkToSpecialFile();
+    void saveRefusesASpecialFileInItsPlace_data();
+    void saveRefusesASpecialFileInItsPlace();
+    void fullDiskKeepsTheSettings_data();
+    void fullDiskKeepsTheSettings();
 };
 
 void TestPrefModule::directives_data()
@@ -661,15 +667,13 @@ void TestPrefModule::failedSaveSaysSoOnce()
         const QString plain = QDir(folders.root.path()).filePath("plain");
         writeFile(plain, "kept");
         folders.preferences = QDir(plain).filePath("prefs");
-    } else if (fault == "read-only") {
+    }
+    std::unique_ptr<OrdinaryUser> user;
+    if (fault == "read-only") {
         QVERIFY(QDir().mkpath(folders.preferences));
+        user = std::make_unique<OrdinaryUser>(folders.root.path());
+        VANTRELL_SKIP_IF(user->problem());
         QVERIFY(QFile::setPermissions(folders.preferences, QFile::ReadOwner | QFile::ExeOwner));
-        if (QFileInfo(folders.preferences).isWritable() || ::geteuid() == 0) {
-            QFile::setPermissions(folders.preferences,
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QTest::qSkip("This user may write into a read-only folder", __FILE__, __LINE__);
-            return;
-        }
     }
     const QString path = Settings::settingsFilePath(folders);
 
@@ -730,6 +734,77 @@ void TestPrefModule::saveReplacesLinkToSpecialFile()
     QVERIFY(!QFileInfo(path).isSymLink());
     QCOMPARE(readFile(path), QByteArray("#ClassSize 30\n#BatchSize 10\n#SpeakNumbers 0\n"));
 #endif
+}
+
+void TestPrefModule::saveRefusesASpecialFileInItsPlace_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a character device") << "device";
+}
+
+void TestPrefModule::saveRefusesASpecialFileInItsPlace()
+{
+    QFETCH(QString, kind);
+    TempFolders folders;
+    ScriptedDialogs dialogs;
+    QVERIFY(QDir().mkpath(folders.preferences));
+    const QString path = Settings::settingsFilePath(folders);
+    // Made here, never the system's own: a save that replaced it harms nothing.
+    if (!makeSpecialFile(path, kind)) {
+        QTest::qSkip("This system or user cannot make that kind of file", __FILE__, __LINE__);
+        return;
+    }
+
+    QVERIFY(!Settings::savePrefs(folders, &dialogs));
+    QVERIFY(QFileInfo(path).exists());
+    QVERIFY2(!QFileInfo(path).isFile(), "the special file was replaced by the settings");
+    QCOMPARE(dialogs.explanations,
+             QStringList{QDir::toNativeSeparators(path) + ": vantrell.txt is not a regular file"});
+}
+
+void TestPrefModule::fullDiskKeepsTheSettings_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("kept"); // the file is one the first save keeps as the backup
+    QTest::newRow("settings as saved")
+        << QByteArray("#ClassSize 30\n#BatchSize 10\n#SpeakNumbers 1\n") << false;
+    QTest::newRow("a file read as no settings") << QByteArray("\n#ClassSize 30\n") << true;
+}
+
+void TestPrefModule::fullDiskKeepsTheSettings()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, kept);
+    VANTRELL_SKIP_IF(FullFileSystem::unavailable());
+    TempFolders folders;
+    ScriptedDialogs dialogs;
+    FullFileSystem disk(folders.preferences);
+    QVERIFY(disk.mounted());
+    const QString path = Settings::settingsFilePath(folders);
+    const QString backup = QDir(folders.preferences).filePath("vantrell.txt.bak");
+    writeFile(path, content);
+    Settings::loadPrefs(folders);
+    QVERIFY(disk.fill());
+
+    // Both saves at quit meet the full disk: the file stays as it was, and the teacher is told
+    // once why.
+    Settings::ClassSize = 55;
+    QVERIFY(!Settings::savePrefs(folders, &dialogs));
+    QVERIFY(!Settings::savePrefs(folders, &dialogs));
+    QCOMPARE(readFile(path), content);
+    QVERIFY(!QFile::exists(backup));
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.explanations,
+             QStringList{QDir::toNativeSeparators(path) + ": No space left on device"});
+
+    // With room again the settings are saved, and a file read as none is still kept.
+    disk.makeRoom();
+    QVERIFY(Settings::savePrefs(folders, &dialogs));
+    QVERIFY(readFile(path).startsWith("#ClassSize 55\n"));
+    QCOMPARE(QFile::exists(backup), kept);
+    if (kept)
+        QCOMPARE(readFile(backup), content);
 }
 
 VANTRELL_TEST_MAIN(TestPrefModule)
