@@ -20,11 +20,7 @@ namespace Settings
 qint32 ClassSize = 0;
 qint32 BatchSize = 0;
 qint32 SpeakNumbers = 0;
-Directives gDirectives = [] {
-    Directives list;
-    list.emplace_back();
-    return list;
-}();
+Directives gDirectives;
 
 namespace
 {
@@ -273,7 +269,6 @@ void resetToStart()
     for (const Setting &setting : Table)
         *setting.variable = 0;
     gDirectives.clear();
-    gDirectives.emplace_back();
     keepAsBackup = false;
     saveFailureReported = false;
 }

@@ -22,7 +22,7 @@ extern qint32 BatchSize;    // card sheets a print batch prints
 extern qint32 SpeakNumbers; // 1: the caller says each number it calls aloud
 
 using Directives = std::vector<std::unique_ptr<Directive>>;
-// Slot 0 stays empty for the whole run; the file's directives follow from index 1.
+// The settings file's directives, as read.
 extern Directives gDirectives;
 
 inline constexpr const char *SettingsFileName = "vantrell.txt";
@@ -55,8 +55,8 @@ inline const Setting Table[] = {
     {"SpeakNumbers", &SpeakNumbers, 0, 0, 1},
 };
 
-// Every setting back to 0 and the directive list back to its one empty slot: the state before
-// the settings are loaded.
+// Every setting back to 0 and the directive list empty: the state before the settings are
+// loaded.
 void resetToStart();
 
 // How much of a settings file is read. A line longer than MaximumLineSize, and whatever lies

@@ -28,7 +28,7 @@ namespace
 QStringList readDirectives()
 {
     QStringList found;
-    for (size_t i = 1; i < Settings::gDirectives.size(); ++i)
+    for (size_t i = 0; i < Settings::gDirectives.size(); ++i)
         found << QStringLiteral("[%1]=[%2]")
                      .arg(Settings::gDirectives[i]->name, Settings::gDirectives[i]->text);
     return found;
@@ -134,7 +134,8 @@ private slots:
     void directives_data();
     void directives();
     void missingFileReadsNothing();
-    void slotZeroStaysEmpty();
+    void lastTextReadsTheWholeList_data();
+    void lastTextReadsTheWholeList();
 
     void readNumber_data();
     void readNumber();
@@ -226,18 +227,45 @@ void TestPrefModule::missingFileReadsNothing()
     QVERIFY(!Settings::extractDirectives(QDir(folders.root.path()).filePath("absent.txt")));
     // A folder is no text file either.
     QVERIFY(!Settings::extractDirectives(folders.root.path()));
-    QCOMPARE(Settings::gDirectives.size(), size_t(1));
+    QCOMPARE(Settings::gDirectives.size(), size_t(0));
 }
 
-void TestPrefModule::slotZeroStaysEmpty()
+void TestPrefModule::lastTextReadsTheWholeList_data()
 {
+    QTest::addColumn<QByteArray>("first");  // the first file read
+    QTest::addColumn<QByteArray>("second"); // the second file read
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected"); // empty: none names it
+    QTest::newRow("the later file's value")
+        << QByteArray("#ClassSize 30\n") << QByteArray("#ClassSize 31\n") << "ClassSize"
+        << "31";
+    QTest::newRow("only the first file names it")
+        << QByteArray("#ClassSize 30\n") << QByteArray("#BatchSize 5\n") << "classsize"
+        << "30";
+    QTest::newRow("none names it") << QByteArray("#ClassSize 30\n") << QByteArray("#BatchSize 5\n")
+                                   << "SpeakNumbers" << QString();
+}
+
+void TestPrefModule::lastTextReadsTheWholeList()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
     TempFolders folders;
-    const QString path = QDir(folders.root.path()).filePath("settings.txt");
-    writeFile(path, "#ClassSize 30\n");
-    QVERIFY(Settings::extractDirectives(path));
-    QVERIFY(Settings::extractDirectives(path));
-    QCOMPARE(Settings::gDirectives.size(), size_t(3));
-    QVERIFY(!Settings::gDirectives[0]);
+    const QString one = QDir(folders.root.path()).filePath("one.txt");
+    const QString two = QDir(folders.root.path()).filePath("two.txt");
+    writeFile(one, first);
+    writeFile(two, second);
+    QVERIFY(Settings::extractDirectives(one));
+    QVERIFY(Settings::extractDirectives(two));
+    QCOMPARE(Settings::gDirectives.size(), size_t(2));
+
+    // From the start of the list, as a caller that gives no first index reads it.
+    const std::optional<QString> text =
+        Settings::lastText(Settings::gDirectives, name.toLatin1().constData());
+    QCOMPARE(text.has_value(), !expected.isEmpty());
+    QCOMPARE(text.value_or(QString()), expected);
 }
 
 void TestPrefModule::readNumber_data()
