@@ -54,6 +54,8 @@ private slots:
     void printsNumberedPages_data();
     void printsNumberedPages();
     void bothWindowsPrintTheSameText();
+    void mainWindowPrintsWithoutOpeningHelp_data();
+    void mainWindowPrintsWithoutOpeningHelp();
     void nothingPrinted_data();
     void nothingPrinted();
     void printsIntoPdf_data();
@@ -175,6 +177,45 @@ void TestHelpPrinting::bothWindowsPrintTheSameText()
     const QStringList fromMain = body(*fakes.printing.recordings.at(0));
     QVERIFY(!fromMain.isEmpty());
     QCOMPARE(body(*fakes.printing.recordings.at(1)), fromMain);
+}
+
+void TestHelpPrinting::mainWindowPrintsWithoutOpeningHelp_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("printed") << int(FakePrinting::Record);
+    QTest::newRow("cancelled") << int(FakePrinting::Cancel);
+}
+
+void TestHelpPrinting::mainWindowPrintsWithoutOpeningHelp()
+{
+    QFETCH(int, mode);
+    // Counts the help windows that come on screen, however briefly.
+    class ShownHelpWindows : public QObject
+    {
+    public:
+        int count = 0;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && qobject_cast<HelpWindow *>(watched))
+                ++count;
+            return false;
+        }
+    } shown;
+    FakeServices fakes;
+    App app(fakes.services());
+    fakes.printing.mode = FakePrinting::Mode(mode);
+    auto *main = app.instance<MainWindow>();
+    qApp->installEventFilter(&shown);
+    QVERIFY(choosePrintHelp(app, QStringLiteral("main"), QString()));
+    qApp->removeEventFilter(&shown);
+
+    QCOMPARE(fakes.printing.dialogsShown, 1);
+    QCOMPARE(fakes.printing.recordings.size(), mode == FakePrinting::Record ? 1 : 0);
+    QCOMPARE(shown.count, 0);
+    QVERIFY(topLevelWindows<HelpWindow>(false).isEmpty());
+    QCOMPARE(app.openInstance<MainWindow>(), main);
 }
 
 void TestHelpPrinting::nothingPrinted_data()
