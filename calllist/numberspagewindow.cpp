@@ -3,8 +3,6 @@
 #include "calllist/numberspagewindow.h"
 
 #include "calllist/canvas.h"
-#include "help/aboutbox.h"
-#include "help/helpwindow.h"
 #include "platform/graphics.h"
 #include "platform/printjob.h"
 #include "settings/settings.h"
@@ -55,8 +53,6 @@ NumbersPageWindow::NumbersPageWindow(Shell &shell) : AppWindow(shell)
 
 void NumbersPageWindow::AddMenuHandlers()
 {
-    AddMenuHandler(QStringLiteral("HelpShow"), [this] { return HelpShow_Action(); });
-    AddMenuHandler(QStringLiteral("HelpAbout"), [this] { return HelpAbout_Action(); });
     AddMenuHandler(QStringLiteral("PrintNumbersPrintNow"),
                    [this] { return PrintNumbersPrintNow_Action(); });
     AddMenuHandler(QStringLiteral("FilePrintNumbersPage"),
@@ -126,18 +122,6 @@ NumbersPage::ListSource NumbersPageWindow::shownListSource() const
 void NumbersPageWindow::Canvas1_Paint(Canvas *, Graphics &g)
 {
     NumbersPage::paint(g, m_shownClassSize, shell().addresses().MakerWebAddress, shownListSource());
-}
-
-bool NumbersPageWindow::HelpShow_Action()
-{
-    shell().instance<HelpWindow>()->Show();
-    return false;
-}
-
-bool NumbersPageWindow::HelpAbout_Action()
-{
-    shell().instance<AboutBox>()->Show();
-    return false;
 }
 
 bool NumbersPageWindow::FilePrintNumbersPage_Action()

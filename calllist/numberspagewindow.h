@@ -19,8 +19,6 @@ public:
 
     void Canvas1_Paint(Canvas *canvas, Graphics &g);
     void AddMenuHandlers();
-    bool HelpShow_Action();
-    bool HelpAbout_Action();
     bool PrintNumbersPrintNow_Action();
     // Prints the page's lists through the print dialog, drawn as the page draws itself.
     bool FilePrintNumbersPage_Action();

@@ -105,24 +105,16 @@ AppWindow *Shell::frontmostWindow(QAction *item) const
     return windowShowing(item);
 }
 
-bool Shell::route(const QString &itemName, AppWindow *frontmost)
+void Shell::route(const QString &itemName, AppWindow *frontmost)
 {
-    bool handled = false;
-    if (frontmost && frontmost->hasMenuHandler(itemName)) {
-        handled = true;
-        if (frontmost->runMenuHandler(itemName))
-            return true;
-    }
+    const bool windowHandles = frontmost && frontmost->hasMenuHandler(itemName);
+    if (windowHandles && frontmost->runMenuHandler(itemName))
+        return;
     const auto appHandler = m_handlers.constFind(itemName);
-    if (appHandler != m_handlers.constEnd()) {
+    if (appHandler != m_handlers.constEnd())
         (*appHandler)();
-        return true;
-    }
-    if (!handled && EditCommands::isEditItem(itemName)) {
+    else if (!windowHandles && EditCommands::isEditItem(itemName))
         EditCommands::serve(itemName);
-        return true;
-    }
-    return handled;
 }
 
 qint32 Shell::scaleFactor() const

@@ -54,8 +54,8 @@ public:
     void AddMenuHandler(const QString &name, MenuHandler handler);
     // Routes a chosen menu item: the frontmost window's handler first, then, unless that
     // returned true, the application's; an Edit item nobody handles goes to the focused
-    // text control. Returns whether anything handled it.
-    bool route(const QString &itemName, AppWindow *frontmost);
+    // text control.
+    void route(const QString &itemName, AppWindow *frontmost);
     // The active window; without one (no window system focus), the window whose menu bar
     // shows item.
     AppWindow *frontmostWindow(QAction *item = nullptr) const;

@@ -242,7 +242,7 @@ void TestApp::closingMainWindowSavesAndQuits()
     h.app.start();
     auto *main = h.app.openInstance<MainWindow>();
     main->UD_Down(main->UD());
-    QVERIFY(h.app.route("BatchSizeBingoSheetsA", main));
+    h.app.route("BatchSizeBingoSheetsA", main);
 
     QVERIFY(main->close());
     QCOMPARE(h.quits, 1);
@@ -323,11 +323,13 @@ void TestApp::routing()
     ProbeWindow window(h.app);
     if (windowHandles)
         window.handle("BatchSizeBingoSheetsA", windowResult);
-    QVERIFY(h.app.route("BatchSizeBingoSheetsA", &window));
+    h.app.route("BatchSizeBingoSheetsA", &window);
     QCOMPARE(window.calls, windowCalls);
     QCOMPARE(Settings::BatchSize, batchSize);
     // A name nobody handles does nothing.
-    QVERIFY(!h.app.route("NoSuchItem", &window));
+    h.app.route("NoSuchItem", &window);
+    QCOMPARE(window.calls, windowCalls);
+    QCOMPARE(Settings::BatchSize, batchSize);
 }
 
 void TestApp::chosenItemReachesItsWindow()
@@ -464,7 +466,7 @@ void TestApp::windowKeys()
     h.app.start();
     auto *main = h.app.openInstance<MainWindow>();
     main->UD_Down(main->UD());
-    QVERIFY(h.app.route("BatchSizeBingoSheetsA", main));
+    h.app.route("BatchSizeBingoSheetsA", main);
     main->MakeList()->click();
     QHash<QString, QPointer<AppWindow>> windows
     {
@@ -558,22 +560,22 @@ void TestApp::editItemsServeFocusedText()
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTRY_COMPARE(QApplication::focusWidget(), field);
 
-    QVERIFY(h.app.route("EditSelectAll", window));
+    h.app.route("EditSelectAll", window);
     QCOMPARE(field->selectedText(), QStringLiteral("bingo"));
-    QVERIFY(h.app.route("EditCut", window));
+    h.app.route("EditCut", window);
     QCOMPARE(field->text(), QString());
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("bingo"));
-    QVERIFY(h.app.route("EditPaste", window));
-    QVERIFY(h.app.route("EditPaste", window));
+    h.app.route("EditPaste", window);
+    h.app.route("EditPaste", window);
     QCOMPARE(field->text(), QStringLiteral("bingobingo"));
-    QVERIFY(h.app.route("EditUndo", window));
+    h.app.route("EditUndo", window);
     QCOMPARE(field->text(), QStringLiteral("bingo"));
     // Delete takes the selection only.
     field->setCursorPosition(0);
-    QVERIFY(h.app.route("EditClear", window));
+    h.app.route("EditClear", window);
     QCOMPARE(field->text(), QStringLiteral("bingo"));
     field->setSelection(0, 3);
-    QVERIFY(h.app.route("EditClear", window));
+    h.app.route("EditClear", window);
     QCOMPARE(field->text(), QStringLiteral("go"));
     field->setText(QStringLiteral("bingo"));
 
@@ -581,9 +583,9 @@ void TestApp::editItemsServeFocusedText()
     field->setReadOnly(true);
     QGuiApplication::clipboard()->setText(QStringLiteral("x"));
     for (const char *item : {"EditSelectAll", "EditCut", "EditClear", "EditPaste", "EditUndo"})
-        QVERIFY(h.app.route(item, window));
+        h.app.route(item, window);
     QCOMPARE(field->text(), QStringLiteral("bingo"));
-    QVERIFY(h.app.route("EditCopy", window));
+    h.app.route("EditCopy", window);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("bingo"));
 }
 

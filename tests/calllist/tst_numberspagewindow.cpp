@@ -118,7 +118,7 @@ private slots:
     void classSizeChangeRemakesThePage_data();
     void classSizeChangeRemakesThePage();
     void screenReadersReadThePage();
-    void helpAndAboutGoOnToTheApplication();
+    void helpAndAboutFromThePage();
     void savesThePictureAndOpensIt_data();
     void savesThePictureAndOpensIt();
     void pictureShowsTheListsOnScreen_data();
@@ -420,18 +420,19 @@ void TestWindow2::screenReadersReadThePage()
     QCOMPARE(canvas->text(QAccessible::Description), expectedText());
 }
 
-void TestWindow2::helpAndAboutGoOnToTheApplication()
+void TestWindow2::helpAndAboutFromThePage()
 {
     Program program;
     NumbersPageWindow *page = program.prepareList();
-    QVERIFY(!page->HelpShow_Action());
-    QVERIFY(!page->HelpAbout_Action());
-    QVERIFY(program.app->openInstance<HelpWindow>());
-    QVERIFY(program.app->openInstance<AboutBox>());
-    // Routed from the page, the application's handler shows the same single windows.
-    QVERIFY(program.app->route(QStringLiteral("HelpShow"), page));
-    QVERIFY(program.app->route(QStringLiteral("HelpAbout"), page));
-    QCOMPARE(topLevelWindows<HelpWindow>(false).size(), 1);
+    // The application's handlers serve the page's Help menu, each showing its one window.
+    for (int chosen = 0; chosen < 2; ++chosen) {
+        program.app->route(QStringLiteral("HelpShow"), page);
+        program.app->route(QStringLiteral("HelpAbout"), page);
+        QVERIFY(program.app->openInstance<HelpWindow>());
+        QVERIFY(program.app->openInstance<AboutBox>());
+        QCOMPARE(topLevelWindows<HelpWindow>(false).size(), 1);
+        QCOMPARE(topLevelWindows<AboutBox>(false).size(), 1);
+    }
 }
 
 void TestWindow2::savesThePictureAndOpensIt_data()
@@ -459,7 +460,7 @@ void TestWindow2::savesThePictureAndOpensIt()
         old.write("not a picture, and longer than nothing");
     }
 
-    QVERIFY(program.app->route(QStringLiteral("PrintNumbersPrintNow"), page));
+    program.app->route(QStringLiteral("PrintNumbersPrintNow"), page);
 
     QCOMPARE(program.fakes.dialogs.messages, QStringList());
     QCOMPARE(program.fakes.browser.launched, QStringList{path});
@@ -602,7 +603,7 @@ void TestWindow2::printNumbersPageIntoAPdf()
     program.fakes.printing.mode = FakePrinting::Pdf;
     program.fakes.printing.pdfPath = dir.filePath(QStringLiteral("numbers.pdf"));
     NumbersPageWindow *page = program.prepareList();
-    QVERIFY(program.app->route(QStringLiteral("FilePrintNumbersPage"), page));
+    program.app->route(QStringLiteral("FilePrintNumbersPage"), page);
 
     QCOMPARE(pdfPages(program.fakes.printing.pdfPath), 1);
     const QVector<PdfWord> words = pdfWords(program.fakes.printing.pdfPath);
@@ -658,7 +659,7 @@ void TestWindow2::printedPageFitsThePrintableArea()
     program.fakes.printing.pageSize = paper;
     program.fakes.printing.margins = margins;
     NumbersPageWindow *page = program.prepareList();
-    QVERIFY(program.app->route(QStringLiteral("FilePrintNumbersPage"), page));
+    program.app->route(QStringLiteral("FilePrintNumbersPage"), page);
 
     const QString pdf = program.fakes.printing.pdfPath;
     const QRectF printable =
@@ -720,7 +721,7 @@ void TestWindow2::failedSaveIsReportedAndOpensNothing()
         QVERIFY(QDir().mkpath(path));
     NumbersPageWindow *page = program.prepareList();
 
-    QVERIFY(program.app->route(QStringLiteral("PrintNumbersPrintNow"), page));
+    program.app->route(QStringLiteral("PrintNumbersPrintNow"), page);
 
     QCOMPARE(program.fakes.browser.launched, QStringList());
     QCOMPARE(program.fakes.dialogs.messages.size(), 1);

@@ -247,7 +247,7 @@ void TestBingoPrint::settingsThatCannotPrintAreRefusedBeforeTheDialog()
     Settings::BatchSize = batchSize;
     FakeServices fakes;
     App app(fakes.services());
-    QVERIFY(app.route(QStringLiteral("FilePrintBingoCardBatch"), nullptr));
+    app.route(QStringLiteral("FilePrintBingoCardBatch"), nullptr);
     QCOMPARE(printBatch(fakes, classSize, batchSize).status, CardBatchOutcome::Refused);
     QCOMPARE(fakes.printing.dialogsShown, 0);
     QVERIFY(fakes.printing.recordings.isEmpty());

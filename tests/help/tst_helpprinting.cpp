@@ -33,13 +33,14 @@ bool isFooter(const DrawCall &call)
 
 // Chooses Print Help in the main window or in the help window. A longer text, when given,
 // goes into the help window's text area first.
-bool choosePrintHelp(App &app, const QString &from, const QString &text)
+void choosePrintHelp(App &app, const QString &from, const QString &text)
 {
     if (!text.isEmpty())
         app.instance<HelpWindow>()->TextArea1()->setPlainText(text);
     if (from == QLatin1String("help"))
-        return app.route(QStringLiteral("FilePrintHelp"), app.instance<HelpWindow>());
-    return app.route(QStringLiteral("FilePrintHelp"), app.instance<MainWindow>());
+        app.route(QStringLiteral("FilePrintHelp"), app.instance<HelpWindow>());
+    else
+        app.route(QStringLiteral("FilePrintHelp"), app.instance<MainWindow>());
 }
 
 } // namespace
@@ -92,7 +93,7 @@ void TestHelpPrinting::printsNumberedPages()
     const QString expectedText = text.isEmpty() ? HelpWindow::HelpText() : text;
 
     fakes.clock.moment = QDateTime(QDate(2026, 11, 3), QTime(14, 5));
-    QVERIFY(choosePrintHelp(app, from, text));
+    choosePrintHelp(app, from, text);
 
     QCOMPARE(fakes.printing.dialogsShown, 1);
     QCOMPARE(fakes.printing.recordings.size(), 1);
@@ -164,8 +165,8 @@ void TestHelpPrinting::bothWindowsPrintTheSameText()
     FakeServices fakes;
     App app(fakes.services());
     fakes.printing.mode = FakePrinting::Record;
-    QVERIFY(choosePrintHelp(app, QStringLiteral("main"), QString()));
-    QVERIFY(choosePrintHelp(app, QStringLiteral("help"), QString()));
+    choosePrintHelp(app, QStringLiteral("main"), QString());
+    choosePrintHelp(app, QStringLiteral("help"), QString());
     QCOMPARE(fakes.printing.recordings.size(), 2);
     const auto body = [](const Recording &recording) {
         QStringList lines;
@@ -208,7 +209,7 @@ void TestHelpPrinting::mainWindowPrintsWithoutOpeningHelp()
     fakes.printing.mode = FakePrinting::Mode(mode);
     auto *main = app.instance<MainWindow>();
     qApp->installEventFilter(&shown);
-    QVERIFY(choosePrintHelp(app, QStringLiteral("main"), QString()));
+    choosePrintHelp(app, QStringLiteral("main"), QString());
     qApp->removeEventFilter(&shown);
 
     QCOMPARE(fakes.printing.dialogsShown, 1);
@@ -243,7 +244,7 @@ void TestHelpPrinting::nothingPrinted()
     FakeServices fakes;
     App app(fakes.services());
     fakes.printing.mode = FakePrinting::Mode(mode);
-    QVERIFY(choosePrintHelp(app, from, QString()));
+    choosePrintHelp(app, from, QString());
 
     QCOMPARE(fakes.printing.dialogsShown, 1);
     // A job the printer did not take was drawn all the same.
@@ -282,7 +283,7 @@ void TestHelpPrinting::printsIntoPdf()
     {
         FakeServices fakes;
         App app(fakes.services());
-        QVERIFY(choosePrintHelp(app, QStringLiteral("help"), text));
+        choosePrintHelp(app, QStringLiteral("help"), text);
         expectedPages = fakes.printing.recordings.first()->pages();
     }
 
@@ -291,7 +292,7 @@ void TestHelpPrinting::printsIntoPdf()
     App app(fakes.services());
     fakes.printing.mode = FakePrinting::Pdf;
     fakes.printing.pdfPath = dir.filePath(QStringLiteral("help.pdf"));
-    QVERIFY(choosePrintHelp(app, QStringLiteral("help"), text));
+    choosePrintHelp(app, QStringLiteral("help"), text);
     QVERIFY(app.openInstance<HelpWindow>() == nullptr);
 
     QCOMPARE(pdfPages(fakes.printing.pdfPath), expectedPages);
@@ -374,7 +375,7 @@ void TestHelpPrinting::pagesFitThePrintableArea()
     fakes.printing.pdfPath = dir.filePath(QStringLiteral("help.pdf"));
     fakes.printing.pageSize = paper;
     fakes.printing.margins = margins;
-    QVERIFY(choosePrintHelp(app, QStringLiteral("help"), textcoverage::longText(70)));
+    choosePrintHelp(app, QStringLiteral("help"), textcoverage::longText(70));
 
     const QString pdf = fakes.printing.pdfPath;
     const QRectF printable =

@@ -27,7 +27,7 @@ void TestSelfTest::checkNowShowsTheVersion()
 {
     FakeServices fakes;
     App app(fakes.services());
-    QVERIFY(app.route(QStringLiteral("CheckforUpdateCheckNow"), nullptr));
+    app.route(QStringLiteral("CheckforUpdateCheckNow"), nullptr);
 
     QPointer<VersionWindow> window = app.openInstance<VersionWindow>();
     QVERIFY(window);
@@ -43,7 +43,7 @@ void TestSelfTest::checkNowShowsTheVersion()
     QVERIFY(window->PushButton1()->isDefault());
 
     // A second "Check Now" brings the same window forward.
-    QVERIFY(app.route(QStringLiteral("CheckforUpdateCheckNow"), window));
+    app.route(QStringLiteral("CheckforUpdateCheckNow"), window);
     QCOMPARE(app.openInstance<VersionWindow>(), window.data());
     QCOMPARE(topLevelWindows<VersionWindow>().size(), 1);
     // Nothing went to the network.
