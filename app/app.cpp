@@ -10,6 +10,7 @@
 #include "settings/settings.h"
 #include "shell/listsize.h"
 #include "shell/menubars.h"
+#include "shell/menuitems.h"
 #if VANTRELL_UPDATE_CHECK
 #include "update/versionwindow.h"
 #endif
@@ -17,19 +18,19 @@
 App::App(const Services &services, QObject *parent) : Shell(services, parent)
 {
 #if VANTRELL_UPDATE_CHECK
-    AddMenuHandler(QStringLiteral("CheckforUpdateCheckNow"),
+    AddMenuHandler(MenuItem::CheckforUpdateCheckNow,
                    [this] { return CheckforUpdateCheckNow_Action(); });
 #endif
-    AddMenuHandler(QStringLiteral("HelpShow"), [this] { return HelpShow_Action(); });
-    AddMenuHandler(QStringLiteral("HelpAbout"), [this] { return HelpAbout_Action(); });
+    AddMenuHandler(MenuItem::HelpShow, [this] { return HelpShow_Action(); });
+    AddMenuHandler(MenuItem::HelpAbout, [this] { return HelpAbout_Action(); });
     for (const BatchSizeItem &entry : BatchSizeItems) {
         const int value = entry.value;
         AddMenuHandler(QLatin1String(entry.name), [this, value] { return chooseBatchSize(value); });
     }
-    AddMenuHandler(QStringLiteral("FilePrintBingoCardBatch"),
+    AddMenuHandler(MenuItem::FilePrintBingoCardBatch,
                    [this] { return FilePrintBingoCardBatch_Action(); });
-    AddMenuHandler(QStringLiteral("FileQuit"), [this] { return FileQuit_Action(); });
-    AddMenuHandler(QStringLiteral("FileBingoCaller"), [this] { return FileBingoCaller_Action(); });
+    AddMenuHandler(MenuItem::FileQuit, [this] { return FileQuit_Action(); });
+    AddMenuHandler(MenuItem::FileBingoCaller, [this] { return FileBingoCaller_Action(); });
 }
 
 void App::start()

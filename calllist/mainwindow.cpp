@@ -9,6 +9,7 @@
 #include "settings/settings.h"
 #include "shell/listsize.h"
 #include "shell/menubars.h"
+#include "shell/menuitems.h"
 #include "shell/shell.h"
 
 #include <QKeyEvent>
@@ -86,7 +87,7 @@ MainWindow::MainWindow(Shell &shell) : AppWindow(shell)
 
 void MainWindow::AddMenuHandlers()
 {
-    AddMenuHandler(QStringLiteral("FilePrintHelp"), [this] { return FilePrintHelp_Action(); });
+    AddMenuHandler(MenuItem::FilePrintHelp, [this] { return FilePrintHelp_Action(); });
 }
 
 void MainWindow::showClassSize()

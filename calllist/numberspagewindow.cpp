@@ -8,6 +8,7 @@
 #include "settings/settings.h"
 #include "shell/listsize.h"
 #include "shell/menubars.h"
+#include "shell/menuitems.h"
 #include "shell/shell.h"
 
 #include <QDir>
@@ -53,9 +54,9 @@ NumbersPageWindow::NumbersPageWindow(Shell &shell) : AppWindow(shell)
 
 void NumbersPageWindow::AddMenuHandlers()
 {
-    AddMenuHandler(QStringLiteral("PrintNumbersPrintNow"),
+    AddMenuHandler(MenuItem::PrintNumbersPrintNow,
                    [this] { return PrintNumbersPrintNow_Action(); });
-    AddMenuHandler(QStringLiteral("FilePrintNumbersPage"),
+    AddMenuHandler(MenuItem::FilePrintNumbersPage,
                    [this] { return FilePrintNumbersPage_Action(); });
 }
 

@@ -4,6 +4,7 @@
 
 #include "help/helpprinting.h"
 #include "shell/menubars.h"
+#include "shell/menuitems.h"
 #include "shell/shell.h"
 
 #include <QPalette>
@@ -88,7 +89,7 @@ HelpWindow::HelpWindow(Shell &shell) : AppWindow(shell)
 
 void HelpWindow::AddMenuHandlers()
 {
-    AddMenuHandler(QStringLiteral("FilePrintHelp"), [this] { return FilePrintHelp_Action(); });
+    AddMenuHandler(MenuItem::FilePrintHelp, [this] { return FilePrintHelp_Action(); });
 }
 
 bool HelpWindow::FilePrintHelp_Action()

@@ -17,6 +17,7 @@
 #include "platform/qtprinting.h"
 #include "platform/qtservices.h"
 #include "settings/settings.h"
+#include "shell/menuitems.h"
 #include "support/fakes.h"
 
 #include <QApplication>
@@ -168,19 +169,19 @@ int main(int argc, char *argv[])
 
     for (const QString &page : pages) {
         if (page == QLatin1String("cards")) {
-            app.route(QStringLiteral("FilePrintBingoCardBatch"), main);
+            app.route(MenuItem::FilePrintBingoCardBatch, main);
             reportFit(page, CardSheet::extent(), printing.printable);
         } else if (page == QLatin1String("numbers")) {
             main->MakeList()->click();
             NumbersPageWindow *numbers = app.openInstance<NumbersPageWindow>();
             if (!numbers)
                 return fail(QStringLiteral("the numbers page did not open"));
-            app.route(QStringLiteral("FilePrintNumbersPage"), numbers);
+            app.route(MenuItem::FilePrintNumbersPage, numbers);
             reportFit(page,
                       NumbersPage::extent(Settings::ClassSize, app.addresses().MakerWebAddress),
                       printing.printable);
         } else if (page == QLatin1String("help")) {
-            app.route(QStringLiteral("FilePrintHelp"), main);
+            app.route(MenuItem::FilePrintHelp, main);
             reportFit(page, helpPageExtent(helpDateStamp(clock.now())), printing.printable);
         } else {
             return fail(QStringLiteral("no pages called \"%1\"").arg(page));

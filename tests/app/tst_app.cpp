@@ -11,6 +11,7 @@
 #include "settings/settings.h"
 #include "shell/listsize.h"
 #include "shell/menubars.h"
+#include "shell/menuitems.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
@@ -38,7 +39,7 @@ namespace
 QStringList checkedBatchItems(App &app)
 {
     QStringList checked;
-    for (const QAction *item : app.menuBar1().menu(QStringLiteral("BatchSizeMenu"))->actions())
+    for (const QAction *item : app.menuBar1().menu(MenuItem::BatchSizeMenu)->actions())
         if (item->isChecked())
             checked << item->objectName();
     return checked;
@@ -182,7 +183,7 @@ void TestApp::firstStart()
     QVERIFY(main->isVisible());
     QCOMPARE(main->MaxNo()->text(), QStringLiteral("42"));
     QCOMPARE(Settings::BatchSize, 1);
-    QCOMPARE(checkedBatchItems(h.app), QStringList{"BatchSizeBingoSheet"});
+    QCOMPARE(checkedBatchItems(h.app), QStringList{MenuItem::BatchSizeBingoSheet});
 }
 
 void TestApp::loadedBatchSizeMarks_data()
@@ -191,11 +192,11 @@ void TestApp::loadedBatchSizeMarks_data()
     QTest::addColumn<QString>("shownClassSize");
     QTest::addColumn<QStringList>("checked");
     QTest::newRow("20 marks its item") << QByteArray("#ClassSize 30\n#BatchSize 20\n") << "30"
-                                       << QStringList{"BatchSizeBingoSheetsB"};
+                                       << QStringList{MenuItem::BatchSizeBingoSheetsB};
     QTest::newRow("7 marks nothing")
         << QByteArray("#ClassSize 30\n#BatchSize 7\n") << "30" << QStringList();
     QTest::newRow("120 shown unclamped") << QByteArray("#ClassSize 120\n#BatchSize 60\n") << "120"
-                                         << QStringList{"BatchSizeBingoSheetsD"};
+                                         << QStringList{MenuItem::BatchSizeBingoSheetsD};
 }
 
 void TestApp::loadedBatchSizeMarks()
@@ -242,7 +243,7 @@ void TestApp::closingMainWindowSavesAndQuits()
     h.app.start();
     auto *main = h.app.openInstance<MainWindow>();
     main->UD_Down(main->UD());
-    h.app.route("BatchSizeBingoSheetsA", main);
+    h.app.route(MenuItem::BatchSizeBingoSheetsA, main);
 
     QVERIFY(main->close());
     QCOMPARE(h.quits, 1);
@@ -272,7 +273,7 @@ void TestApp::batchSizeCommand_data()
     QTest::addColumn<int>("value");
     // Every size the menu offers: the number of sheets its caption names.
     const MenuBar1 bar;
-    for (const QAction *item : bar.menu(QStringLiteral("BatchSizeMenu"))->actions())
+    for (const QAction *item : bar.menu(MenuItem::BatchSizeMenu)->actions())
         QTest::newRow(qPrintable(item->text()))
             << item->objectName() << item->text().section(QLatin1Char(' '), 0, 0).toInt();
 }
@@ -295,10 +296,10 @@ void TestApp::numbersPageChoiceMovesMainMark()
 {
     Harness h;
     h.app.start();
-    h.app.menuBar2().item("BatchSizeBingoSheetsC")->trigger();
+    h.app.menuBar2().item(MenuItem::BatchSizeBingoSheetsC)->trigger();
     QCOMPARE(Settings::BatchSize, 40);
-    QCOMPARE(checkedBatchItems(h.app), QStringList{"BatchSizeBingoSheetsC"});
-    QVERIFY(!h.app.menuBar2().item("BatchSizeBingoSheetsC")->isChecked());
+    QCOMPARE(checkedBatchItems(h.app), QStringList{MenuItem::BatchSizeBingoSheetsC});
+    QVERIFY(!h.app.menuBar2().item(MenuItem::BatchSizeBingoSheetsC)->isChecked());
 }
 
 void TestApp::routing_data()
@@ -322,8 +323,8 @@ void TestApp::routing()
     h.app.Event_Open();
     ProbeWindow window(h.app);
     if (windowHandles)
-        window.handle("BatchSizeBingoSheetsA", windowResult);
-    h.app.route("BatchSizeBingoSheetsA", &window);
+        window.handle(MenuItem::BatchSizeBingoSheetsA, windowResult);
+    h.app.route(MenuItem::BatchSizeBingoSheetsA, &window);
     QCOMPARE(window.calls, windowCalls);
     QCOMPARE(Settings::BatchSize, batchSize);
     // A name nobody handles does nothing.
@@ -338,8 +339,8 @@ void TestApp::chosenItemReachesItsWindow()
     h.app.Event_Open();
     ProbeWindow window(h.app);
     window.attachMenuBar(h.app.menuBar2());
-    window.handle("PrintNumbersPrintNow", true);
-    h.app.menuBar2().item("PrintNumbersPrintNow")->trigger();
+    window.handle(MenuItem::PrintNumbersPrintNow, true);
+    h.app.menuBar2().item(MenuItem::PrintNumbersPrintNow)->trigger();
     QCOMPARE(window.calls, 1);
 }
 
@@ -466,7 +467,7 @@ void TestApp::windowKeys()
     h.app.start();
     auto *main = h.app.openInstance<MainWindow>();
     main->UD_Down(main->UD());
-    h.app.route("BatchSizeBingoSheetsA", main);
+    h.app.route(MenuItem::BatchSizeBingoSheetsA, main);
     main->MakeList()->click();
     QHash<QString, QPointer<AppWindow>> windows
     {
@@ -518,7 +519,7 @@ void TestApp::bingoCallerReachedFromMenusAndKeys()
         if (byKeys)
             QTest::keySequence(target, QKeySequence("Ctrl+Shift+B"));
         else
-            bar->item("FileBingoCaller")->trigger();
+            bar->item(MenuItem::FileBingoCaller)->trigger();
     };
     choose();
     QCOMPARE(topLevelWindows<CallerWindow>().size(), 1);
@@ -560,32 +561,33 @@ void TestApp::editItemsServeFocusedText()
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTRY_COMPARE(QApplication::focusWidget(), field);
 
-    h.app.route("EditSelectAll", window);
+    h.app.route(MenuItem::EditSelectAll, window);
     QCOMPARE(field->selectedText(), QStringLiteral("bingo"));
-    h.app.route("EditCut", window);
+    h.app.route(MenuItem::EditCut, window);
     QCOMPARE(field->text(), QString());
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("bingo"));
-    h.app.route("EditPaste", window);
-    h.app.route("EditPaste", window);
+    h.app.route(MenuItem::EditPaste, window);
+    h.app.route(MenuItem::EditPaste, window);
     QCOMPARE(field->text(), QStringLiteral("bingobingo"));
-    h.app.route("EditUndo", window);
+    h.app.route(MenuItem::EditUndo, window);
     QCOMPARE(field->text(), QStringLiteral("bingo"));
     // Delete takes the selection only.
     field->setCursorPosition(0);
-    h.app.route("EditClear", window);
+    h.app.route(MenuItem::EditClear, window);
     QCOMPARE(field->text(), QStringLiteral("bingo"));
     field->setSelection(0, 3);
-    h.app.route("EditClear", window);
+    h.app.route(MenuItem::EditClear, window);
     QCOMPARE(field->text(), QStringLiteral("go"));
     field->setText(QStringLiteral("bingo"));
 
     // A read-only field, like the class size, gives its text but never loses it.
     field->setReadOnly(true);
     QGuiApplication::clipboard()->setText(QStringLiteral("x"));
-    for (const char *item : {"EditSelectAll", "EditCut", "EditClear", "EditPaste", "EditUndo"})
+    for (const char *item : {MenuItem::EditSelectAll, MenuItem::EditCut, MenuItem::EditClear,
+                             MenuItem::EditPaste, MenuItem::EditUndo})
         h.app.route(item, window);
     QCOMPARE(field->text(), QStringLiteral("bingo"));
-    h.app.route("EditCopy", window);
+    h.app.route(MenuItem::EditCopy, window);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("bingo"));
 }
 

@@ -8,6 +8,7 @@
 #include "calllist/mainwindow.h"
 #include "platform/qtservices.h"
 #include "settings/settings.h"
+#include "shell/menuitems.h"
 #include "support/boxwatcher.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
@@ -41,7 +42,7 @@ struct Harness {
     // Opens the caller through its menu item, frontmost, or gives null when refused.
     CallerWindow *open()
     {
-        app.route(QStringLiteral("FileBingoCaller"), nullptr);
+        app.route(MenuItem::FileBingoCaller, nullptr);
         CallerWindow *window = app.openInstance<CallerWindow>();
         if (window) {
             window->activateWindow();
@@ -520,7 +521,7 @@ void TestCallerWindow::speakNumbersIsRemembered()
     App app(fakes.services());
     app.setQuitAction([] {});
     app.start();
-    app.route(QStringLiteral("FileBingoCaller"), nullptr);
+    app.route(MenuItem::FileBingoCaller, nullptr);
     CallerWindow *window = app.openInstance<CallerWindow>();
     QVERIFY(window);
     QCOMPARE(window->speakNumbers()->isChecked(), checked);
@@ -594,7 +595,7 @@ void TestCallerWindow::newGameQuestionDefaultsToNo()
     App app(services);
     app.setQuitAction([] {});
     app.Event_Open();
-    app.route(QStringLiteral("FileBingoCaller"), nullptr);
+    app.route(MenuItem::FileBingoCaller, nullptr);
     CallerWindow *window = app.openInstance<CallerWindow>();
     QVERIFY(window);
     for (int i = 0; i < 4; ++i)

@@ -15,6 +15,7 @@
 #include "help/helpwindow.h"
 #include "settings/settings.h"
 #include "shell/listsize.h"
+#include "shell/menuitems.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -285,7 +286,7 @@ void TestWindow2::pageWindow()
     for (QAction *menu : page->menuBar()->actions())
         for (QAction *item : menu->menu()->actions())
             items << item->objectName();
-    QVERIFY(items.contains(QStringLiteral("PrintNumbersPrintNow")));
+    QVERIFY(items.contains(MenuItem::PrintNumbersPrintNow));
     QCOMPARE(page->Canvas1()->geometry(), QRect(0, 0, 612, 792));
     QCOMPARE(page->Canvas1()->focusPolicy(), Qt::NoFocus);
 
@@ -426,8 +427,8 @@ void TestWindow2::helpAndAboutFromThePage()
     NumbersPageWindow *page = program.prepareList();
     // The application's handlers serve the page's Help menu, each showing its one window.
     for (int chosen = 0; chosen < 2; ++chosen) {
-        program.app->route(QStringLiteral("HelpShow"), page);
-        program.app->route(QStringLiteral("HelpAbout"), page);
+        program.app->route(MenuItem::HelpShow, page);
+        program.app->route(MenuItem::HelpAbout, page);
         QVERIFY(program.app->openInstance<HelpWindow>());
         QVERIFY(program.app->openInstance<AboutBox>());
         QCOMPARE(topLevelWindows<HelpWindow>(false).size(), 1);
@@ -460,7 +461,7 @@ void TestWindow2::savesThePictureAndOpensIt()
         old.write("not a picture, and longer than nothing");
     }
 
-    program.app->route(QStringLiteral("PrintNumbersPrintNow"), page);
+    program.app->route(MenuItem::PrintNumbersPrintNow, page);
 
     QCOMPARE(program.fakes.dialogs.messages, QStringList());
     QCOMPARE(program.fakes.browser.launched, QStringList{path});
@@ -552,9 +553,9 @@ void TestWindow2::printNumbersPage()
     // From the page's own File menu, as a user chooses it.
     QAction *item = nullptr;
     for (QAction *menu : page->menuBar()->actions())
-        if (menu->objectName() == QLatin1String("FileMenu"))
+        if (menu->objectName() == QLatin1String(MenuItem::FileMenu))
             for (QAction *entry : menu->menu()->actions())
-                if (entry->objectName() == QLatin1String("FilePrintNumbersPage"))
+                if (entry->objectName() == QLatin1String(MenuItem::FilePrintNumbersPage))
                     item = entry;
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("Print Numbers Page..."));
@@ -603,7 +604,7 @@ void TestWindow2::printNumbersPageIntoAPdf()
     program.fakes.printing.mode = FakePrinting::Pdf;
     program.fakes.printing.pdfPath = dir.filePath(QStringLiteral("numbers.pdf"));
     NumbersPageWindow *page = program.prepareList();
-    program.app->route(QStringLiteral("FilePrintNumbersPage"), page);
+    program.app->route(MenuItem::FilePrintNumbersPage, page);
 
     QCOMPARE(pdfPages(program.fakes.printing.pdfPath), 1);
     const QVector<PdfWord> words = pdfWords(program.fakes.printing.pdfPath);
@@ -659,7 +660,7 @@ void TestWindow2::printedPageFitsThePrintableArea()
     program.fakes.printing.pageSize = paper;
     program.fakes.printing.margins = margins;
     NumbersPageWindow *page = program.prepareList();
-    program.app->route(QStringLiteral("FilePrintNumbersPage"), page);
+    program.app->route(MenuItem::FilePrintNumbersPage, page);
 
     const QString pdf = program.fakes.printing.pdfPath;
     const QRectF printable =
@@ -721,7 +722,7 @@ void TestWindow2::failedSaveIsReportedAndOpensNothing()
         QVERIFY(QDir().mkpath(path));
     NumbersPageWindow *page = program.prepareList();
 
-    program.app->route(QStringLiteral("PrintNumbersPrintNow"), page);
+    program.app->route(MenuItem::PrintNumbersPrintNow, page);
 
     QCOMPARE(program.fakes.browser.launched, QStringList());
     QCOMPARE(program.fakes.dialogs.messages.size(), 1);

@@ -9,6 +9,7 @@
 #include "platform/paintergraphics.h"
 #include "settings/settings.h"
 #include "shell/menubars.h"
+#include "shell/menuitems.h"
 
 #include <QAction>
 #include <QFile>
@@ -247,7 +248,7 @@ void TestBingoPrint::settingsThatCannotPrintAreRefusedBeforeTheDialog()
     Settings::BatchSize = batchSize;
     FakeServices fakes;
     App app(fakes.services());
-    app.route(QStringLiteral("FilePrintBingoCardBatch"), nullptr);
+    app.route(MenuItem::FilePrintBingoCardBatch, nullptr);
     QCOMPARE(printBatch(fakes, classSize, batchSize).status, CardBatchOutcome::Refused);
     QCOMPARE(fakes.printing.dialogsShown, 0);
     QVERIFY(fakes.printing.recordings.isEmpty());
@@ -277,7 +278,7 @@ void TestBingoPrint::menuItemPrintsFromBothMenuBars()
     App app(fakes.services());
     MenuBarModel &menus = bar == 1 ? static_cast<MenuBarModel &>(app.menuBar1())
                                    : static_cast<MenuBarModel &>(app.menuBar2());
-    QAction *item = menus.item(QStringLiteral("FilePrintBingoCardBatch"));
+    QAction *item = menus.item(MenuItem::FilePrintBingoCardBatch);
     QVERIFY(item);
     QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     item->trigger();

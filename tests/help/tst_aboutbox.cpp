@@ -2,6 +2,7 @@
 // the about box: one window at most, the running build's version, the two addresses
 #include "app/app.h"
 #include "help/aboutbox.h"
+#include "shell/menuitems.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
 #include "version.h"
@@ -24,10 +25,10 @@ void TestAboutBox::opensOnce()
 {
     FakeServices fakes;
     App app(fakes.services());
-    app.route(QStringLiteral("HelpAbout"), nullptr);
+    app.route(MenuItem::HelpAbout, nullptr);
     AboutBox *box = app.openInstance<AboutBox>();
     QVERIFY(box);
-    app.route(QStringLiteral("HelpAbout"), box);
+    app.route(MenuItem::HelpAbout, box);
     QCOMPARE(app.openInstance<AboutBox>(), box);
     QCOMPARE(topLevelWindows<AboutBox>(), QList<AboutBox *>{box});
 }

@@ -7,6 +7,7 @@
 #include "help/helpprinting.h"
 #include "help/helpwindow.h"
 #include "platform/paintergraphics.h"
+#include "shell/menuitems.h"
 #include "support/fakes.h"
 #include "support/pdfread.h"
 #include "support/testenv.h"
@@ -38,9 +39,9 @@ void choosePrintHelp(App &app, const QString &from, const QString &text)
     if (!text.isEmpty())
         app.instance<HelpWindow>()->TextArea1()->setPlainText(text);
     if (from == QLatin1String("help"))
-        app.route(QStringLiteral("FilePrintHelp"), app.instance<HelpWindow>());
+        app.route(MenuItem::FilePrintHelp, app.instance<HelpWindow>());
     else
-        app.route(QStringLiteral("FilePrintHelp"), app.instance<MainWindow>());
+        app.route(MenuItem::FilePrintHelp, app.instance<MainWindow>());
 }
 
 } // namespace

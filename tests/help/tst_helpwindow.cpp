@@ -10,6 +10,7 @@
 #include "platform/updownarrows.h"
 #include "settings/settings.h"
 #include "shell/menubars.h"
+#include "shell/menuitems.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
 
@@ -232,8 +233,8 @@ void TestHelp::textArea()
     QList<QMenu *> menus;
     for (QAction *title : help->menuBar()->actions())
         menus << title->menu();
-    QCOMPARE(menus, (QList<QMenu *>{app.menuBar3().menu(QStringLiteral("FileMenu")),
-                                    app.menuBar3().menu(QStringLiteral("EditMenu"))}));
+    QCOMPARE(menus, (QList<QMenu *>{app.menuBar3().menu(MenuItem::FileMenu),
+                                    app.menuBar3().menu(MenuItem::EditMenu)}));
 
     QTextEdit *area = help->TextArea1();
     QCOMPARE(area->geometry(), QRect(20, 20, 310, 357));
@@ -248,17 +249,17 @@ void TestHelp::showHelpOpensOneWindow()
     FakeServices fakes;
     App app(fakes.services());
     QVERIFY(app.openInstance<HelpWindow>() == nullptr);
-    app.route(QStringLiteral("HelpShow"), nullptr);
+    app.route(MenuItem::HelpShow, nullptr);
     HelpWindow *first = app.openInstance<HelpWindow>();
     QVERIFY(first);
-    app.route(QStringLiteral("HelpShow"), first);
+    app.route(MenuItem::HelpShow, first);
     QCOMPARE(app.openInstance<HelpWindow>(), first);
     QCOMPARE(topLevelWindows<HelpWindow>(), QList<HelpWindow *>{first});
 
     // Closed by its close box, it is gone; the next Show Help makes a new one.
     first->close();
     QVERIFY(app.openInstance<HelpWindow>() == nullptr);
-    app.route(QStringLiteral("HelpShow"), nullptr);
+    app.route(MenuItem::HelpShow, nullptr);
     QTRY_COMPARE(topLevelWindows<HelpWindow>().size(), 1);
 }
 
@@ -267,11 +268,11 @@ void TestHelp::printHelpIsTheWindowsOwn()
     FakeServices fakes;
     App app(fakes.services());
     HelpWindow *help = app.instance<HelpWindow>();
-    QVERIFY(help->hasMenuHandler(QStringLiteral("FilePrintHelp")));
-    QVERIFY(app.menuBar3().item(QStringLiteral("FilePrintHelp")));
+    QVERIFY(help->hasMenuHandler(MenuItem::FilePrintHelp));
+    QVERIFY(app.menuBar3().item(MenuItem::FilePrintHelp));
 
     fakes.printing.mode = FakePrinting::Record;
-    app.route(QStringLiteral("FilePrintHelp"), help);
+    app.route(MenuItem::FilePrintHelp, help);
     QCOMPARE(fakes.printing.dialogsShown, 1);
     QCOMPARE(fakes.printing.lastDocumentName, QStringLiteral("Vantrell Help"));
     QCOMPARE(fakes.printing.recordings.size(), 1);

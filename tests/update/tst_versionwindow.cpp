@@ -5,6 +5,7 @@
 #include "support/testenv.h"
 
 #include "app/app.h"
+#include "shell/menuitems.h"
 #include "update/updatewindow.h"
 #include "update/versionwindow.h"
 #include "version.h"
@@ -27,7 +28,7 @@ void TestSelfTest::checkNowShowsTheVersion()
 {
     FakeServices fakes;
     App app(fakes.services());
-    app.route(QStringLiteral("CheckforUpdateCheckNow"), nullptr);
+    app.route(MenuItem::CheckforUpdateCheckNow, nullptr);
 
     QPointer<VersionWindow> window = app.openInstance<VersionWindow>();
     QVERIFY(window);
@@ -43,7 +44,7 @@ void TestSelfTest::checkNowShowsTheVersion()
     QVERIFY(window->PushButton1()->isDefault());
 
     // A second "Check Now" brings the same window forward.
-    app.route(QStringLiteral("CheckforUpdateCheckNow"), window);
+    app.route(MenuItem::CheckforUpdateCheckNow, window);
     QCOMPARE(app.openInstance<VersionWindow>(), window.data());
     QCOMPARE(topLevelWindows<VersionWindow>().size(), 1);
     // Nothing went to the network.
