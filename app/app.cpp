@@ -8,6 +8,7 @@
 #include "help/aboutbox.h"
 #include "help/helpwindow.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/listsize.h"
 #include "shell/menubars.h"
 #include "shell/menuitems.h"
@@ -72,8 +73,7 @@ bool App::HelpAbout_Action()
 
 bool App::chooseBatchSize(int value)
 {
-    Settings::BatchSize = value;
-    markBatchSize(value);
+    Settings::model().set(Settings::Key::BatchSize, value);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/fonts.h"
 #include "platform/updownarrows.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/listsize.h"
 #include "shell/menubars.h"
 #include "shell/menuitems.h"
@@ -16,14 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace
-{
-
-using Settings::HighestClassSize;
-using Settings::LowestClassSize;
-
-} // namespace
 
 MainWindow::MainWindow(Shell &shell) : AppWindow(shell)
 {
@@ -78,6 +71,12 @@ MainWindow::MainWindow(Shell &shell) : AppWindow(shell)
 
     setDefaultButton(m_Support);
 
+    // The field shows the class size however it changes: the arrows, the keys, a load.
+    showClassSize();
+    connect(&Settings::model(), &SettingsModel::changed, this, [this](Settings::Key key) {
+        if (key == Settings::Key::ClassSize)
+            showClassSize();
+    });
     connect(m_UD, &UpDownArrows::up, this, [this] { UD_Up(m_UD); });
     connect(m_UD, &UpDownArrows::down, this, [this] { UD_Down(m_UD); });
     connect(m_MakeList, &QPushButton::clicked, this, [this] { MakeList_Action(m_MakeList); });
@@ -107,22 +106,8 @@ void MainWindow::UD_Down(UpDownArrows *)
 
 void MainWindow::stepClassSize(int steps)
 {
-    const qint32 before = Settings::ClassSize;
-    for (int step = 0; step < qAbs(steps); ++step) {
-        const qint32 shown = Settings::readNumber(m_MaxNo->text());
-        if (steps > 0 && shown < HighestClassSize)
-            Settings::ClassSize += 1;
-        else if (steps < 0 && shown > LowestClassSize)
-            Settings::ClassSize -= 1;
-        else
-            break;
-        showClassSize();
-    }
-    m_MaxNo->update();
-    // The page on screen is what the teacher calls from: it follows the new class size.
-    if (Settings::ClassSize != before)
-        if (NumbersPageWindow *page = shell().openInstance<NumbersPageWindow>())
-            page->ClassSizeChanged();
+    // The setting's range stops the steps where the arrows stop, ten at once as one by one.
+    Settings::model().set(Settings::Key::ClassSize, qint64(Settings::ClassSize) + steps);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -143,17 +128,6 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return AppWindow::eventFilter(watched, event);
-}
-
-void MainWindow::UD_Open(UpDownArrows *)
-{
-    showClassSize();
-}
-
-void MainWindow::Event_Open()
-{
-    UD_Open(m_UD);
-    shell().markBatchSize(Settings::BatchSize);
 }
 
 void MainWindow::MakeList_Action(QPushButton *)

@@ -17,11 +17,9 @@ public:
 
     void UD_Up(UpDownArrows *arrows);
     void UD_Down(UpDownArrows *arrows);
-    void UD_Open(UpDownArrows *arrows);
     void MakeList_Action(QPushButton *button);
     void Support_Action(QPushButton *button);
     void AddMenuHandlers();
-    void Event_Open() override;
     bool FilePrintHelp_Action();
 
     UpDownArrows *UD() const { return m_UD; }
@@ -38,7 +36,7 @@ protected:
 
 private:
     void showClassSize();
-    // steps arrow clicks, up when positive: each as the arrows make it.
+    // steps arrow clicks, up when positive, as the arrows make them.
     void stepClassSize(int steps);
 
     UpDownArrows *m_UD;

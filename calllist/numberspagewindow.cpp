@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 #include "platform/printjob.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/listsize.h"
 #include "shell/menubars.h"
 #include "shell/menuitems.h"
@@ -49,6 +50,11 @@ NumbersPageWindow::NumbersPageWindow(Shell &shell) : AppWindow(shell)
     m_pageArea->setWidget(m_Canvas1);
     m_Canvas1->setPaintHandler([this](Canvas *canvas, Graphics &g) { Canvas1_Paint(canvas, g); });
     makeLists();
+    // The page on screen is what the teacher calls from: it follows the class size.
+    connect(&Settings::model(), &SettingsModel::changed, this, [this](Settings::Key key) {
+        if (key == Settings::Key::ClassSize)
+            showNewLists();
+    });
     AddMenuHandlers();
 }
 
@@ -106,7 +112,7 @@ void NumbersPageWindow::makeLists()
     m_shownLists = NumbersPage::makeLists(m_shownClassSize);
 }
 
-void NumbersPageWindow::ClassSizeChanged()
+void NumbersPageWindow::showNewLists()
 {
     makeLists();
     m_Canvas1->update();

@@ -30,9 +30,6 @@ public:
     const QVector<QVector<qint32>> &shownLists() const { return m_shownLists; }
     qint32 shownClassSize() const { return m_shownClassSize; }
 
-    // The main window's class size changed: the page gets new lists of the new size.
-    void ClassSizeChanged();
-
     // Places the window with its content area 10 to the right of mainWindow's, tops level,
     // as large as the screen's available area lets it be; mainFrame is the main window's
     // frame, taken to be the page's too.
@@ -51,6 +48,8 @@ public:
 private:
     // The page's lists for the class size as it stands, a fresh one for each block.
     void makeLists();
+    // New lists for a new class size, shown and told to screen readers.
+    void showNewLists();
     NumbersPage::ListSource shownListSource() const;
 
     QScrollArea *m_pageArea;

@@ -3,6 +3,7 @@
 #include "settings/settings.h"
 
 #include "platform/services.h"
+#include "settings/settingsmodel.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,9 +18,6 @@
 namespace Settings
 {
 
-qint32 ClassSize = 0;
-qint32 BatchSize = 0;
-qint32 SpeakNumbers = 0;
 Directives gDirectives;
 
 namespace
@@ -267,7 +265,7 @@ QString settingsFilePath(const Folders &folders)
 void resetToStart()
 {
     for (const Setting &setting : Table)
-        *setting.variable = 0;
+        model().setAsRead(setting.key, 0);
     gDirectives.clear();
     keepAsBackup = false;
     saveFailureReported = false;
@@ -292,7 +290,7 @@ bool applyDirectives(size_t first)
     bool named = false;
     for (const Setting &setting : Table) {
         const std::optional<QString> text = lastText(gDirectives, setting.directive, first);
-        *setting.variable = text ? readNumber(*text) : setting.defaultValue;
+        model().setAsRead(setting.key, text ? readNumber(*text) : setting.defaultValue);
         named = named || text.has_value();
     }
     return named;
@@ -302,7 +300,7 @@ QByteArray settingsText()
 {
     QByteArray content;
     for (const Setting &setting : Table)
-        content += directiveLine(setting.directive, QByteArray::number(*setting.variable));
+        content += directiveLine(setting.directive, QByteArray::number(model().value(setting.key)));
     return content;
 }
 

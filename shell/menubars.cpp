@@ -2,6 +2,8 @@
 // the three menu bars: their menus and items, built in code and shared by name
 #include "shell/menubars.h"
 
+#include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/menuitems.h"
 
 #include <QAction>
@@ -153,11 +155,30 @@ MenuBar1::MenuBar1()
 #endif
     addEditMenu(MenuItem::UntitledMenu1, MenuItem::UntitledMenu0);
     addBatchSizeMenu(true);
+    markBatchSize();
+    connect(&Settings::model(), &SettingsModel::changed, this, [this](Settings::Key key) {
+        if (key == Settings::Key::BatchSize)
+            markBatchSize();
+    });
+    // Qt toggles a checkable item as it is chosen; the marks show the batch size, whether
+    // choosing the item changed it or not.
+    for (const BatchSizeItem &entry : BatchSizeItems)
+        connect(item(QLatin1String(entry.name)), &QAction::triggered, this,
+                &MenuBar1::markBatchSize);
 #if VANTRELL_UPDATE_CHECK
     QMenu *update = addMenu(MenuItem::CheckforUpdateMenu, MenuBarModel::tr("Check for Update"));
     addItem(update, MenuItem::CheckforUpdateCheckNow, MenuBarModel::tr("Check Now"));
 #endif
     addHelpMenu();
+}
+
+void MenuBar1::markBatchSize()
+{
+    const int value = Settings::BatchSize;
+    if (!batchSizeItemFor(value))
+        return;
+    for (const BatchSizeItem &entry : BatchSizeItems)
+        item(QLatin1String(entry.name))->setChecked(entry.value == value);
 }
 
 MenuBar2::MenuBar2()

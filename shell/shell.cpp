@@ -68,14 +68,6 @@ void Shell::watch(MenuBarModel &bar)
             [this](const QString &name, QAction *item) { route(name, frontmostWindow(item)); });
 }
 
-void Shell::markBatchSize(int value)
-{
-    if (!batchSizeItemFor(value))
-        return;
-    for (const BatchSizeItem &entry : BatchSizeItems)
-        menuBar1().item(QLatin1String(entry.name))->setChecked(entry.value == value);
-}
-
 void Shell::AddMenuHandler(const QString &name, MenuHandler handler)
 {
     m_handlers.insert(name, std::move(handler));

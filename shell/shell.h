@@ -45,10 +45,6 @@ public:
     MenuBar2 &menuBar2();
     MenuBar3 &menuBar3();
 
-    // Puts the check mark of the main menu bar's Batch Size menu on the item for value,
-    // and off the others; a value no item offers changes nothing.
-    void markBatchSize(int value);
-
     // An application-level menu handler, run after the frontmost window's unless that one
     // finished the command.
     void AddMenuHandler(const QString &name, MenuHandler handler);

@@ -17,6 +17,7 @@
 #include "platform/qtprinting.h"
 #include "platform/qtservices.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/menuitems.h"
 #include "support/fakes.h"
 
@@ -161,8 +162,8 @@ int main(int argc, char *argv[])
     App app(services);
     app.setQuitAction([] {});
     app.start();
-    Settings::ClassSize = parser.value(classOption).toInt();
-    Settings::BatchSize = parser.value(batchOption).toInt();
+    Settings::model().setAsRead(Settings::Key::ClassSize, parser.value(classOption).toInt());
+    Settings::model().setAsRead(Settings::Key::BatchSize, parser.value(batchOption).toInt());
     if (parser.isSet(stopOption))
         fakes.progress.cancelAfter = parser.value(stopOption).toInt();
     MainWindow *main = app.openInstance<MainWindow>();

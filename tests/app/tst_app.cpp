@@ -8,7 +8,9 @@
 #include "calllist/numberspagewindow.h"
 #include "help/aboutbox.h"
 #include "help/helpwindow.h"
+#include "platform/updownarrows.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/listsize.h"
 #include "shell/menubars.h"
 #include "shell/menuitems.h"
@@ -30,6 +32,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -158,6 +162,9 @@ private slots:
     void batchSizeCommand_data();
     void batchSizeCommand();
     void numbersPageChoiceMovesMainMark();
+    void classSizeChangeReachesEveryWindow_data();
+    void classSizeChangeReachesEveryWindow();
+    void batchSizeMarksFollowTheSetting();
     void routing_data();
     void routing();
     void chosenItemReachesItsWindow();
@@ -300,6 +307,90 @@ void TestApp::numbersPageChoiceMovesMainMark()
     QCOMPARE(Settings::BatchSize, 40);
     QCOMPARE(checkedBatchItems(h.app), QStringList{MenuItem::BatchSizeBingoSheetsC});
     QVERIFY(!h.app.menuBar2().item(MenuItem::BatchSizeBingoSheetsC)->isChecked());
+}
+
+void TestApp::classSizeChangeReachesEveryWindow_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QStringList>("checked"); // the batch-size marks after it
+    const QStringList one{MenuItem::BatchSizeBingoSheet};
+    QTest::newRow("the main window's up arrow") << "arrow" << 43 << one;
+    QTest::newRow("Page Up in the class-size field") << "page up" << 52 << one;
+    QTest::newRow("the settings file loaded again")
+        << "load" << 30 << QStringList{MenuItem::BatchSizeBingoSheetsB};
+    QTest::newRow("the setting itself, no window involved") << "setting" << 60 << one;
+}
+
+void TestApp::classSizeChangeReachesEveryWindow()
+{
+    QFETCH(QString, change);
+    QFETCH(int, expected);
+    QFETCH(QStringList, checked);
+    Harness h;
+    h.app.start();
+    auto *main = h.app.openInstance<MainWindow>();
+    main->MakeList()->click();
+    NumbersPageWindow *page = h.app.openInstance<NumbersPageWindow>();
+    QVERIFY(page);
+    h.app.route(MenuItem::FileBingoCaller, nullptr);
+    CallerWindow *caller = h.app.openInstance<CallerWindow>();
+    QVERIFY(caller);
+    QCOMPARE(caller->game().classSize(), 42);
+    QSignalSpy told(&Settings::model(), &SettingsModel::changed);
+
+    if (change == QLatin1String("arrow")) {
+        QTest::mouseClick(main->UD()->upButton(), Qt::LeftButton);
+    } else if (change == QLatin1String("page up")) {
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        main->MaxNo()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), main->MaxNo());
+        QTest::keyClick(main->MaxNo(), Qt::Key_PageUp);
+    } else if (change == QLatin1String("load")) {
+        writeFile(h.settingsPath(), "#ClassSize 30\n#BatchSize 20\n");
+        Settings::loadPrefs(h.fakes.folders);
+    } else {
+        Settings::model().set(Settings::Key::ClassSize, expected);
+    }
+
+    // Told once, however many steps the change took.
+    QCOMPARE(told.count(), change == QLatin1String("load") ? 2 : 1);
+    QCOMPARE(told.first().first().value<Settings::Key>(), Settings::Key::ClassSize);
+    QCOMPARE(Settings::ClassSize, expected);
+    QCOMPARE(main->MaxNo()->text(), QString::number(expected));
+    QCOMPARE(checkedBatchItems(h.app), checked);
+    // The open page shows new lists of the new size.
+    QCOMPARE(page->shownClassSize(), expected);
+    QVERIFY(!page->shownLists().isEmpty());
+    for (const QVector<qint32> &list : page->shownLists()) {
+        QVector<qint32> sorted = list;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(sorted.size(), expected);
+        QCOMPARE(sorted.first(), 1);
+        QCOMPARE(sorted.last(), expected);
+    }
+    // The caller's game goes on as it was; its next game is of the new size.
+    QCOMPARE(caller->game().classSize(), 42);
+    caller->newGame();
+    QCOMPARE(caller->game().classSize(), expected);
+}
+
+void TestApp::batchSizeMarksFollowTheSetting()
+{
+    Harness h;
+    h.app.start();
+    QCOMPARE(checkedBatchItems(h.app), QStringList{MenuItem::BatchSizeBingoSheet});
+    Settings::model().set(Settings::Key::BatchSize, 40);
+    QCOMPARE(checkedBatchItems(h.app), QStringList{MenuItem::BatchSizeBingoSheetsC});
+    // A size no item offers leaves the last mark where it was.
+    Settings::model().set(Settings::Key::BatchSize, 7);
+    QCOMPARE(checkedBatchItems(h.app), QStringList{MenuItem::BatchSizeBingoSheetsC});
+    Settings::model().setAsRead(Settings::Key::BatchSize, 5);
+    QCOMPARE(checkedBatchItems(h.app), QStringList{MenuItem::BatchSizeBingoSheets});
+    // A menu bar made later marks the batch size of the moment.
+    const MenuBar1 later;
+    QVERIFY(later.item(MenuItem::BatchSizeBingoSheets)->isChecked());
 }
 
 void TestApp::routing_data()

@@ -8,6 +8,7 @@
 #include "calllist/mainwindow.h"
 #include "platform/qtservices.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/menuitems.h"
 #include "support/boxwatcher.h"
 #include "support/fakes.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 
 namespace
@@ -129,6 +131,8 @@ private slots:
     void everyCallShowsWhole();
     void speaksEachCall_data();
     void speaksEachCall();
+    void speakNumbersBoxFollowsTheSetting_data();
+    void speakNumbersBoxFollowsTheSetting();
     void speakNumbersIsRemembered_data();
     void speakNumbersIsRemembered();
     void newGameAsksFirst_data();
@@ -176,7 +180,7 @@ void TestCallerWindow::refusesAClassSizeNoListHolds()
     QFETCH(bool, opens);
     Harness h;
     h.app.start();
-    Settings::ClassSize = classSize;
+    Settings::model().setAsRead(Settings::Key::ClassSize, classSize);
     CallerWindow *window = h.open();
     QCOMPARE(window != nullptr, opens);
     if (opens) {
@@ -269,7 +273,7 @@ void TestCallerWindow::accessibleNames()
 void TestCallerWindow::allCalledStopsCalling()
 {
     Harness h;
-    Settings::ClassSize = 3;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 3);
     CallerWindow *window = h.open();
     QVERIFY(window);
     QVERIFY(!window->undoButton()->isEnabled());
@@ -350,7 +354,7 @@ void TestCallerWindow::numberFillsTheWindow()
     QFETCH(QSize, size);
     QFETCH(double, digits);
     Harness h;
-    Settings::ClassSize = classSize;
+    Settings::model().setAsRead(Settings::Key::ClassSize, classSize);
     CallerWindow *window = h.open();
     QVERIFY(window);
     if (size.isEmpty()) {
@@ -401,7 +405,7 @@ void TestCallerWindow::historyReachesTheNewestCall()
     QFETCH(QSize, size);
     QFETCH(bool, scrolls);
     Harness h;
-    Settings::ClassSize = 99;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 99);
     CallerWindow *window = h.open();
     QVERIFY(window);
     window->resize(size);
@@ -467,6 +471,38 @@ void TestCallerWindow::speaksEachCall_data()
         << 1 << false << english << false << false;
 }
 
+void TestCallerWindow::speakNumbersBoxFollowsTheSetting_data()
+{
+    QTest::addColumn<bool>("engine");
+    QTest::newRow("with a voice") << true;
+    QTest::newRow("without a voice") << false;
+}
+
+void TestCallerWindow::speakNumbersBoxFollowsTheSetting()
+{
+    QFETCH(bool, engine);
+    Harness h;
+    h.fakes.speech.available = engine;
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    QCheckBox *box = window->speakNumbers();
+    QVERIFY(!box->isChecked());
+
+    // A change of the setting made elsewhere shows in the box; without a voice it stays off.
+    Settings::model().setAsRead(Settings::Key::SpeakNumbers, 1);
+    QCOMPARE(box->isChecked(), engine);
+    Settings::model().set(Settings::Key::SpeakNumbers, 0);
+    QVERIFY(!box->isChecked());
+    if (!engine)
+        return;
+    // And the box changes the setting, told once.
+    QSignalSpy told(&Settings::model(), &SettingsModel::changed);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(box->isChecked());
+    QCOMPARE(Settings::SpeakNumbers, 1);
+    QCOMPARE(told.count(), 1);
+}
+
 void TestCallerWindow::speaksEachCall()
 {
     QFETCH(int, setting);
@@ -475,7 +511,7 @@ void TestCallerWindow::speaksEachCall()
     QFETCH(bool, checkByHand);
     QFETCH(bool, speaks);
     Harness h;
-    Settings::SpeakNumbers = setting;
+    Settings::model().setAsRead(Settings::Key::SpeakNumbers, setting);
     h.fakes.speech.available = engine;
     h.fakes.speech.voice = voice;
     CallerWindow *window = h.open();
@@ -563,7 +599,7 @@ void TestCallerWindow::newGameAsksFirst()
         window->callNext();
     const CallerGame before = window->game();
     h.fakes.dialogs.answers = {Dialogs::Button(answer)};
-    Settings::ClassSize = 30; // the arrows moved meanwhile
+    Settings::model().setAsRead(Settings::Key::ClassSize, 30); // the arrows moved meanwhile
 
     QTest::mouseClick(window->newGameButton(), Qt::LeftButton);
     if (question.isEmpty()) {
@@ -628,7 +664,7 @@ void TestCallerWindow::gameKeepsItsClassSize()
     for (int i = 0; i < 3; ++i)
         window->callNext();
     const CallerGame game = window->game();
-    Settings::ClassSize = 30;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 30);
     QVERIFY(window->close());
 
     window = h.open();
@@ -638,7 +674,7 @@ void TestCallerWindow::gameKeepsItsClassSize()
     QCOMPARE(shownWrongly(*window), QString());
 
     // A class size no list holds (only a hand-edited file gets one) starts no game.
-    Settings::ClassSize = 0;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 0);
     h.fakes.dialogs.answers = {Dialogs::ActionButton};
     window->newGame();
     QCOMPARE(h.fakes.dialogs.messages.size(), 1);

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "platform/updownarrows.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
 
@@ -56,8 +57,8 @@ void TestWindow1::arrows()
     QFETCH(int, expected);
     FakeServices fakes;
     App app(fakes.services());
-    Settings::ClassSize = start;
-    Settings::BatchSize = 1;
+    Settings::model().setAsRead(Settings::Key::ClassSize, start);
+    Settings::model().setAsRead(Settings::Key::BatchSize, 1);
     auto *window = app.instance<MainWindow>();
     QCOMPARE(window->MaxNo()->text(), QString::number(start));
 
@@ -75,7 +76,7 @@ void TestWindow1::arrowButtonsStep()
 {
     FakeServices fakes;
     App app(fakes.services());
-    Settings::ClassSize = 42;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 42);
     auto *window = app.instance<MainWindow>();
     QTest::mouseClick(window->UD()->upButton(), Qt::LeftButton);
     QTest::mouseClick(window->UD()->upButton(), Qt::LeftButton);
@@ -88,7 +89,7 @@ void TestWindow1::controls()
 {
     FakeServices fakes;
     App app(fakes.services());
-    Settings::ClassSize = 42;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 42);
     auto *window = app.instance<MainWindow>();
 
     // Blank but not empty: an empty title is replaced by the application's name.
@@ -206,7 +207,7 @@ void TestWindow1::keys()
     FakeServices fakes;
     App app(fakes.services());
     app.setQuitAction([] {});
-    Settings::ClassSize = start;
+    Settings::model().setAsRead(Settings::Key::ClassSize, start);
     auto *window = app.instance<MainWindow>();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));

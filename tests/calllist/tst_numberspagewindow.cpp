@@ -14,6 +14,7 @@
 #include "help/aboutbox.h"
 #include "help/helpwindow.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/listsize.h"
 #include "shell/menuitems.h"
 
@@ -261,7 +262,7 @@ void TestWindow2::prepareListForAClassSizeBeyondAnyListIsRefused()
     QFETCH(int, classSize);
     QFETCH(bool, opens);
     Program program;
-    Settings::ClassSize = classSize;
+    Settings::model().setAsRead(Settings::Key::ClassSize, classSize);
     NumbersPageWindow *page = program.prepareList();
     QCOMPARE(page != nullptr, opens);
     QCOMPARE(program.fakes.dialogs.messages.size(), opens ? 0 : 1);
@@ -303,7 +304,7 @@ void TestWindow2::pageWindow()
 void TestWindow2::listsAreMadeWhenThePageOpens()
 {
     Program program;
-    Settings::ClassSize = 42;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 42);
     NumbersPageWindow *page = program.prepareList();
     const QVector<QVector<qint32>> lists = page->shownLists();
     QCOMPARE(page->shownClassSize(), 42);
@@ -361,8 +362,7 @@ void TestWindow2::classSizeChangeRemakesThePage()
     QFETCH(int, ups);
     QFETCH(int, blocks);
     Program program;
-    Settings::ClassSize = start;
-    program.main()->UD_Open(program.main()->UD());
+    Settings::model().setAsRead(Settings::Key::ClassSize, start);
     NumbersPageWindow *page = program.prepareList();
     QVERIFY(QTest::qWaitForWindowExposed(page));
     const QVector<QVector<qint32>> opened = page->shownLists();
@@ -600,7 +600,7 @@ void TestWindow2::printNumbersPageIntoAPdf()
     QFETCH(int, classSize);
     QTemporaryDir dir;
     Program program;
-    Settings::ClassSize = classSize;
+    Settings::model().setAsRead(Settings::Key::ClassSize, classSize);
     program.fakes.printing.mode = FakePrinting::Pdf;
     program.fakes.printing.pdfPath = dir.filePath(QStringLiteral("numbers.pdf"));
     NumbersPageWindow *page = program.prepareList();
@@ -654,7 +654,7 @@ void TestWindow2::printedPageFitsThePrintableArea()
     QFETCH(bool, smaller);
     QTemporaryDir dir;
     Program program;
-    Settings::ClassSize = 99;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 99);
     program.fakes.printing.mode = FakePrinting::Pdf;
     program.fakes.printing.pdfPath = dir.filePath(QStringLiteral("numbers.pdf"));
     program.fakes.printing.pageSize = paper;

@@ -8,6 +8,7 @@
 #include "cards/bingoprint.h"
 #include "platform/paintergraphics.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/menubars.h"
 #include "shell/menuitems.h"
 
@@ -244,8 +245,8 @@ void TestBingoPrint::settingsThatCannotPrintAreRefusedBeforeTheDialog()
     QFETCH(int, classSize);
     QFETCH(int, batchSize);
     QFETCH(QString, named);
-    Settings::ClassSize = classSize;
-    Settings::BatchSize = batchSize;
+    Settings::model().setAsRead(Settings::Key::ClassSize, classSize);
+    Settings::model().setAsRead(Settings::Key::BatchSize, batchSize);
     FakeServices fakes;
     App app(fakes.services());
     app.route(MenuItem::FilePrintBingoCardBatch, nullptr);
@@ -272,8 +273,8 @@ void TestBingoPrint::menuItemPrintsFromBothMenuBars_data()
 void TestBingoPrint::menuItemPrintsFromBothMenuBars()
 {
     QFETCH(int, bar);
-    Settings::ClassSize = 42;
-    Settings::BatchSize = 1;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 42);
+    Settings::model().setAsRead(Settings::Key::BatchSize, 1);
     FakeServices fakes;
     App app(fakes.services());
     MenuBarModel &menus = bar == 1 ? static_cast<MenuBarModel &>(app.menuBar1())

@@ -9,6 +9,7 @@
 #include "help/helpwindow.h"
 #include "platform/updownarrows.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/menubars.h"
 #include "shell/menuitems.h"
 #include "support/fakes.h"
@@ -192,7 +193,7 @@ void TestHelp::statedClassSizeRangeIsTheArrows()
     QVERIFY(stated.hasMatch());
     FakeServices fakes;
     App app(fakes.services());
-    Settings::ClassSize = 42;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 42);
     MainWindow *main = app.instance<MainWindow>();
     // Click an arrow until the class size stops changing.
     const auto clickToTheEnd = [](QToolButton *arrow) {

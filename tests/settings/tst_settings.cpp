@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // the settings file: the directive reader, reading numbers, loading and saving the settings
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 
 #include "support/fakeseams.h"
 #include "support/testenv.h"
@@ -344,15 +345,16 @@ void TestPrefModule::savedFileReadsBack()
     QFETCH(int, classSize);
     QFETCH(int, batchSize);
     TempFolders folders;
-    Settings::ClassSize = classSize;
-    Settings::BatchSize = batchSize;
+    Settings::model().setAsRead(Settings::Key::ClassSize, classSize);
+    Settings::model().setAsRead(Settings::Key::BatchSize, batchSize);
     QVERIFY(Settings::savePrefs(folders));
 
     const QByteArray expected = "#ClassSize " + QByteArray::number(classSize) + "\n#BatchSize " +
                                 QByteArray::number(batchSize) + "\n#SpeakNumbers 0\n";
     QCOMPARE(readFile(Settings::settingsFilePath(folders)), expected);
 
-    Settings::ClassSize = Settings::BatchSize = 0;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 0);
+    Settings::model().setAsRead(Settings::Key::BatchSize, 0);
     Settings::loadPrefs(folders);
     QCOMPARE(Settings::ClassSize, classSize);
     QCOMPARE(Settings::BatchSize, batchSize);
@@ -380,7 +382,7 @@ void TestPrefModule::everySettingRoundTrips()
                              : rule == 1 ? setting.lowest
                              : rule == 2 ? setting.highest
                                          : -1000 - index;
-        *setting.variable = value;
+        Settings::model().setAsRead(setting.key, value);
         values << value;
         expected += "#" + QByteArray(setting.directive) + " " + QByteArray::number(value) + "\n";
         ++index;
@@ -390,11 +392,11 @@ void TestPrefModule::everySettingRoundTrips()
 
     Settings::resetToStart();
     for (const Settings::Setting &setting : Settings::Table)
-        QCOMPARE(*setting.variable, 0);
+        QCOMPARE(Settings::model().value(setting.key), 0);
     Settings::loadPrefs(folders);
     index = 0;
     for (const Settings::Setting &setting : Settings::Table)
-        QCOMPARE(*setting.variable, values.at(index++));
+        QCOMPARE(Settings::model().value(setting.key), values.at(index++));
 }
 
 void TestPrefModule::missingDirectiveTakesItsDefault_data()
@@ -422,7 +424,7 @@ void TestPrefModule::missingDirectiveTakesItsDefault()
     index = 0;
     for (const Settings::Setting &setting : Settings::Table) {
         const qint32 expected = setting.defaultValue + (index++ == missing ? 0 : 7);
-        QVERIFY2(*setting.variable == expected, setting.directive);
+        QVERIFY2(Settings::model().value(setting.key) == expected, setting.directive);
     }
 }
 
@@ -430,8 +432,8 @@ void TestPrefModule::saveCreatesPreferencesFolder()
 {
     TempFolders folders;
     folders.preferences = QDir(folders.root.path()).filePath("not/yet/there");
-    Settings::ClassSize = 50;
-    Settings::BatchSize = 5;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 50);
+    Settings::model().setAsRead(Settings::Key::BatchSize, 5);
     QVERIFY(Settings::savePrefs(folders));
     QCOMPARE(readFile(Settings::settingsFilePath(folders)),
              QByteArray("#ClassSize 50\n#BatchSize 5\n#SpeakNumbers 0\n"));
@@ -448,8 +450,8 @@ void TestPrefModule::failedSaveKeepsOldFile()
 {
     QFETCH(QString, fault);
     TempFolders folders;
-    Settings::ClassSize = 77;
-    Settings::BatchSize = 20;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 77);
+    Settings::model().setAsRead(Settings::Key::BatchSize, 20);
     QString keptPath;
     if (fault == "folder") {
         // Root may write anywhere; a folder in the file's place stops even root.
@@ -464,13 +466,13 @@ void TestPrefModule::failedSaveKeepsOldFile()
 
     QVector<qint32> before;
     for (const Settings::Setting &setting : Settings::Table)
-        before << *setting.variable;
+        before << Settings::model().value(setting.key);
     QVERIFY(!Settings::savePrefs(folders));
     QCOMPARE(readFile(keptPath), QByteArray("kept"));
     // The choices stay in memory: a later save may still keep them.
     int index = 0;
     for (const Settings::Setting &setting : Settings::Table)
-        QCOMPARE(*setting.variable, before.at(index++));
+        QCOMPARE(Settings::model().value(setting.key), before.at(index++));
     QVERIFY(Settings::extractDirectives(Settings::settingsFilePath(folders)) == false);
 }
 
@@ -637,13 +639,13 @@ void TestPrefModule::unreadableFileKeptAsBackup()
     writeFile(path, content);
 
     Settings::loadPrefs(folders);
-    Settings::ClassSize = 33;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 33);
     QVERIFY(Settings::savePrefs(folders));
     QCOMPARE(QFile::exists(backup), kept);
     if (kept)
         QCOMPARE(readFile(backup), content);
     // The next save replaces the settings, not the backup.
-    Settings::ClassSize = 34;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 34);
     QVERIFY(Settings::savePrefs(folders));
     QCOMPARE(QFile::exists(backup), kept);
     if (kept)
@@ -749,8 +751,8 @@ void TestPrefModule::saveReplacesLinkToSpecialFile()
     QVERIFY(QFile::link(target, path));
     const QFileInfo before(target);
 
-    Settings::ClassSize = 30;
-    Settings::BatchSize = 10;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 30);
+    Settings::model().setAsRead(Settings::Key::BatchSize, 10);
     QVERIFY(Settings::savePrefs(folders));
     const QFileInfo after(target);
     QVERIFY(after.exists());

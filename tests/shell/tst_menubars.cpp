@@ -7,6 +7,7 @@
 #include "calllist/numberspagewindow.h"
 #include "help/helpwindow.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/menubars.h"
 #include "shell/menuitems.h"
 #include "support/fakes.h"
@@ -297,7 +298,7 @@ void TestMenuBars::everyItemDoesWhatItSays()
         Program p;
         QVERIFY(p.open(window));
         // A size no item offers: every batch size is then a change.
-        Settings::BatchSize = 7;
+        Settings::model().setAsRead(Settings::Key::BatchSize, 7);
         QPointer<QLineEdit> field = new QLineEdit(p.window->centralWidget());
         field->show();
         field->setFocus();
@@ -433,7 +434,7 @@ void TestMenuBars::batchSizeCaptionsNameTheSheetsChosen()
         QVERIFY2(match.hasMatch(), qPrintable(item->text()));
         const int number = (match.captured(1) + match.captured(2)).toInt();
         QCOMPARE(QRegularExpression(manySheets).match(item->text()).hasMatch(), number != 1);
-        Settings::BatchSize = 0;
+        Settings::model().setAsRead(Settings::Key::BatchSize, 0);
         item->trigger();
         QCOMPARE(Settings::BatchSize, number);
         offered << number;

@@ -3,6 +3,7 @@
 // a load unchanged
 #include "fuzz/fuzzcheck.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 
 #include <QBuffer>
 #include <cstdint>
@@ -15,7 +16,7 @@ std::vector<qint32> settingValues()
 {
     std::vector<qint32> values;
     for (const Settings::Setting &setting : Settings::Table)
-        values.push_back(*setting.variable);
+        values.push_back(Settings::model().value(setting.key));
     return values;
 }
 
