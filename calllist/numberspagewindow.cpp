@@ -36,34 +36,32 @@ NumbersPageWindow::NumbersPageWindow(Shell &shell) : AppWindow(shell)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pageArea);
 
-    m_Canvas1 = new Canvas;
-    m_Canvas1->setObjectName(QStringLiteral("Canvas1"));
-    m_Canvas1->setGeometry(0, 0, NumbersPage::Width, NumbersPage::Height);
+    m_canvas = new Canvas;
+    m_canvas->setObjectName(QStringLiteral("Canvas1"));
+    m_canvas->setGeometry(0, 0, NumbersPage::Width, NumbersPage::Height);
     // The page is paper in every theme, as the picture and the printout are.
-    QPalette paper = m_Canvas1->palette();
+    QPalette paper = m_canvas->palette();
     paper.setColor(QPalette::Window, Qt::white);
     paper.setColor(QPalette::WindowText, Qt::black);
-    m_Canvas1->setPalette(paper);
-    m_Canvas1->setAccessibleName(tr("Bingo Numbers"));
-    m_Canvas1->setAccessibleText(
+    m_canvas->setPalette(paper);
+    m_canvas->setAccessibleName(tr("Bingo Numbers"));
+    m_canvas->setAccessibleText(
         [this] { return NumbersPage::text(m_shownClassSize, m_shownLists); });
-    m_pageArea->setWidget(m_Canvas1);
-    m_Canvas1->setPaintHandler([this](Canvas *canvas, Graphics &g) { Canvas1_Paint(canvas, g); });
+    m_pageArea->setWidget(m_canvas);
+    m_canvas->setPaintHandler([this](Canvas *, Graphics &g) { paintPage(g); });
     makeLists();
     // The page on screen is what the teacher calls from: it follows the class size.
     connect(&Settings::model(), &SettingsModel::changed, this, [this](Settings::Key key) {
         if (key == Settings::Key::ClassSize)
             showNewLists();
     });
-    AddMenuHandlers();
+    addMenuHandlers();
 }
 
-void NumbersPageWindow::AddMenuHandlers()
+void NumbersPageWindow::addMenuHandlers()
 {
-    AddMenuHandler(MenuItem::PrintNumbersPrintNow,
-                   [this] { return PrintNumbersPrintNow_Action(); });
-    AddMenuHandler(MenuItem::FilePrintNumbersPage,
-                   [this] { return FilePrintNumbersPage_Action(); });
+    AddMenuHandler(MenuItem::PrintNumbersPrintNow, [this] { return saveAndOpenPicture(); });
+    AddMenuHandler(MenuItem::FilePrintNumbersPage, [this] { return printPage(); });
 }
 
 QRect NumbersPageWindow::placement(QPoint beside, QSize full, const QMargins &frame,
@@ -115,8 +113,8 @@ void NumbersPageWindow::makeLists()
 void NumbersPageWindow::showNewLists()
 {
     makeLists();
-    m_Canvas1->update();
-    m_Canvas1->textChanged();
+    m_canvas->update();
+    m_canvas->textChanged();
 }
 
 NumbersPage::ListSource NumbersPageWindow::shownListSource() const
@@ -126,12 +124,12 @@ NumbersPage::ListSource NumbersPageWindow::shownListSource() const
     };
 }
 
-void NumbersPageWindow::Canvas1_Paint(Canvas *, Graphics &g)
+void NumbersPageWindow::paintPage(Graphics &g)
 {
     NumbersPage::paint(g, m_shownClassSize, shell().addresses().MakerWebAddress, shownListSource());
 }
 
-bool NumbersPageWindow::FilePrintNumbersPage_Action()
+bool NumbersPageWindow::printPage()
 {
     // Sharp on paper where the picture prints soft: the same drawing, as vector text.
     printThroughDialog(shell().services(), tr("Vantrell Numbers"),
@@ -143,7 +141,7 @@ bool NumbersPageWindow::FilePrintNumbersPage_Action()
     return true;
 }
 
-bool NumbersPageWindow::PrintNumbersPrintNow_Action()
+bool NumbersPageWindow::saveAndOpenPicture()
 {
     const Services &services = shell().services();
     const QString desktop = services.folders->Desktop();

@@ -17,13 +17,15 @@ class NumbersPageWindow : public AppWindow
 public:
     explicit NumbersPageWindow(Shell &shell);
 
-    void Canvas1_Paint(Canvas *canvas, Graphics &g);
-    void AddMenuHandlers();
-    bool PrintNumbersPrintNow_Action();
-    // Prints the page's lists through the print dialog, drawn as the page draws itself.
-    bool FilePrintNumbersPage_Action();
+    // Draws the page's lists, as the canvas shows them.
+    void paintPage(Graphics &g);
+    // Make Screenshot > Do It Now: the page as a picture on the desktop, opened for printing.
+    bool saveAndOpenPicture();
+    // File > Print Numbers Page: the page's lists through the print dialog, drawn as the page
+    // draws itself.
+    bool printPage();
 
-    Canvas *Canvas1() const { return m_Canvas1; }
+    Canvas *canvas() const { return m_canvas; }
 
     // What the page shows, block by block, and the class size it shows them for: made when
     // the page opens and kept, so that every repaint, the picture and the printout agree.
@@ -46,6 +48,7 @@ public:
     static QString pictureFileName() { return QStringLiteral("Vantrell Numbers.jpg"); }
 
 private:
+    void addMenuHandlers();
     // The page's lists for the class size as it stands, a fresh one for each block.
     void makeLists();
     // New lists for a new class size, shown and told to screen readers.
@@ -53,7 +56,7 @@ private:
     NumbersPage::ListSource shownListSource() const;
 
     QScrollArea *m_pageArea;
-    Canvas *m_Canvas1;
+    Canvas *m_canvas;
     QVector<QVector<qint32>> m_shownLists;
     qint32 m_shownClassSize = 0;
 };

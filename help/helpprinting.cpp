@@ -14,7 +14,7 @@ bool printHelpText(Shell &shell)
     // What the open help window shows, or else the help text itself: the window is never
     // opened only to be read, which would flash it on the screen.
     const HelpWindow *open = shell.openInstance<HelpWindow>();
-    const QString text = open ? open->Text() : HelpWindow::HelpText();
+    const QString text = open ? open->shownText() : HelpWindow::HelpText();
 
     printThroughDialog(services, HelpWindow::tr("Vantrell Help"),
                        HelpWindow::tr("The help text could not be printed. %1"),

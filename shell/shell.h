@@ -24,7 +24,7 @@ class Shell : public QObject
 {
     Q_OBJECT
 public:
-    using MenuHandler = std::function<bool()>;
+    using MenuHandler = std::function<void()>;
 
     explicit Shell(const Services &services, QObject *parent = nullptr);
     ~Shell() override;
@@ -89,6 +89,6 @@ template <class W> W *Shell::instance()
     auto *window = new W(*this);
     m_windows.add(W::staticMetaObject.className(), window);
     window->show();
-    window->Event_Open();
+    window->opened();
     return window;
 }

@@ -173,7 +173,7 @@ int main(int argc, char *argv[])
             app.route(MenuItem::FilePrintBingoCardBatch, main);
             reportFit(page, CardSheet::extent(), printing.printable);
         } else if (page == QLatin1String("numbers")) {
-            main->MakeList()->click();
+            main->prepareListButton()->click();
             NumbersPageWindow *numbers = app.openInstance<NumbersPageWindow>();
             if (!numbers)
                 return fail(QStringLiteral("the numbers page did not open"));

@@ -62,7 +62,7 @@ public:
             return result;
         });
     }
-    void Event_Open() override { ++opens; }
+    void opened() override { ++opens; }
     int calls = 0;
     int opens = 0;
 };
@@ -188,7 +188,7 @@ void TestApp::firstStart()
     auto *main = h.app.openInstance<MainWindow>();
     QVERIFY(main);
     QVERIFY(main->isVisible());
-    QCOMPARE(main->MaxNo()->text(), QStringLiteral("42"));
+    QCOMPARE(main->classSizeField()->text(), QStringLiteral("42"));
     QCOMPARE(Settings::BatchSize, 1);
     QCOMPARE(checkedBatchItems(h.app), QStringList{MenuItem::BatchSizeBingoSheet});
 }
@@ -214,7 +214,7 @@ void TestApp::loadedBatchSizeMarks()
     Harness h;
     writeFile(h.settingsPath(), settings);
     h.app.start();
-    QCOMPARE(h.app.openInstance<MainWindow>()->MaxNo()->text(), shownClassSize);
+    QCOMPARE(h.app.openInstance<MainWindow>()->classSizeField()->text(), shownClassSize);
     QCOMPARE(checkedBatchItems(h.app), checked);
 }
 
@@ -238,7 +238,7 @@ void TestApp::scaleFactor()
     Harness h;
     h.fakes.screen.present = screen;
     h.fakes.screen.factor = factor;
-    h.app.Event_Open();
+    h.app.loadSettings();
     QCOMPARE(h.app.scaleFactor(), expected);
     // The settings load runs whatever the screen.
     QCOMPARE(Settings::ClassSize, 42);
@@ -249,7 +249,7 @@ void TestApp::closingMainWindowSavesAndQuits()
     Harness h;
     h.app.start();
     auto *main = h.app.openInstance<MainWindow>();
-    main->UD_Down(main->UD());
+    main->classSizeDown();
     h.app.route(MenuItem::BatchSizeBingoSheetsA, main);
 
     QVERIFY(main->close());
@@ -259,7 +259,7 @@ void TestApp::closingMainWindowSavesAndQuits()
     QVERIFY(!h.app.openInstance<MainWindow>());
 
     // The application's close writes the same again.
-    h.app.Event_Close();
+    h.app.saveSettings();
     QCOMPARE(readFile(h.settingsPath()),
              QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n"));
 }
@@ -330,7 +330,7 @@ void TestApp::classSizeChangeReachesEveryWindow()
     Harness h;
     h.app.start();
     auto *main = h.app.openInstance<MainWindow>();
-    main->MakeList()->click();
+    main->prepareListButton()->click();
     NumbersPageWindow *page = h.app.openInstance<NumbersPageWindow>();
     QVERIFY(page);
     h.app.route(MenuItem::FileBingoCaller, nullptr);
@@ -340,13 +340,13 @@ void TestApp::classSizeChangeReachesEveryWindow()
     QSignalSpy told(&Settings::model(), &SettingsModel::changed);
 
     if (change == QLatin1String("arrow")) {
-        QTest::mouseClick(main->UD()->upButton(), Qt::LeftButton);
+        QTest::mouseClick(main->classSizeArrows()->upButton(), Qt::LeftButton);
     } else if (change == QLatin1String("page up")) {
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main));
-        main->MaxNo()->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), main->MaxNo());
-        QTest::keyClick(main->MaxNo(), Qt::Key_PageUp);
+        main->classSizeField()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), main->classSizeField());
+        QTest::keyClick(main->classSizeField(), Qt::Key_PageUp);
     } else if (change == QLatin1String("load")) {
         writeFile(h.settingsPath(), "#ClassSize 30\n#BatchSize 20\n");
         Settings::loadPrefs(h.fakes.folders);
@@ -358,7 +358,7 @@ void TestApp::classSizeChangeReachesEveryWindow()
     QCOMPARE(told.count(), change == QLatin1String("load") ? 2 : 1);
     QCOMPARE(told.first().first().value<Settings::Key>(), Settings::Key::ClassSize);
     QCOMPARE(Settings::ClassSize, expected);
-    QCOMPARE(main->MaxNo()->text(), QString::number(expected));
+    QCOMPARE(main->classSizeField()->text(), QString::number(expected));
     QCOMPARE(checkedBatchItems(h.app), checked);
     // The open page shows new lists of the new size.
     QCOMPARE(page->shownClassSize(), expected);
@@ -411,7 +411,7 @@ void TestApp::routing()
     QFETCH(int, windowCalls);
     QFETCH(int, batchSize);
     Harness h;
-    h.app.Event_Open();
+    h.app.loadSettings();
     ProbeWindow window(h.app);
     if (windowHandles)
         window.handle(MenuItem::BatchSizeBingoSheetsA, windowResult);
@@ -427,7 +427,7 @@ void TestApp::routing()
 void TestApp::chosenItemReachesItsWindow()
 {
     Harness h;
-    h.app.Event_Open();
+    h.app.loadSettings();
     ProbeWindow window(h.app);
     window.attachMenuBar(h.app.menuBar2());
     window.handle(MenuItem::PrintNumbersPrintNow, true);
@@ -513,8 +513,8 @@ void TestApp::darkThemeKeepsTextReadable()
 
     // The numbers page is paper whatever the theme: black on white.
     if (window == "MainWindow") {
-        h.app.openInstance<MainWindow>()->MakeList()->click();
-        const Looks page = looksOf(h.app.openInstance<NumbersPageWindow>()->Canvas1());
+        h.app.openInstance<MainWindow>()->prepareListButton()->click();
+        const Looks page = looksOf(h.app.openInstance<NumbersPageWindow>()->canvas());
         QCOMPARE(page.background, QColor(Qt::white));
         QCOMPARE(page.ink, QColor(Qt::black));
     }
@@ -557,9 +557,9 @@ void TestApp::windowKeys()
     Harness h;
     h.app.start();
     auto *main = h.app.openInstance<MainWindow>();
-    main->UD_Down(main->UD());
+    main->classSizeDown();
     h.app.route(MenuItem::BatchSizeBingoSheetsA, main);
-    main->MakeList()->click();
+    main->prepareListButton()->click();
     QHash<QString, QPointer<AppWindow>> windows
     {
         {"MainWindow", main}, {"NumbersPageWindow", h.app.openInstance<NumbersPageWindow>()},

@@ -38,7 +38,7 @@ struct Harness {
     Harness()
     {
         app.setQuitAction([] {});
-        app.Event_Open();
+        app.loadSettings();
     }
     QString gamePath() const { return CallerGame::filePath(fakes.folders); }
     // Opens the caller through its menu item, frontmost, or gives null when refused.
@@ -193,7 +193,7 @@ void TestCallerWindow::refusesAClassSizeNoListHolds()
     // The very words "Prepare List" gives.
     QCOMPARE(h.fakes.dialogs.messages.size(), 1);
     MainWindow *main = h.app.openInstance<MainWindow>();
-    main->MakeList_Action(main->MakeList());
+    main->prepareList();
     QCOMPARE(h.fakes.dialogs.messages.size(), 2);
     QCOMPARE(h.fakes.dialogs.messages.at(0), h.fakes.dialogs.messages.at(1));
 }
@@ -267,7 +267,7 @@ void TestCallerWindow::accessibleNames()
     QCOMPARE(window->callNextButton()->text(), QStringLiteral("Call Next Number"));
     QCOMPARE(window->undoButton()->text(), QStringLiteral("Undo Last Call"));
     QCOMPARE(window->newGameButton()->text(), QStringLiteral("New Game"));
-    QCOMPARE(window->speakNumbers()->text(), QStringLiteral("Speak Numbers"));
+    QCOMPARE(window->speakNumbersBox()->text(), QStringLiteral("Speak Numbers"));
 }
 
 void TestCallerWindow::allCalledStopsCalling()
@@ -302,7 +302,7 @@ void TestCallerWindow::fullScreenShowsOnlyTheGame()
     CallerWindow *window = h.open();
     QVERIFY(window);
     const QList<QWidget *> controls = {window->callNextButton(), window->undoButton(),
-                                       window->newGameButton(), window->speakNumbers()};
+                                       window->newGameButton(), window->speakNumbersBox()};
     for (QWidget *control : controls)
         QVERIFY(control->isVisible());
 
@@ -485,7 +485,7 @@ void TestCallerWindow::speakNumbersBoxFollowsTheSetting()
     h.fakes.speech.available = engine;
     CallerWindow *window = h.open();
     QVERIFY(window);
-    QCheckBox *box = window->speakNumbers();
+    QCheckBox *box = window->speakNumbersBox();
     QVERIFY(!box->isChecked());
 
     // A change of the setting made elsewhere shows in the box; without a voice it stays off.
@@ -516,7 +516,7 @@ void TestCallerWindow::speaksEachCall()
     h.fakes.speech.voice = voice;
     CallerWindow *window = h.open();
     QVERIFY(window);
-    QCheckBox *box = window->speakNumbers();
+    QCheckBox *box = window->speakNumbersBox();
     QCOMPARE(box->isEnabled(), engine);
     QCOMPARE(box->isChecked(), engine && setting == 1);
     QVERIFY(!box->toolTip().isEmpty());
@@ -560,10 +560,10 @@ void TestCallerWindow::speakNumbersIsRemembered()
     app.route(MenuItem::FileBingoCaller, nullptr);
     CallerWindow *window = app.openInstance<CallerWindow>();
     QVERIFY(window);
-    QCOMPARE(window->speakNumbers()->isChecked(), checked);
+    QCOMPARE(window->speakNumbersBox()->isChecked(), checked);
 
-    QTest::mouseClick(window->speakNumbers(), Qt::LeftButton);
-    app.Event_Close();
+    QTest::mouseClick(window->speakNumbersBox(), Qt::LeftButton);
+    app.saveSettings();
     QVERIFY(readFile(Settings::settingsFilePath(fakes.folders))
                 .contains(checked ? "\n#SpeakNumbers 0\n" : "\n#SpeakNumbers 1\n"));
 }
@@ -630,7 +630,7 @@ void TestCallerWindow::newGameQuestionDefaultsToNo()
     services.dialogs = &realDialogs;
     App app(services);
     app.setQuitAction([] {});
-    app.Event_Open();
+    app.loadSettings();
     app.route(MenuItem::FileBingoCaller, nullptr);
     CallerWindow *window = app.openInstance<CallerWindow>();
     QVERIFY(window);
@@ -711,7 +711,7 @@ void TestCallerWindow::damagedGameIsSaidOnce()
     Harness h;
     const QByteArray settings("#ClassSize 42\n#BatchSize 5\n");
     writeFile(Settings::settingsFilePath(h.fakes.folders), settings);
-    h.app.Event_Open();
+    h.app.loadSettings();
     writeFile(h.gamePath(), "#GameClassSize 3\n#GameOrder 2 2 1\n#GameCalled 1\n");
     CallerWindow *window = h.open();
     QVERIFY(window);

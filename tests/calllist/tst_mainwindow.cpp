@@ -60,16 +60,16 @@ void TestWindow1::arrows()
     Settings::model().setAsRead(Settings::Key::ClassSize, start);
     Settings::model().setAsRead(Settings::Key::BatchSize, 1);
     auto *window = app.instance<MainWindow>();
-    QCOMPARE(window->MaxNo()->text(), QString::number(start));
+    QCOMPARE(window->classSizeField()->text(), QString::number(start));
 
     for (int i = 0; i < qAbs(ups); ++i) {
         if (ups > 0)
-            window->UD_Up(window->UD());
+            window->classSizeUp();
         else
-            window->UD_Down(window->UD());
+            window->classSizeDown();
     }
     QCOMPARE(Settings::ClassSize, expected);
-    QCOMPARE(window->MaxNo()->text(), QString::number(expected));
+    QCOMPARE(window->classSizeField()->text(), QString::number(expected));
 }
 
 void TestWindow1::arrowButtonsStep()
@@ -78,11 +78,11 @@ void TestWindow1::arrowButtonsStep()
     App app(fakes.services());
     Settings::model().setAsRead(Settings::Key::ClassSize, 42);
     auto *window = app.instance<MainWindow>();
-    QTest::mouseClick(window->UD()->upButton(), Qt::LeftButton);
-    QTest::mouseClick(window->UD()->upButton(), Qt::LeftButton);
-    QTest::mouseClick(window->UD()->downButton(), Qt::LeftButton);
+    QTest::mouseClick(window->classSizeArrows()->upButton(), Qt::LeftButton);
+    QTest::mouseClick(window->classSizeArrows()->upButton(), Qt::LeftButton);
+    QTest::mouseClick(window->classSizeArrows()->downButton(), Qt::LeftButton);
     QCOMPARE(Settings::ClassSize, 43);
-    QCOMPARE(window->MaxNo()->text(), QStringLiteral("43"));
+    QCOMPARE(window->classSizeField()->text(), QStringLiteral("43"));
 }
 
 void TestWindow1::controls()
@@ -99,25 +99,25 @@ void TestWindow1::controls()
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(window->minimumSize(), window->maximumSize());
 
-    QCOMPARE(window->UD()->geometry(), QRect(52, 67, 13, 23));
-    QCOMPARE(window->UD()->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(window->MaxNo()->geometry(), QRect(71, 66, 29, 25));
-    QVERIFY(window->MaxNo()->isReadOnly());
-    QCOMPARE(window->MaxNo()->alignment(), Qt::AlignCenter);
-    QCOMPARE(window->StaticText1()->geometry(), QRect(28, 39, 100, 25));
-    QCOMPARE(window->StaticText1()->text(), QStringLiteral("Class Size"));
-    QCOMPARE(window->StaticText2()->geometry(), QRect(30, 12, 100, 25));
-    QCOMPARE(window->StaticText2()->text(), QStringLiteral("Vantrell"));
-    QCOMPARE(window->StaticText2()->font().pixelSize(), 16);
-    QCOMPARE(window->MakeList()->geometry(), QRect(30, 106, 100, 20));
-    QCOMPARE(window->MakeList()->text(), QStringLiteral("Prepare List"));
-    QCOMPARE(window->Support()->geometry(), QRect(20, 138, 120, 21));
-    QCOMPARE(window->Support()->text(), QStringLiteral("Support Tovek"));
-    QVERIFY(window->Support()->isDefault());
-    QVERIFY(!window->MakeList()->isDefault());
-    for (QWidget *bold : std::initializer_list<QWidget *>{window->MaxNo(), window->StaticText1(),
-                                                          window->StaticText2(), window->MakeList(),
-                                                          window->Support()})
+    QCOMPARE(window->classSizeArrows()->geometry(), QRect(52, 67, 13, 23));
+    QCOMPARE(window->classSizeArrows()->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(window->classSizeField()->geometry(), QRect(71, 66, 29, 25));
+    QVERIFY(window->classSizeField()->isReadOnly());
+    QCOMPARE(window->classSizeField()->alignment(), Qt::AlignCenter);
+    QCOMPARE(window->classSizeLabel()->geometry(), QRect(28, 39, 100, 25));
+    QCOMPARE(window->classSizeLabel()->text(), QStringLiteral("Class Size"));
+    QCOMPARE(window->titleLabel()->geometry(), QRect(30, 12, 100, 25));
+    QCOMPARE(window->titleLabel()->text(), QStringLiteral("Vantrell"));
+    QCOMPARE(window->titleLabel()->font().pixelSize(), 16);
+    QCOMPARE(window->prepareListButton()->geometry(), QRect(30, 106, 100, 20));
+    QCOMPARE(window->prepareListButton()->text(), QStringLiteral("Prepare List"));
+    QCOMPARE(window->supportButton()->geometry(), QRect(20, 138, 120, 21));
+    QCOMPARE(window->supportButton()->text(), QStringLiteral("Support Tovek"));
+    QVERIFY(window->supportButton()->isDefault());
+    QVERIFY(!window->prepareListButton()->isDefault());
+    for (QWidget *bold : std::initializer_list<QWidget *>{
+             window->classSizeField(), window->classSizeLabel(), window->titleLabel(),
+             window->prepareListButton(), window->supportButton()})
         QVERIFY2(bold->font().bold(), qPrintable(bold->objectName()));
 
     // Tab order: the field, then the two buttons.
@@ -127,8 +127,8 @@ void TestWindow1::controls()
             next = next->nextInFocusChain();
         return next;
     };
-    QCOMPARE(nextTabStop(window->MaxNo()), window->MakeList());
-    QCOMPARE(nextTabStop(window->MakeList()), window->Support());
+    QCOMPARE(nextTabStop(window->classSizeField()), window->prepareListButton());
+    QCOMPARE(nextTabStop(window->prepareListButton()), window->supportButton());
 }
 
 void TestWindow1::supportOpensSupportPage()
@@ -137,7 +137,7 @@ void TestWindow1::supportOpensSupportPage()
     App app(fakes.services());
     app.addresses().SupportPageAddress = QStringLiteral("https://support.test.example/");
     auto *window = app.instance<MainWindow>();
-    QTest::mouseClick(window->Support(), Qt::LeftButton);
+    QTest::mouseClick(window->supportButton(), Qt::LeftButton);
     QCOMPARE(fakes.browser.urls, QStringList{"https://support.test.example/"});
 }
 
@@ -221,7 +221,7 @@ void TestWindow1::keys()
     QTest::keyClick(focused, Qt::Key(key), modifiers);
 
     QCOMPARE(Settings::ClassSize, expected);
-    QCOMPARE(window->MaxNo()->text(), QString::number(expected));
+    QCOMPARE(window->classSizeField()->text(), QString::number(expected));
     QCOMPARE(app.openInstance<NumbersPageWindow>() != nullptr, prepared);
     QCOMPARE(fakes.browser.urls.size(), support ? 1 : 0);
 }

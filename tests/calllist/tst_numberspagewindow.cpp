@@ -53,7 +53,7 @@ struct Program {
     MainWindow *main() const { return app->openInstance<MainWindow>(); }
     NumbersPageWindow *prepareList() const
     {
-        main()->MakeList()->click();
+        main()->prepareListButton()->click();
         return app->openInstance<NumbersPageWindow>();
     }
     QString picturePath() const
@@ -78,7 +78,7 @@ int darkPixels(const QImage &image, const QRect &points, int factor)
 QStringList paintedMarks(NumbersPageWindow *page)
 {
     RecordingGraphics g;
-    page->Canvas1_Paint(page->Canvas1(), g);
+    page->paintPage(g);
     QStringList marks;
     for (const DrawCall &call : g.recording()->strings())
         marks << QStringLiteral("%1@%2,%3").arg(call.text).arg(call.x).arg(call.y);
@@ -226,7 +226,7 @@ void TestWindow2::pageWindowLiesOnScreen()
                                 .arg(page->frameGeometry().height())));
     QCOMPARE(page->minimumSize(), page->maximumSize());
     // The page itself keeps its size; it scrolls where the window is smaller.
-    QCOMPARE(page->Canvas1()->size(), QSize(612, 792));
+    QCOMPARE(page->canvas()->size(), QSize(612, 792));
     auto *area = page->findChild<QScrollArea *>();
     QVERIFY(area);
     const bool fits = page->height() - page->menuBar()->height() >= 792;
@@ -238,7 +238,7 @@ void TestWindow2::pageWindowLiesOnScreen()
     // The foot of the page, with the web address on it, is a few key presses away.
     const QRect foot(0, 725, 612, 67);
     const auto footShown = [page, foot] {
-        return QRegion(foot).subtracted(page->Canvas1()->visibleRegion()).isEmpty();
+        return QRegion(foot).subtracted(page->canvas()->visibleRegion()).isEmpty();
     };
     QVERIFY(!footShown());
     for (int i = 0; i < 4; ++i)
@@ -288,11 +288,11 @@ void TestWindow2::pageWindow()
         for (QAction *item : menu->menu()->actions())
             items << item->objectName();
     QVERIFY(items.contains(MenuItem::PrintNumbersPrintNow));
-    QCOMPARE(page->Canvas1()->geometry(), QRect(0, 0, 612, 792));
-    QCOMPARE(page->Canvas1()->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(page->canvas()->geometry(), QRect(0, 0, 612, 792));
+    QCOMPARE(page->canvas()->focusPolicy(), Qt::NoFocus);
 
     // The canvas paints the page itself, so it shows more than its background.
-    const QImage shown = page->Canvas1()->grab().toImage();
+    const QImage shown = page->canvas()->grab().toImage();
     const QRgb background = shown.pixel(5, 5);
     int drawn = 0;
     for (int x = 70; x < 500; ++x)
@@ -334,14 +334,14 @@ void TestWindow2::repaintsDrawTheSameLists()
     NumbersPageWindow *page = program.prepareList();
     QVERIFY(QTest::qWaitForWindowExposed(page));
     const QStringList first = paintedMarks(page);
-    const QImage before = page->Canvas1()->grab().toImage();
+    const QImage before = page->canvas()->grab().toImage();
     const QVector<QVector<qint32>> lists = page->shownLists();
 
     // Uncovered, refreshed: painted again and again.
     for (int i = 0; i < 3; ++i)
-        page->Canvas1()->repaint();
+        page->canvas()->repaint();
     QCOMPARE(paintedMarks(page), first);
-    QCOMPARE(page->Canvas1()->grab().toImage(), before);
+    QCOMPARE(page->canvas()->grab().toImage(), before);
     QCOMPARE(page->shownLists(), lists);
 }
 
@@ -367,13 +367,13 @@ void TestWindow2::classSizeChangeRemakesThePage()
     QVERIFY(QTest::qWaitForWindowExposed(page));
     const QVector<QVector<qint32>> opened = page->shownLists();
     int paints = 0;
-    PaintCounter counter(page->Canvas1(), &paints);
+    PaintCounter counter(page->canvas(), &paints);
 
     for (int i = 0; i < qAbs(ups); ++i) {
         if (ups > 0)
-            program.main()->UD_Up(program.main()->UD());
+            program.main()->classSizeUp();
         else
-            program.main()->UD_Down(program.main()->UD());
+            program.main()->classSizeDown();
     }
     const int size = Settings::ClassSize;
     QCOMPARE(page->shownClassSize(), size);
@@ -393,7 +393,7 @@ void TestWindow2::screenReadersReadThePage()
 {
     Program program;
     NumbersPageWindow *page = program.prepareList();
-    QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(page->Canvas1());
+    QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(page->canvas());
     QVERIFY(canvas);
     QCOMPARE(canvas->text(QAccessible::Name), QStringLiteral("Bingo Numbers"));
     QCOMPARE(canvas->role(), QAccessible::StaticText);
@@ -414,7 +414,7 @@ void TestWindow2::screenReadersReadThePage()
     QCOMPARE(canvas->text(QAccessible::Description), expectedText());
 
     // It follows the page when the class size changes.
-    program.main()->UD_Up(program.main()->UD());
+    program.main()->classSizeUp();
     QVERIFY(canvas->text(QAccessible::Description)
                 .startsWith(QStringLiteral(
                     "This page shows scrambled Bingo Numbers for a Class of 43.\nList 1: ")));
@@ -495,15 +495,15 @@ void TestWindow2::pictureShowsTheListsOnScreen()
     NumbersPageWindow *page = program.prepareList();
     QVERIFY(QTest::qWaitForWindowExposed(page));
     if (ups > 0)
-        program.main()->UD_Up(program.main()->UD());
+        program.main()->classSizeUp();
     else if (ups < 0)
-        program.main()->UD_Down(program.main()->UD());
+        program.main()->classSizeDown();
     const QVector<QVector<qint32>> shown = page->shownLists();
     QCOMPARE(shown.size(), blocks);
     // What the teacher sees: the canvas as it paints on screen.
-    const QImage screen = page->Canvas1()->grab().toImage();
+    const QImage screen = page->canvas()->grab().toImage();
 
-    QVERIFY(page->PrintNumbersPrintNow_Action());
+    QVERIFY(page->saveAndOpenPicture());
     const QImage picture(program.picturePath());
     QCOMPARE(picture.size(), QSize(612, 752));
     // The page shows the same lists still: exporting made no new ones.

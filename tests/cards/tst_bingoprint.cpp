@@ -286,7 +286,7 @@ void TestBingoPrint::menuItemPrintsFromBothMenuBars()
     QCOMPARE(fakes.printing.dialogsShown, 1);
     QCOMPARE(fakes.printing.recordings.size(), 1);
     QCOMPARE(fakes.printing.recordings.first()->pages(), 1);
-    QVERIFY(app.FilePrintBingoCardBatch_Action());
+    app.printCardBatch();
     QCOMPARE(fakes.printing.dialogsShown, 2);
 }
 

@@ -37,7 +37,7 @@ bool isFooter(const DrawCall &call)
 void choosePrintHelp(App &app, const QString &from, const QString &text)
 {
     if (!text.isEmpty())
-        app.instance<HelpWindow>()->TextArea1()->setPlainText(text);
+        app.instance<HelpWindow>()->textArea()->setPlainText(text);
     if (from == QLatin1String("help"))
         app.route(MenuItem::FilePrintHelp, app.instance<HelpWindow>());
     else

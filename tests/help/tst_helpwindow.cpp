@@ -124,11 +124,11 @@ void TestHelp::windowShowsTheWholeText()
     const QStringList lines = HelpWindow::HelpText().split(QLatin1Char('\r'));
     // Line for line as the text area shows it, and as the window hands it back.
     QStringList shown;
-    for (QTextBlock block = help->TextArea1()->document()->begin(); block.isValid();
+    for (QTextBlock block = help->textArea()->document()->begin(); block.isValid();
          block = block.next())
         shown << block.text();
     QCOMPARE(shown, lines);
-    QCOMPARE(help->Text().split(QLatin1Char('\r')), lines);
+    QCOMPARE(help->shownText().split(QLatin1Char('\r')), lines);
 }
 
 void TestHelp::everyQuotedNameIsInTheProgram()
@@ -205,8 +205,8 @@ void TestHelp::statedClassSizeRangeIsTheArrows()
         }
         return Settings::ClassSize;
     };
-    QCOMPARE(clickToTheEnd(main->UD()->downButton()), stated.captured(1).toInt());
-    QCOMPARE(clickToTheEnd(main->UD()->upButton()), stated.captured(2).toInt());
+    QCOMPARE(clickToTheEnd(main->classSizeArrows()->downButton()), stated.captured(1).toInt());
+    QCOMPARE(clickToTheEnd(main->classSizeArrows()->upButton()), stated.captured(2).toInt());
 }
 
 void TestHelp::statedCountsAreTrue()
@@ -237,7 +237,7 @@ void TestHelp::textArea()
     QCOMPARE(menus, (QList<QMenu *>{app.menuBar3().menu(MenuItem::FileMenu),
                                     app.menuBar3().menu(MenuItem::EditMenu)}));
 
-    QTextEdit *area = help->TextArea1();
+    QTextEdit *area = help->textArea();
     QCOMPARE(area->geometry(), QRect(20, 20, 310, 357));
     QVERIFY(area->isReadOnly());
     QVERIFY(area->tabChangesFocus());

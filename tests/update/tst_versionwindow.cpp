@@ -36,12 +36,12 @@ void TestSelfTest::checkNowShowsTheVersion()
     QVERIFY(!window->isModal());
     QCOMPARE(window->windowTitle(), QStringLiteral("Self Test"));
     QCOMPARE(window->centralWidget()->size(), QSize(212, 102));
-    QCOMPARE(window->StaticText1()->text(), QStringLiteral("Version:"));
-    QVERIFY(window->StaticText1()->font().bold());
-    QCOMPARE(window->StaticText2()->text(), QString::fromLatin1(AppVersion::LongVersion));
-    QVERIFY(window->StaticText2()->alignment() & Qt::AlignRight);
-    QCOMPARE(window->PushButton1()->text(), QStringLiteral("Check for Updates"));
-    QVERIFY(window->PushButton1()->isDefault());
+    QCOMPARE(window->versionCaption()->text(), QStringLiteral("Version:"));
+    QVERIFY(window->versionCaption()->font().bold());
+    QCOMPARE(window->versionNumber()->text(), QString::fromLatin1(AppVersion::LongVersion));
+    QVERIFY(window->versionNumber()->alignment() & Qt::AlignRight);
+    QCOMPARE(window->checkForUpdatesButton()->text(), QStringLiteral("Check for Updates"));
+    QVERIFY(window->checkForUpdatesButton()->isDefault());
 
     // A second "Check Now" brings the same window forward.
     app.route(MenuItem::CheckforUpdateCheckNow, window);
@@ -52,9 +52,9 @@ void TestSelfTest::checkNowShowsTheVersion()
 
     window->close();
     QTRY_VERIFY(!window);
-    app.CheckforUpdateCheckNow_Action();
+    app.showVersionWindow();
     QVERIFY(app.openInstance<VersionWindow>());
-    QCOMPARE(app.openInstance<VersionWindow>()->StaticText2()->text(),
+    QCOMPARE(app.openInstance<VersionWindow>()->versionNumber()->text(),
              QString::fromLatin1(AppVersion::LongVersion));
 }
 
@@ -106,7 +106,7 @@ void TestSelfTest::checkRunsModallyAndLeavesTheWindowClosed()
                       .arg(HttpFixture::unusedPort())
                 : server.url();
 
-    app.CheckforUpdateCheckNow_Action();
+    app.showVersionWindow();
     QPointer<VersionWindow> versionWindow = app.openInstance<VersionWindow>();
     QVERIFY(versionWindow);
 
@@ -128,7 +128,7 @@ void TestSelfTest::checkRunsModallyAndLeavesTheWindowClosed()
     connect(&user, &QTimer::timeout, this, [&] {
         if (!fakes.browser.urls.isEmpty())
             if (UpdateWindow *check = app.openInstance<UpdateWindow>())
-                check->PushButton1()->click();
+                check->cancelButton()->click();
     });
     user.start();
     // A check that never ends would block here; end it and fail instead of hanging.
@@ -140,7 +140,7 @@ void TestSelfTest::checkRunsModallyAndLeavesTheWindowClosed()
         }
     });
 
-    versionWindow->PushButton1()->click();
+    versionWindow->checkForUpdatesButton()->click();
 
     QVERIFY(!stuck);
     QCOMPARE(app.openInstance<UpdateWindow>(), nullptr);
