@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-class TestWindow1 : public VantrellTest
+class TestMainWindow : public VantrellTest
 {
     Q_OBJECT
 private slots:
@@ -32,7 +32,7 @@ private slots:
     void keys();
 };
 
-void TestWindow1::arrows_data()
+void TestMainWindow::arrows_data()
 {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("ups"); // positive: clicks up; negative: clicks down
@@ -50,7 +50,7 @@ void TestWindow1::arrows_data()
     QTest::newRow("loaded 10: up gives 11") << 10 << 1 << 11;
 }
 
-void TestWindow1::arrows()
+void TestMainWindow::arrows()
 {
     QFETCH(int, start);
     QFETCH(int, ups);
@@ -72,7 +72,7 @@ void TestWindow1::arrows()
     QCOMPARE(window->classSizeField()->text(), QString::number(expected));
 }
 
-void TestWindow1::arrowButtonsStep()
+void TestMainWindow::arrowButtonsStep()
 {
     FakeServices fakes;
     App app(fakes.services());
@@ -85,7 +85,7 @@ void TestWindow1::arrowButtonsStep()
     QCOMPARE(window->classSizeField()->text(), QStringLiteral("43"));
 }
 
-void TestWindow1::controls()
+void TestMainWindow::controls()
 {
     FakeServices fakes;
     App app(fakes.services());
@@ -131,7 +131,7 @@ void TestWindow1::controls()
     QCOMPARE(nextTabStop(window->prepareListButton()), window->supportButton());
 }
 
-void TestWindow1::supportOpensSupportPage()
+void TestMainWindow::supportOpensSupportPage()
 {
     FakeServices fakes;
     App app(fakes.services());
@@ -141,7 +141,7 @@ void TestWindow1::supportOpensSupportPage()
     QCOMPARE(fakes.browser.urls, QStringList{"https://support.test.example/"});
 }
 
-void TestWindow1::returnPressesSupport()
+void TestMainWindow::returnPressesSupport()
 {
     FakeServices fakes;
     App app(fakes.services());
@@ -152,7 +152,7 @@ void TestWindow1::returnPressesSupport()
     QCOMPARE(fakes.browser.urls, QStringList{app.addresses().SupportPageAddress});
 }
 
-void TestWindow1::keys_data()
+void TestMainWindow::keys_data()
 {
     QTest::addColumn<QString>("focus"); // the control with the keyboard focus, or none
     QTest::addColumn<int>("key");
@@ -196,7 +196,7 @@ void TestWindow1::keys_data()
         << QString() << int(Qt::Key_Enter) << 42 << 42 << false << true;
 }
 
-void TestWindow1::keys()
+void TestMainWindow::keys()
 {
     QFETCH(QString, focus);
     QFETCH(int, key);
@@ -226,5 +226,5 @@ void TestWindow1::keys()
     QCOMPARE(fakes.browser.urls.size(), support ? 1 : 0);
 }
 
-VANTRELL_TEST_MAIN(TestWindow1)
+VANTRELL_TEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

@@ -103,7 +103,7 @@ private:
 
 } // namespace
 
-class TestWindow2 : public VantrellTest
+class TestNumbersPageWindow : public VantrellTest
 {
     Q_OBJECT
 private slots:
@@ -135,7 +135,7 @@ private slots:
     void failedSaveIsReportedAndOpensNothing();
 };
 
-void TestWindow2::prepareListTwiceLeavesOnePageBesideTheMainWindow()
+void TestNumbersPageWindow::prepareListTwiceLeavesOnePageBesideTheMainWindow()
 {
     Program program;
     // Where a window manager frames windows, the frame is there once the window shows.
@@ -171,7 +171,7 @@ void TestWindow2::prepareListTwiceLeavesOnePageBesideTheMainWindow()
     QTRY_COMPARE(second->geometry().topLeft(), expected());
 }
 
-void TestWindow2::placement_data()
+void TestNumbersPageWindow::placement_data()
 {
     QTest::addColumn<QPoint>("beside");   // where the page's content area would start
     QTest::addColumn<QRect>("available"); // the screen's available area
@@ -195,7 +195,7 @@ void TestWindow2::placement_data()
         << QPoint(10, 30) << QRect(0, 0, 500, 400) << QRect(1, 21, 498, 374);
 }
 
-void TestWindow2::placement()
+void TestNumbersPageWindow::placement()
 {
     QFETCH(QPoint, beside);
     QFETCH(QRect, available);
@@ -207,7 +207,7 @@ void TestWindow2::placement()
     QVERIFY(available.contains(area.marginsAdded(frame)));
 }
 
-void TestWindow2::pageWindowLiesOnScreen()
+void TestNumbersPageWindow::pageWindowLiesOnScreen()
 {
     Program program;
     MainWindow *main = program.main();
@@ -246,7 +246,7 @@ void TestWindow2::pageWindowLiesOnScreen()
     QVERIFY(footShown());
 }
 
-void TestWindow2::prepareListForAClassSizeBeyondAnyListIsRefused_data()
+void TestNumbersPageWindow::prepareListForAClassSizeBeyondAnyListIsRefused_data()
 {
     QTest::addColumn<int>("classSize");
     QTest::addColumn<bool>("opens");
@@ -257,7 +257,7 @@ void TestWindow2::prepareListForAClassSizeBeyondAnyListIsRefused_data()
     QTest::newRow("negative: refused") << -5 << false;
 }
 
-void TestWindow2::prepareListForAClassSizeBeyondAnyListIsRefused()
+void TestNumbersPageWindow::prepareListForAClassSizeBeyondAnyListIsRefused()
 {
     QFETCH(int, classSize);
     QFETCH(bool, opens);
@@ -275,7 +275,7 @@ void TestWindow2::prepareListForAClassSizeBeyondAnyListIsRefused()
     }
 }
 
-void TestWindow2::pageWindow()
+void TestNumbersPageWindow::pageWindow()
 {
     Program program;
     NumbersPageWindow *page = program.prepareList();
@@ -301,7 +301,7 @@ void TestWindow2::pageWindow()
     QVERIFY(drawn > 100);
 }
 
-void TestWindow2::listsAreMadeWhenThePageOpens()
+void TestNumbersPageWindow::listsAreMadeWhenThePageOpens()
 {
     Program program;
     Settings::model().setAsRead(Settings::Key::ClassSize, 42);
@@ -328,7 +328,7 @@ void TestWindow2::listsAreMadeWhenThePageOpens()
     QCOMPARE(numbers, expected);
 }
 
-void TestWindow2::repaintsDrawTheSameLists()
+void TestNumbersPageWindow::repaintsDrawTheSameLists()
 {
     Program program;
     NumbersPageWindow *page = program.prepareList();
@@ -345,7 +345,7 @@ void TestWindow2::repaintsDrawTheSameLists()
     QCOMPARE(page->shownLists(), lists);
 }
 
-void TestWindow2::classSizeChangeRemakesThePage_data()
+void TestNumbersPageWindow::classSizeChangeRemakesThePage_data()
 {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("ups"); // positive: clicks up; negative: clicks down
@@ -356,7 +356,7 @@ void TestWindow2::classSizeChangeRemakesThePage_data()
     QTest::newRow("up at 99: nothing changes") << 99 << 1 << 3;
 }
 
-void TestWindow2::classSizeChangeRemakesThePage()
+void TestNumbersPageWindow::classSizeChangeRemakesThePage()
 {
     QFETCH(int, start);
     QFETCH(int, ups);
@@ -389,7 +389,7 @@ void TestWindow2::classSizeChangeRemakesThePage()
     QVERIFY(paintedMarks(page).first().contains(QStringLiteral("Class of %1@").arg(size)));
 }
 
-void TestWindow2::screenReadersReadThePage()
+void TestNumbersPageWindow::screenReadersReadThePage()
 {
     Program program;
     NumbersPageWindow *page = program.prepareList();
@@ -421,7 +421,7 @@ void TestWindow2::screenReadersReadThePage()
     QCOMPARE(canvas->text(QAccessible::Description), expectedText());
 }
 
-void TestWindow2::helpAndAboutFromThePage()
+void TestNumbersPageWindow::helpAndAboutFromThePage()
 {
     Program program;
     NumbersPageWindow *page = program.prepareList();
@@ -436,7 +436,7 @@ void TestWindow2::helpAndAboutFromThePage()
     }
 }
 
-void TestWindow2::savesThePictureAndOpensIt_data()
+void TestNumbersPageWindow::savesThePictureAndOpensIt_data()
 {
     QTest::addColumn<double>("screenFactor");
     QTest::addColumn<bool>("olderPicture");
@@ -447,7 +447,7 @@ void TestWindow2::savesThePictureAndOpensIt_data()
     QTest::newRow("replacing an older picture") << 1.0 << true << QSize(612, 752);
 }
 
-void TestWindow2::savesThePictureAndOpensIt()
+void TestNumbersPageWindow::savesThePictureAndOpensIt()
 {
     QFETCH(double, screenFactor);
     QFETCH(bool, olderPicture);
@@ -478,7 +478,7 @@ void TestWindow2::savesThePictureAndOpensIt()
     QVERIFY(darkPixels(picture, QRect(115, 724, 200, 20), factor) > 50 * factor); // address
 }
 
-void TestWindow2::pictureShowsTheListsOnScreen_data()
+void TestNumbersPageWindow::pictureShowsTheListsOnScreen_data()
 {
     QTest::addColumn<int>("ups"); // class-size steps after the page opened
     QTest::addColumn<int>("blocks");
@@ -487,7 +487,7 @@ void TestWindow2::pictureShowsTheListsOnScreen_data()
     QTest::newRow("after the class size went down") << -1 << 6;
 }
 
-void TestWindow2::pictureShowsTheListsOnScreen()
+void TestNumbersPageWindow::pictureShowsTheListsOnScreen()
 {
     QFETCH(int, ups);
     QFETCH(int, blocks);
@@ -526,7 +526,7 @@ void TestWindow2::pictureShowsTheListsOnScreen()
     QVERIFY2(differing < ink / 200, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(ink)));
 }
 
-void TestWindow2::printNumbersPage_data()
+void TestNumbersPageWindow::printNumbersPage_data()
 {
     QTest::addColumn<int>("mode"); // what the print dialog does
     QTest::addColumn<bool>("printed");
@@ -540,7 +540,7 @@ void TestWindow2::printNumbersPage_data()
         << int(FakePrinting::FailToSend) << true << true;
 }
 
-void TestWindow2::printNumbersPage()
+void TestNumbersPageWindow::printNumbersPage()
 {
     QFETCH(int, mode);
     QFETCH(bool, printed);
@@ -587,7 +587,7 @@ void TestWindow2::printNumbersPage()
     QCOMPARE(marks, paintedMarks(page));
 }
 
-void TestWindow2::printNumbersPageIntoAPdf_data()
+void TestNumbersPageWindow::printNumbersPageIntoAPdf_data()
 {
     QTest::addColumn<int>("classSize");
     QTest::newRow("42: five lists") << 42;
@@ -595,7 +595,7 @@ void TestWindow2::printNumbersPageIntoAPdf_data()
     QTest::newRow("25: eight lists") << 25;
 }
 
-void TestWindow2::printNumbersPageIntoAPdf()
+void TestNumbersPageWindow::printNumbersPageIntoAPdf()
 {
     QFETCH(int, classSize);
     QTemporaryDir dir;
@@ -633,7 +633,7 @@ void TestWindow2::printNumbersPageIntoAPdf()
     QCOMPARE(words.last().text, program.app->addresses().MakerWebAddress);
 }
 
-void TestWindow2::printedPageFitsThePrintableArea_data()
+void TestNumbersPageWindow::printedPageFitsThePrintableArea_data()
 {
     QTest::addColumn<QPageSize>("paper");
     QTest::addColumn<QMarginsF>("margins"); // points: the printer's, or Qt's own for a PDF
@@ -647,7 +647,7 @@ void TestWindow2::printedPageFitsThePrintableArea_data()
         << QPageSize(QPageSize::Letter) << QMarginsF(10, 10, 10, 10) << false;
 }
 
-void TestWindow2::printedPageFitsThePrintableArea()
+void TestNumbersPageWindow::printedPageFitsThePrintableArea()
 {
     QFETCH(QPageSize, paper);
     QFETCH(QMarginsF, margins);
@@ -692,7 +692,7 @@ void TestWindow2::printedPageFitsThePrintableArea()
     }
 }
 
-void TestWindow2::failedSaveIsReportedAndOpensNothing_data()
+void TestNumbersPageWindow::failedSaveIsReportedAndOpensNothing_data()
 {
     QTest::addColumn<QString>("desktop");     // relative to the fakes' root; empty: as made
     QTest::addColumn<bool>("folderInTheWay"); // a folder holds the picture's name
@@ -705,7 +705,7 @@ void TestWindow2::failedSaveIsReportedAndOpensNothing_data()
     QTest::newRow("a folder of the picture's name") << QString() << true << QString();
 }
 
-void TestWindow2::failedSaveIsReportedAndOpensNothing()
+void TestNumbersPageWindow::failedSaveIsReportedAndOpensNothing()
 {
     QFETCH(QString, desktop);
     QFETCH(bool, folderInTheWay);
@@ -734,5 +734,5 @@ void TestWindow2::failedSaveIsReportedAndOpensNothing()
     QCOMPARE(QFileInfo(path).isDir(), folderInTheWay);
 }
 
-VANTRELL_TEST_MAIN(TestWindow2)
+VANTRELL_TEST_MAIN(TestNumbersPageWindow)
 #include "tst_numberspagewindow.moc"

@@ -72,7 +72,7 @@ void addLanguageRows()
 
 } // namespace
 
-class TestHelp : public VantrellTest
+class TestHelpWindow : public VantrellTest
 {
     Q_OBJECT
 private slots:
@@ -93,7 +93,7 @@ private slots:
     void printHelpIsTheWindowsOwn();
 };
 
-void TestHelp::helpTextLines()
+void TestHelpWindow::helpTextLines()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, icon);
@@ -116,7 +116,7 @@ void TestHelp::helpTextLines()
                  qPrintable(steps.at(i)));
 }
 
-void TestHelp::windowShowsTheWholeText()
+void TestHelpWindow::windowShowsTheWholeText()
 {
     FakeServices fakes;
     App app(fakes.services());
@@ -131,7 +131,7 @@ void TestHelp::windowShowsTheWholeText()
     QCOMPARE(help->shownText().split(QLatin1Char('\r')), lines);
 }
 
-void TestHelp::everyQuotedNameIsInTheProgram()
+void TestHelpWindow::everyQuotedNameIsInTheProgram()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, quotes);
@@ -153,7 +153,7 @@ void TestHelp::everyQuotedNameIsInTheProgram()
     }
 }
 
-void TestHelp::namesAreWhereTheTextSays_data()
+void TestHelpWindow::namesAreWhereTheTextSays_data()
 {
     QTest::addColumn<QString>("named");
     QTest::addColumn<QString>("place");
@@ -174,7 +174,7 @@ void TestHelp::namesAreWhereTheTextSays_data()
         << "main window File menu item: Print Bingo Card Batch";
 }
 
-void TestHelp::namesAreWhereTheTextSays()
+void TestHelpWindow::namesAreWhereTheTextSays()
 {
     QFETCH(QString, named);
     QFETCH(QString, place);
@@ -185,7 +185,7 @@ void TestHelp::namesAreWhereTheTextSays()
     QVERIFY2(places.contains(place), qPrintable(places.join(QLatin1Char('\n'))));
 }
 
-void TestHelp::statedClassSizeRangeIsTheArrows()
+void TestHelpWindow::statedClassSizeRangeIsTheArrows()
 {
     const QRegularExpressionMatch stated =
         QRegularExpression(QStringLiteral("the range is (\\d+) to (\\d+)"))
@@ -209,7 +209,7 @@ void TestHelp::statedClassSizeRangeIsTheArrows()
     QCOMPARE(clickToTheEnd(main->classSizeArrows()->upButton()), stated.captured(2).toInt());
 }
 
-void TestHelp::statedCountsAreTrue()
+void TestHelpWindow::statedCountsAreTrue()
 {
     const QString text = HelpWindow::HelpText();
     const QStringList words = {"one", "two", "three", "four", "five", "six"};
@@ -223,7 +223,7 @@ void TestHelp::statedCountsAreTrue()
              CardSheet::CardsPerSheet);
 }
 
-void TestHelp::textArea()
+void TestHelpWindow::textArea()
 {
     FakeServices fakes;
     App app(fakes.services());
@@ -245,7 +245,7 @@ void TestHelp::textArea()
     QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
-void TestHelp::showHelpOpensOneWindow()
+void TestHelpWindow::showHelpOpensOneWindow()
 {
     FakeServices fakes;
     App app(fakes.services());
@@ -264,7 +264,7 @@ void TestHelp::showHelpOpensOneWindow()
     QTRY_COMPARE(topLevelWindows<HelpWindow>().size(), 1);
 }
 
-void TestHelp::printHelpIsTheWindowsOwn()
+void TestHelpWindow::printHelpIsTheWindowsOwn()
 {
     FakeServices fakes;
     App app(fakes.services());
@@ -281,5 +281,5 @@ void TestHelp::printHelpIsTheWindowsOwn()
     QVERIFY(app.openInstance<HelpWindow>() == nullptr);
 }
 
-VANTRELL_TEST_MAIN(TestHelp)
+VANTRELL_TEST_MAIN(TestHelpWindow)
 #include "tst_helpwindow.moc"

@@ -127,7 +127,7 @@ private:
 
 } // namespace
 
-class TestPrefModule : public VantrellTest
+class TestSettings : public VantrellTest
 {
     Q_OBJECT
 private slots:
@@ -168,7 +168,7 @@ private slots:
     void saveReplacesLinkToSpecialFile();
 };
 
-void TestPrefModule::directives_data()
+void TestSettings::directives_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("expected");
@@ -209,7 +209,7 @@ void TestPrefModule::directives_data()
         << QStringList{"[classsize]=[30]", "[batchsize]=[5]"};
 }
 
-void TestPrefModule::directives()
+void TestSettings::directives()
 {
     QFETCH(QByteArray, content);
     QFETCH(QStringList, expected);
@@ -221,7 +221,7 @@ void TestPrefModule::directives()
     QCOMPARE(readDirectives(), expected);
 }
 
-void TestPrefModule::missingFileReadsNothing()
+void TestSettings::missingFileReadsNothing()
 {
     TempFolders folders;
     QVERIFY(!Settings::extractDirectives(std::nullopt));
@@ -231,7 +231,7 @@ void TestPrefModule::missingFileReadsNothing()
     QCOMPARE(Settings::gDirectives.size(), size_t(0));
 }
 
-void TestPrefModule::lastTextReadsTheWholeList_data()
+void TestSettings::lastTextReadsTheWholeList_data()
 {
     QTest::addColumn<QByteArray>("first");  // the first file read
     QTest::addColumn<QByteArray>("second"); // the second file read
@@ -247,7 +247,7 @@ void TestPrefModule::lastTextReadsTheWholeList_data()
                                    << "SpeakNumbers" << QString();
 }
 
-void TestPrefModule::lastTextReadsTheWholeList()
+void TestSettings::lastTextReadsTheWholeList()
 {
     QFETCH(QByteArray, first);
     QFETCH(QByteArray, second);
@@ -269,7 +269,7 @@ void TestPrefModule::lastTextReadsTheWholeList()
     QCOMPARE(text.value_or(QString()), expected);
 }
 
-void TestPrefModule::readNumber_data()
+void TestSettings::readNumber_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("expected");
@@ -286,14 +286,14 @@ void TestPrefModule::readNumber_data()
     QTest::newRow("leading zeros") << "007" << 7;
 }
 
-void TestPrefModule::readNumber()
+void TestSettings::readNumber()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
     QCOMPARE(Settings::readNumber(text), expected);
 }
 
-void TestPrefModule::load_data()
+void TestSettings::load_data()
 {
     QTest::addColumn<QByteArray>("content"); // empty: no file at all
     QTest::addColumn<int>("classSize");
@@ -317,7 +317,7 @@ void TestPrefModule::load_data()
                                               << 25 << 20;
 }
 
-void TestPrefModule::load()
+void TestSettings::load()
 {
     QFETCH(QByteArray, content);
     QFETCH(int, classSize);
@@ -331,7 +331,7 @@ void TestPrefModule::load()
     QCOMPARE(Settings::BatchSize, batchSize);
 }
 
-void TestPrefModule::savedFileReadsBack_data()
+void TestSettings::savedFileReadsBack_data()
 {
     QTest::addColumn<int>("classSize");
     QTest::addColumn<int>("batchSize");
@@ -340,7 +340,7 @@ void TestPrefModule::savedFileReadsBack_data()
     QTest::newRow("negative") << -3 << 60;
 }
 
-void TestPrefModule::savedFileReadsBack()
+void TestSettings::savedFileReadsBack()
 {
     QFETCH(int, classSize);
     QFETCH(int, batchSize);
@@ -360,7 +360,7 @@ void TestPrefModule::savedFileReadsBack()
     QCOMPARE(Settings::BatchSize, batchSize);
 }
 
-void TestPrefModule::everySettingRoundTrips_data()
+void TestSettings::everySettingRoundTrips_data()
 {
     // How each setting's value is chosen from its table entry; the index keeps values apart.
     QTest::addColumn<int>("rule");
@@ -370,7 +370,7 @@ void TestPrefModule::everySettingRoundTrips_data()
     QTest::newRow("each beyond its range, as a hand-edited file may hold") << 3;
 }
 
-void TestPrefModule::everySettingRoundTrips()
+void TestSettings::everySettingRoundTrips()
 {
     QFETCH(int, rule);
     TempFolders folders;
@@ -399,7 +399,7 @@ void TestPrefModule::everySettingRoundTrips()
         QCOMPARE(Settings::model().value(setting.key), values.at(index++));
 }
 
-void TestPrefModule::missingDirectiveTakesItsDefault_data()
+void TestSettings::missingDirectiveTakesItsDefault_data()
 {
     QTest::addColumn<int>("missing"); // index into the table
     int index = 0;
@@ -407,7 +407,7 @@ void TestPrefModule::missingDirectiveTakesItsDefault_data()
         QTest::newRow(setting.directive) << index++;
 }
 
-void TestPrefModule::missingDirectiveTakesItsDefault()
+void TestSettings::missingDirectiveTakesItsDefault()
 {
     QFETCH(int, missing);
     TempFolders folders;
@@ -428,7 +428,7 @@ void TestPrefModule::missingDirectiveTakesItsDefault()
     }
 }
 
-void TestPrefModule::saveCreatesPreferencesFolder()
+void TestSettings::saveCreatesPreferencesFolder()
 {
     TempFolders folders;
     folders.preferences = QDir(folders.root.path()).filePath("not/yet/there");
@@ -439,14 +439,14 @@ void TestPrefModule::saveCreatesPreferencesFolder()
              QByteArray("#ClassSize 50\n#BatchSize 5\n#SpeakNumbers 0\n"));
 }
 
-void TestPrefModule::failedSaveKeepsOldFile_data()
+void TestSettings::failedSaveKeepsOldFile_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::newRow("settings name taken by a folder") << "folder";
     QTest::newRow("preferences folder under a regular file") << "file";
 }
 
-void TestPrefModule::failedSaveKeepsOldFile()
+void TestSettings::failedSaveKeepsOldFile()
 {
     QFETCH(QString, fault);
     TempFolders folders;
@@ -476,7 +476,7 @@ void TestPrefModule::failedSaveKeepsOldFile()
     QVERIFY(Settings::extractDirectives(Settings::settingsFilePath(folders)) == false);
 }
 
-void TestPrefModule::encodings_data()
+void TestSettings::encodings_data()
 {
     QTest::addColumn<QByteArray>("content");
     const QString text = QStringLiteral("#ClassSize 30\n#BatchSize 10\n");
@@ -493,7 +493,7 @@ void TestPrefModule::encodings_data()
     QTest::newRow("UTF-8 with its mark") << encoded(QStringConverter::Utf8, text);
 }
 
-void TestPrefModule::encodings()
+void TestSettings::encodings()
 {
     QFETCH(QByteArray, content);
     TempFolders folders;
@@ -504,7 +504,7 @@ void TestPrefModule::encodings()
     QCOMPARE(Settings::BatchSize, 10);
 }
 
-void TestPrefModule::limits_data()
+void TestSettings::limits_data()
 {
     QTest::addColumn<QByteArray>("head");
     QTest::addColumn<char>("filler");
@@ -539,7 +539,7 @@ void TestPrefModule::limits_data()
         << limit << 30 << 10 << limit;
 }
 
-void TestPrefModule::limits()
+void TestSettings::limits()
 {
     QFETCH(QByteArray, head);
     QFETCH(char, filler);
@@ -566,7 +566,7 @@ void TestPrefModule::limits()
     QVERIFY2(read <= mostBytesRead + 4096, qPrintable(QString::number(read)));
 }
 
-void TestPrefModule::specialFiles_data()
+void TestSettings::specialFiles_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("a FIFO") << "fifo";
@@ -574,7 +574,7 @@ void TestPrefModule::specialFiles_data()
     QTest::newRow("a link to /dev/zero") << "link to zero";
 }
 
-void TestPrefModule::specialFiles()
+void TestSettings::specialFiles()
 {
 #ifndef Q_OS_LINUX
     QTest::qSkip("FIFOs and devices are made and watched here the Linux way", __FILE__, __LINE__);
@@ -611,7 +611,7 @@ void TestPrefModule::specialFiles()
 #endif
 }
 
-void TestPrefModule::unreadableFileKeptAsBackup_data()
+void TestSettings::unreadableFileKeptAsBackup_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("kept");
@@ -629,7 +629,7 @@ void TestPrefModule::unreadableFileKeptAsBackup_data()
     QTest::newRow("well-formed: not kept") << QByteArray("#ClassSize 30\n#BatchSize 10\n") << false;
 }
 
-void TestPrefModule::unreadableFileKeptAsBackup()
+void TestSettings::unreadableFileKeptAsBackup()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, kept);
@@ -653,7 +653,7 @@ void TestPrefModule::unreadableFileKeptAsBackup()
     QVERIFY(readFile(path).startsWith("#ClassSize 34\n"));
 }
 
-void TestPrefModule::leftoverSavesRemoved()
+void TestSettings::leftoverSavesRemoved()
 {
     TempFolders folders;
     const QDir dir(folders.preferences);
@@ -671,7 +671,7 @@ void TestPrefModule::leftoverSavesRemoved()
     QCOMPARE(Settings::ClassSize, 30);
 }
 
-void TestPrefModule::failedSaveSaysSoOnce_data()
+void TestSettings::failedSaveSaysSoOnce_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::newRow("settings name taken by a folder") << "folder";
@@ -680,7 +680,7 @@ void TestPrefModule::failedSaveSaysSoOnce_data()
     QTest::newRow("no fault: nothing said") << "none";
 }
 
-void TestPrefModule::failedSaveSaysSoOnce()
+void TestSettings::failedSaveSaysSoOnce()
 {
     QFETCH(QString, fault);
     TempFolders folders;
@@ -722,14 +722,14 @@ void TestPrefModule::failedSaveSaysSoOnce()
              qPrintable(explanation));
 }
 
-void TestPrefModule::saveReplacesLinkToSpecialFile_data()
+void TestSettings::saveReplacesLinkToSpecialFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("a link to a FIFO") << "fifo";
     QTest::newRow("a link to a character device") << "device";
 }
 
-void TestPrefModule::saveReplacesLinkToSpecialFile()
+void TestSettings::saveReplacesLinkToSpecialFile()
 {
 #ifndef Q_OS_LINUX
     QTest::qSkip("FIFOs and devices are made here the Linux way", __FILE__, __LINE__);
@@ -762,5 +762,5 @@ void TestPrefModule::saveReplacesLinkToSpecialFile()
 #endif
 }
 
-VANTRELL_TEST_MAIN(TestPrefModule)
+VANTRELL_TEST_MAIN(TestSettings)
 #include "tst_settings.moc"

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-class TestSelfTest : public VantrellTest
+class TestVersionWindow : public VantrellTest
 {
     Q_OBJECT
 private slots:
@@ -24,7 +24,7 @@ private slots:
     void checkRunsModallyAndLeavesTheWindowClosed();
 };
 
-void TestSelfTest::checkNowShowsTheVersion()
+void TestVersionWindow::checkNowShowsTheVersion()
 {
     FakeServices fakes;
     App app(fakes.services());
@@ -58,7 +58,7 @@ void TestSelfTest::checkNowShowsTheVersion()
              QString::fromLatin1(AppVersion::LongVersion));
 }
 
-void TestSelfTest::checkRunsModallyAndLeavesTheWindowClosed_data()
+void TestVersionWindow::checkRunsModallyAndLeavesTheWindowClosed_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("refused");
@@ -83,7 +83,7 @@ void TestSelfTest::checkRunsModallyAndLeavesTheWindowClosed_data()
         << QStringList{QStringLiteral("https://www.tovek.example/")};
 }
 
-void TestSelfTest::checkRunsModallyAndLeavesTheWindowClosed()
+void TestVersionWindow::checkRunsModallyAndLeavesTheWindowClosed()
 {
     QFETCH(QByteArray, body);
     QFETCH(bool, refused);
@@ -156,5 +156,5 @@ void TestSelfTest::checkRunsModallyAndLeavesTheWindowClosed()
     QCOMPARE(fakes.browser.urls, urls);
 }
 
-VANTRELL_TEST_MAIN(TestSelfTest)
+VANTRELL_TEST_MAIN(TestVersionWindow)
 #include "tst_versionwindow.moc"
