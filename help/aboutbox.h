@@ -20,8 +20,6 @@ public:
     // "Visit Web Site": the maker's site, in the browser.
     void visitWebSite();
 
-    QPushButton *emailAuthorButton() const { return m_emailAuthorButton; }
-    QPushButton *visitWebSiteButton() const { return m_visitWebSiteButton; }
     QLabel *creditsLabel() const { return m_creditsLabel; }
     // The program's name, at the top.
     QLabel *titleLabel() const { return m_titleLabel; }
