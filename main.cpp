@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
 
     QtServices real;
     App app(real.services());
-    QObject::connect(&application, &QCoreApplication::aboutToQuit, &app, &App::Event_Close);
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, &app, &App::saveSettings);
     app.start();
     return QApplication::exec();
 }

@@ -10,8 +10,10 @@
 #include "help/helpwindow.h"
 #include "platform/checkedsave.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/listsize.h"
 #include "shell/menubars.h"
+#include "shell/menuitems.h"
 #if VANTRELL_UPDATE_CHECK
 #include "update/versionwindow.h"
 #endif
@@ -21,28 +23,26 @@
 App::App(const Services &services, QObject *parent) : Shell(services, parent)
 {
 #if VANTRELL_UPDATE_CHECK
-    AddMenuHandler(QStringLiteral("CheckforUpdateCheckNow"),
-                   [this] { return CheckforUpdateCheckNow_Action(); });
+    AddMenuHandler(MenuItem::CheckforUpdateCheckNow, [this] { showVersionWindow(); });
 #endif
-    AddMenuHandler(QStringLiteral("HelpShow"), [this] { return HelpShow_Action(); });
-    AddMenuHandler(QStringLiteral("HelpAbout"), [this] { return HelpAbout_Action(); });
+    AddMenuHandler(MenuItem::HelpShow, [this] { showHelp(); });
+    AddMenuHandler(MenuItem::HelpAbout, [this] { showAbout(); });
     for (const BatchSizeItem &entry : BatchSizeItems) {
         const int value = entry.value;
-        AddMenuHandler(QLatin1String(entry.name), [this, value] { return chooseBatchSize(value); });
+        AddMenuHandler(QLatin1String(entry.name), [this, value] { chooseBatchSize(value); });
     }
-    AddMenuHandler(QStringLiteral("FilePrintBingoCardBatch"),
-                   [this] { return FilePrintBingoCardBatch_Action(); });
-    AddMenuHandler(QStringLiteral("FileQuit"), [this] { return FileQuit_Action(); });
-    AddMenuHandler(QStringLiteral("FileBingoCaller"), [this] { return FileBingoCaller_Action(); });
+    AddMenuHandler(MenuItem::FilePrintBingoCardBatch, [this] { printCardBatch(); });
+    AddMenuHandler(MenuItem::FileQuit, [this] { quitFromMenu(); });
+    AddMenuHandler(MenuItem::FileBingoCaller, [this] { openCaller(); });
 }
 
 void App::start()
 {
-    Event_Open();
+    loadSettings();
     instance<MainWindow>();
 }
 
-void App::Event_Open()
+void App::loadSettings()
 {
     const Folders &folders = *services().folders;
     Settings::loadPrefs(folders);
@@ -53,64 +53,50 @@ void App::Event_Open()
         CheckedSave::removeLeftovers(QDir(desktop).filePath(NumbersPageWindow::pictureFileName()));
 }
 
-void App::Event_Close()
+void App::saveSettings()
 {
-    // The last save of the run: one that fails says so.
     Settings::savePrefs(*services().folders, services().dialogs);
 }
 
 #if VANTRELL_UPDATE_CHECK
-bool App::CheckforUpdateCheckNow_Action()
+void App::showVersionWindow()
 {
     instance<VersionWindow>()->Show();
-    return false;
 }
 #endif
 
-bool App::HelpShow_Action()
+void App::showHelp()
 {
     instance<HelpWindow>()->Show();
-    return false;
 }
 
-bool App::HelpAbout_Action()
+void App::showAbout()
 {
     instance<AboutBox>()->Show();
-    return false;
 }
 
-bool App::chooseBatchSize(int value)
+void App::chooseBatchSize(int value)
 {
-    Settings::BatchSize = value;
-    markBatchSize(value);
-    return true;
+    Settings::model().set(Settings::Key::BatchSize, value);
 }
 
-bool App::FilePrintBingoCardBatch_Action()
+void App::printCardBatch()
 {
-    BingoPrint();
-    return true;
+    runBingoCardBatch(services(), Settings::ClassSize, Settings::BatchSize,
+                      addresses().MakerWebAddress);
 }
 
-bool App::FileQuit_Action()
+void App::quitFromMenu()
 {
     // Closing the main window saves the settings and ends the run.
     if (MainWindow *main = openInstance<MainWindow>())
         main->close();
     else
         Quit();
-    return true;
 }
 
-bool App::FileBingoCaller_Action()
+void App::openCaller()
 {
     if (!ListSize::refuses(*services().dialogs, Settings::ClassSize))
         instance<CallerWindow>()->Show();
-    return true;
-}
-
-void App::BingoPrint()
-{
-    runBingoCardBatch(services(), Settings::ClassSize, Settings::BatchSize,
-                      addresses().MakerWebAddress);
 }

@@ -3,6 +3,7 @@
 // plain widget repainting a board of the same size
 #include "caller/callerwindow.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/shell.h"
 
 #include <QApplication>
@@ -105,7 +106,7 @@ int main(int argc, char *argv[])
     Services services;
     services.folders = &folders;
     Shell shell(services);
-    Settings::ClassSize = ClassSize;
+    Settings::model().setAsRead(Settings::Key::ClassSize, ClassSize);
     CallerWindow *window = shell.instance<CallerWindow>();
     window->resize(WindowSize);
     PlainBoard plain;

@@ -7,6 +7,7 @@
 #include "caller/spokennumber.h"
 #include "platform/fonts.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/listsize.h"
 #include "shell/shell.h"
 
@@ -165,8 +166,13 @@ void CallerWindow::buildControls()
     m_speak->setToolTip(voice ? tr("Say each number aloud as it is called.")
                               : tr("No voice is available on this computer: it has no speech "
                                    "engine, or no sound output. Numbers cannot be spoken."));
-    connect(m_speak, &QCheckBox::toggled, this,
-            [](bool checked) { Settings::SpeakNumbers = checked ? 1 : 0; });
+    connect(m_speak, &QCheckBox::toggled, this, [](bool checked) {
+        Settings::model().set(Settings::Key::SpeakNumbers, checked ? 1 : 0);
+    });
+    connect(&Settings::model(), &SettingsModel::changed, this, [this, voice](Settings::Key key) {
+        if (key == Settings::Key::SpeakNumbers)
+            m_speak->setChecked(voice && Settings::SpeakNumbers != 0);
+    });
 }
 
 QVector<QWidget *> CallerWindow::controlRow() const

@@ -38,7 +38,7 @@ public:
     QPushButton *callNextButton() const { return m_callNext; }
     QPushButton *undoButton() const { return m_undo; }
     QPushButton *newGameButton() const { return m_newGame; }
-    QCheckBox *speakNumbers() const { return m_speak; }
+    QCheckBox *speakNumbersBox() const { return m_speak; }
 
     static QString damagedGameMessage()
     {

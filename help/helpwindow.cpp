@@ -4,6 +4,7 @@
 
 #include "help/helpprinting.h"
 #include "shell/menubars.h"
+#include "shell/menuitems.h"
 #include "shell/shell.h"
 
 #include <QPalette>
@@ -63,43 +64,43 @@ HelpWindow::HelpWindow(Shell &shell) : AppWindow(shell)
     attachMenuBar(shell.menuBar3());
     setContentSize(350, 397);
 
-    m_TextArea1 = new QTextEdit(content());
-    m_TextArea1->setObjectName(QStringLiteral("TextArea1"));
-    m_TextArea1->setGeometry(20, 20, 310, 357);
-    m_TextArea1->setReadOnly(true);
-    m_TextArea1->setAcceptRichText(false);
-    m_TextArea1->setTabChangesFocus(true);
-    m_TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_TextArea1->setLineWrapMode(QTextEdit::WidgetWidth);
-    m_TextArea1->setAlignment(Qt::AlignLeft);
-    QPalette palette = m_TextArea1->palette();
+    m_textArea = new QTextEdit(content());
+    m_textArea->setObjectName(QStringLiteral("TextArea1"));
+    m_textArea->setGeometry(20, 20, 310, 357);
+    m_textArea->setReadOnly(true);
+    m_textArea->setAcceptRichText(false);
+    m_textArea->setTabChangesFocus(true);
+    m_textArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_textArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_textArea->setLineWrapMode(QTextEdit::WidgetWidth);
+    m_textArea->setAlignment(Qt::AlignLeft);
+    QPalette palette = m_textArea->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     // The selection shows only while the window is active.
     palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
-    m_TextArea1->setPalette(palette);
-    // Paragraphs in the text area are LF-separated; Text() gives back CRs.
-    m_TextArea1->setPlainText(HelpText().replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    m_textArea->setPalette(palette);
+    // Paragraphs in the text area are LF-separated; shownText() gives back CRs.
+    m_textArea->setPlainText(HelpText().replace(QLatin1Char('\r'), QLatin1Char('\n')));
 
-    AddMenuHandlers();
+    addMenuHandlers();
 }
 
-void HelpWindow::AddMenuHandlers()
+void HelpWindow::addMenuHandlers()
 {
-    AddMenuHandler(QStringLiteral("FilePrintHelp"), [this] { return FilePrintHelp_Action(); });
+    AddMenuHandler(MenuItem::FilePrintHelp, [this] { return printHelp(); });
 }
 
-bool HelpWindow::FilePrintHelp_Action()
+bool HelpWindow::printHelp()
 {
     return printHelpText(shell());
 }
 
-QString HelpWindow::Text() const
+QString HelpWindow::shownText() const
 {
     // The text area hands its paragraphs back separated by LF; the program's text keeps CR.
-    QString text = m_TextArea1->toPlainText();
+    QString text = m_textArea->toPlainText();
     text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
     return text;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/checkedsave.h"
 #include "platform/services.h"
+#include "settings/settingsmodel.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,14 +17,7 @@
 namespace Settings
 {
 
-qint32 ClassSize = 0;
-qint32 BatchSize = 0;
-qint32 SpeakNumbers = 0;
-Directives gDirectives = [] {
-    Directives list;
-    list.emplace_back();
-    return list;
-}();
+Directives gDirectives;
 
 namespace
 {
@@ -252,9 +246,8 @@ QString settingsFilePath(const Folders &folders)
 void resetToStart()
 {
     for (const Setting &setting : Table)
-        *setting.variable = 0;
+        model().setAsRead(setting.key, 0);
     gDirectives.clear();
-    gDirectives.emplace_back();
     keepAsBackup = false;
     saveFailureReported = false;
 }
@@ -278,7 +271,7 @@ bool applyDirectives(size_t first)
     bool named = false;
     for (const Setting &setting : Table) {
         const std::optional<QString> text = lastText(gDirectives, setting.directive, first);
-        *setting.variable = text ? readNumber(*text) : setting.defaultValue;
+        model().setAsRead(setting.key, text ? readNumber(*text) : setting.defaultValue);
         named = named || text.has_value();
     }
     return named;
@@ -288,7 +281,7 @@ QByteArray settingsText()
 {
     QByteArray content;
     for (const Setting &setting : Table)
-        content += directiveLine(setting.directive, QByteArray::number(*setting.variable));
+        content += directiveLine(setting.directive, QByteArray::number(model().value(setting.key)));
     return content;
 }
 

@@ -17,12 +17,17 @@ class QIODevice;
 namespace Settings
 {
 
-extern qint32 ClassSize;    // the number of students, and so the highest bingo number
-extern qint32 BatchSize;    // card sheets a print batch prints
-extern qint32 SpeakNumbers; // 1: the caller says each number it calls aloud
+// The settings, as the program names them; the file names them by their directives (Table).
+enum class Key { ClassSize, BatchSize, SpeakNumbers };
+
+// The settings' values, to be read: they change through SettingsModel
+// (settings/settingsmodel.h), which announces each change.
+extern const qint32 &ClassSize;    // the number of students, and so the highest bingo number
+extern const qint32 &BatchSize;    // card sheets a print batch prints
+extern const qint32 &SpeakNumbers; // 1: the caller says each number it calls aloud
 
 using Directives = std::vector<std::unique_ptr<Directive>>;
-// Slot 0 stays empty for the whole run; the file's directives follow from index 1.
+// The settings file's directives, as read.
 extern Directives gDirectives;
 
 inline constexpr const char *SettingsFileName = "vantrell.txt";
@@ -37,26 +42,26 @@ inline constexpr qint32 HighestBatchSize = 60;
 
 // One setting the file keeps: saved as "#" directive " " value, read back by its directive in
 // any letter case. The default stands when the file does not hold the directive; the range is
-// what the program's own controls keep the value in (a value read from the file is used as
-// read, whatever its range).
+// what a change made with the program's own controls is kept in (SettingsModel::set), while a
+// value read from the file is used as read, whatever its range.
 struct Setting {
+    Key key;
     const char *directive;
-    qint32 *variable;
     qint32 defaultValue;
     qint32 lowest;
     qint32 highest;
 };
 
-// Every setting, in the order the file holds them. Loading, saving and resetting walk this
-// table: a new setting is one line here.
-inline const Setting Table[] = {
-    {"ClassSize", &ClassSize, 42, LowestClassSize, HighestClassSize},
-    {"BatchSize", &BatchSize, 1, 1, HighestBatchSize},
-    {"SpeakNumbers", &SpeakNumbers, 0, 0, 1},
+// Every setting, in the order of their keys, which is the order the file holds them. Loading,
+// saving and resetting walk this table: a new setting is a key and one line here.
+inline constexpr Setting Table[] = {
+    {Key::ClassSize, "ClassSize", 42, LowestClassSize, HighestClassSize},
+    {Key::BatchSize, "BatchSize", 1, 1, HighestBatchSize},
+    {Key::SpeakNumbers, "SpeakNumbers", 0, 0, 1},
 };
 
-// Every setting back to 0 and the directive list back to its one empty slot: the state before
-// the settings are loaded.
+// Every setting back to 0 and the directive list empty: the state before the settings are
+// loaded.
 void resetToStart();
 
 // How much of a settings file is read. A line longer than MaximumLineSize, and whatever lies

@@ -17,6 +17,8 @@
 #include "platform/qtprinting.h"
 #include "platform/qtservices.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
+#include "shell/menuitems.h"
 #include "support/fakes.h"
 
 #include <QApplication>
@@ -160,27 +162,27 @@ int main(int argc, char *argv[])
     App app(services);
     app.setQuitAction([] {});
     app.start();
-    Settings::ClassSize = parser.value(classOption).toInt();
-    Settings::BatchSize = parser.value(batchOption).toInt();
+    Settings::model().setAsRead(Settings::Key::ClassSize, parser.value(classOption).toInt());
+    Settings::model().setAsRead(Settings::Key::BatchSize, parser.value(batchOption).toInt());
     if (parser.isSet(stopOption))
         fakes.progress.cancelAfter = parser.value(stopOption).toInt();
     MainWindow *main = app.openInstance<MainWindow>();
 
     for (const QString &page : pages) {
         if (page == QLatin1String("cards")) {
-            app.route(QStringLiteral("FilePrintBingoCardBatch"), main);
+            app.route(MenuItem::FilePrintBingoCardBatch, main);
             reportFit(page, CardSheet::extent(), printing.printable);
         } else if (page == QLatin1String("numbers")) {
-            main->MakeList()->click();
+            main->prepareListButton()->click();
             NumbersPageWindow *numbers = app.openInstance<NumbersPageWindow>();
             if (!numbers)
                 return fail(QStringLiteral("the numbers page did not open"));
-            app.route(QStringLiteral("FilePrintNumbersPage"), numbers);
+            app.route(MenuItem::FilePrintNumbersPage, numbers);
             reportFit(page,
                       NumbersPage::extent(Settings::ClassSize, app.addresses().MakerWebAddress),
                       printing.printable);
         } else if (page == QLatin1String("help")) {
-            app.route(QStringLiteral("FilePrintHelp"), main);
+            app.route(MenuItem::FilePrintHelp, main);
             reportFit(page, helpPageExtent(helpDateStamp(clock.now())), printing.printable);
         } else {
             return fail(QStringLiteral("no pages called \"%1\"").arg(page));

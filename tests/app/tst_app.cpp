@@ -8,9 +8,12 @@
 #include "calllist/numberspagewindow.h"
 #include "help/aboutbox.h"
 #include "help/helpwindow.h"
+#include "platform/updownarrows.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/listsize.h"
 #include "shell/menubars.h"
+#include "shell/menuitems.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
@@ -29,6 +32,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -38,7 +43,7 @@ namespace
 QStringList checkedBatchItems(App &app)
 {
     QStringList checked;
-    for (const QAction *item : app.menuBar1().menu(QStringLiteral("BatchSizeMenu"))->actions())
+    for (const QAction *item : app.menuBar1().menu(MenuItem::BatchSizeMenu)->actions())
         if (item->isChecked())
             checked << item->objectName();
     return checked;
@@ -57,7 +62,7 @@ public:
             return result;
         });
     }
-    void Event_Open() override { ++opens; }
+    void opened() override { ++opens; }
     int calls = 0;
     int opens = 0;
 };
@@ -158,6 +163,9 @@ private slots:
     void batchSizeCommand_data();
     void batchSizeCommand();
     void numbersPageChoiceMovesMainMark();
+    void classSizeChangeReachesEveryWindow_data();
+    void classSizeChangeReachesEveryWindow();
+    void batchSizeMarksFollowTheSetting();
     void routing_data();
     void routing();
     void chosenItemReachesItsWindow();
@@ -181,9 +189,9 @@ void TestApp::firstStart()
     auto *main = h.app.openInstance<MainWindow>();
     QVERIFY(main);
     QVERIFY(main->isVisible());
-    QCOMPARE(main->MaxNo()->text(), QStringLiteral("42"));
+    QCOMPARE(main->classSizeField()->text(), QStringLiteral("42"));
     QCOMPARE(Settings::BatchSize, 1);
-    QCOMPARE(checkedBatchItems(h.app), QStringList{"BatchSizeBingoSheet"});
+    QCOMPARE(checkedBatchItems(h.app), QStringList{MenuItem::BatchSizeBingoSheet});
 }
 
 void TestApp::loadedBatchSizeMarks_data()
@@ -192,11 +200,11 @@ void TestApp::loadedBatchSizeMarks_data()
     QTest::addColumn<QString>("shownClassSize");
     QTest::addColumn<QStringList>("checked");
     QTest::newRow("20 marks its item") << QByteArray("#ClassSize 30\n#BatchSize 20\n") << "30"
-                                       << QStringList{"BatchSizeBingoSheetsB"};
+                                       << QStringList{MenuItem::BatchSizeBingoSheetsB};
     QTest::newRow("7 marks nothing")
         << QByteArray("#ClassSize 30\n#BatchSize 7\n") << "30" << QStringList();
     QTest::newRow("120 shown unclamped") << QByteArray("#ClassSize 120\n#BatchSize 60\n") << "120"
-                                         << QStringList{"BatchSizeBingoSheetsD"};
+                                         << QStringList{MenuItem::BatchSizeBingoSheetsD};
 }
 
 void TestApp::loadedBatchSizeMarks()
@@ -207,7 +215,7 @@ void TestApp::loadedBatchSizeMarks()
     Harness h;
     writeFile(h.settingsPath(), settings);
     h.app.start();
-    QCOMPARE(h.app.openInstance<MainWindow>()->MaxNo()->text(), shownClassSize);
+    QCOMPARE(h.app.openInstance<MainWindow>()->classSizeField()->text(), shownClassSize);
     QCOMPARE(checkedBatchItems(h.app), checked);
 }
 
@@ -231,7 +239,7 @@ void TestApp::scaleFactor()
     Harness h;
     h.fakes.screen.present = screen;
     h.fakes.screen.factor = factor;
-    h.app.Event_Open();
+    h.app.loadSettings();
     QCOMPARE(h.app.scaleFactor(), expected);
     // The settings load runs whatever the screen.
     QCOMPARE(Settings::ClassSize, 42);
@@ -242,8 +250,8 @@ void TestApp::closingMainWindowSavesAndQuits()
     Harness h;
     h.app.start();
     auto *main = h.app.openInstance<MainWindow>();
-    main->UD_Down(main->UD());
-    QVERIFY(h.app.route("BatchSizeBingoSheetsA", main));
+    main->classSizeDown();
+    h.app.route(MenuItem::BatchSizeBingoSheetsA, main);
 
     QVERIFY(main->close());
     QCOMPARE(h.quits, 1);
@@ -252,7 +260,7 @@ void TestApp::closingMainWindowSavesAndQuits()
     QVERIFY(!h.app.openInstance<MainWindow>());
 
     // The application's close writes the same again.
-    h.app.Event_Close();
+    h.app.saveSettings();
     QCOMPARE(readFile(h.settingsPath()),
              QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n"));
 }
@@ -313,7 +321,7 @@ void TestApp::batchSizeCommand_data()
     QTest::addColumn<int>("value");
     // Every size the menu offers: the number of sheets its caption names.
     const MenuBar1 bar;
-    for (const QAction *item : bar.menu(QStringLiteral("BatchSizeMenu"))->actions())
+    for (const QAction *item : bar.menu(MenuItem::BatchSizeMenu)->actions())
         QTest::newRow(qPrintable(item->text()))
             << item->objectName() << item->text().section(QLatin1Char(' '), 0, 0).toInt();
 }
@@ -336,10 +344,94 @@ void TestApp::numbersPageChoiceMovesMainMark()
 {
     Harness h;
     h.app.start();
-    h.app.menuBar2().item("BatchSizeBingoSheetsC")->trigger();
+    h.app.menuBar2().item(MenuItem::BatchSizeBingoSheetsC)->trigger();
     QCOMPARE(Settings::BatchSize, 40);
-    QCOMPARE(checkedBatchItems(h.app), QStringList{"BatchSizeBingoSheetsC"});
-    QVERIFY(!h.app.menuBar2().item("BatchSizeBingoSheetsC")->isChecked());
+    QCOMPARE(checkedBatchItems(h.app), QStringList{MenuItem::BatchSizeBingoSheetsC});
+    QVERIFY(!h.app.menuBar2().item(MenuItem::BatchSizeBingoSheetsC)->isChecked());
+}
+
+void TestApp::classSizeChangeReachesEveryWindow_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QStringList>("checked"); // the batch-size marks after it
+    const QStringList one{MenuItem::BatchSizeBingoSheet};
+    QTest::newRow("the main window's up arrow") << "arrow" << 43 << one;
+    QTest::newRow("Page Up in the class-size field") << "page up" << 52 << one;
+    QTest::newRow("the settings file loaded again")
+        << "load" << 30 << QStringList{MenuItem::BatchSizeBingoSheetsB};
+    QTest::newRow("the setting itself, no window involved") << "setting" << 60 << one;
+}
+
+void TestApp::classSizeChangeReachesEveryWindow()
+{
+    QFETCH(QString, change);
+    QFETCH(int, expected);
+    QFETCH(QStringList, checked);
+    Harness h;
+    h.app.start();
+    auto *main = h.app.openInstance<MainWindow>();
+    main->prepareListButton()->click();
+    NumbersPageWindow *page = h.app.openInstance<NumbersPageWindow>();
+    QVERIFY(page);
+    h.app.route(MenuItem::FileBingoCaller, nullptr);
+    CallerWindow *caller = h.app.openInstance<CallerWindow>();
+    QVERIFY(caller);
+    QCOMPARE(caller->game().classSize(), 42);
+    QSignalSpy told(&Settings::model(), &SettingsModel::changed);
+
+    if (change == QLatin1String("arrow")) {
+        QTest::mouseClick(main->classSizeArrows()->upButton(), Qt::LeftButton);
+    } else if (change == QLatin1String("page up")) {
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        main->classSizeField()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), main->classSizeField());
+        QTest::keyClick(main->classSizeField(), Qt::Key_PageUp);
+    } else if (change == QLatin1String("load")) {
+        writeFile(h.settingsPath(), "#ClassSize 30\n#BatchSize 20\n");
+        Settings::loadPrefs(h.fakes.folders);
+    } else {
+        Settings::model().set(Settings::Key::ClassSize, expected);
+    }
+
+    // Told once, however many steps the change took.
+    QCOMPARE(told.count(), change == QLatin1String("load") ? 2 : 1);
+    QCOMPARE(told.first().first().value<Settings::Key>(), Settings::Key::ClassSize);
+    QCOMPARE(Settings::ClassSize, expected);
+    QCOMPARE(main->classSizeField()->text(), QString::number(expected));
+    QCOMPARE(checkedBatchItems(h.app), checked);
+    // The open page shows new lists of the new size.
+    QCOMPARE(page->shownClassSize(), expected);
+    QVERIFY(!page->shownLists().isEmpty());
+    for (const QVector<qint32> &list : page->shownLists()) {
+        QVector<qint32> sorted = list;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(sorted.size(), expected);
+        QCOMPARE(sorted.first(), 1);
+        QCOMPARE(sorted.last(), expected);
+    }
+    // The caller's game goes on as it was; its next game is of the new size.
+    QCOMPARE(caller->game().classSize(), 42);
+    caller->newGame();
+    QCOMPARE(caller->game().classSize(), expected);
+}
+
+void TestApp::batchSizeMarksFollowTheSetting()
+{
+    Harness h;
+    h.app.start();
+    QCOMPARE(checkedBatchItems(h.app), QStringList{MenuItem::BatchSizeBingoSheet});
+    Settings::model().set(Settings::Key::BatchSize, 40);
+    QCOMPARE(checkedBatchItems(h.app), QStringList{MenuItem::BatchSizeBingoSheetsC});
+    // A size no item offers leaves the last mark where it was.
+    Settings::model().set(Settings::Key::BatchSize, 7);
+    QCOMPARE(checkedBatchItems(h.app), QStringList{MenuItem::BatchSizeBingoSheetsC});
+    Settings::model().setAsRead(Settings::Key::BatchSize, 5);
+    QCOMPARE(checkedBatchItems(h.app), QStringList{MenuItem::BatchSizeBingoSheets});
+    // A menu bar made later marks the batch size of the moment.
+    const MenuBar1 later;
+    QVERIFY(later.item(MenuItem::BatchSizeBingoSheets)->isChecked());
 }
 
 void TestApp::routing_data()
@@ -360,25 +452,27 @@ void TestApp::routing()
     QFETCH(int, windowCalls);
     QFETCH(int, batchSize);
     Harness h;
-    h.app.Event_Open();
+    h.app.loadSettings();
     ProbeWindow window(h.app);
     if (windowHandles)
-        window.handle("BatchSizeBingoSheetsA", windowResult);
-    QVERIFY(h.app.route("BatchSizeBingoSheetsA", &window));
+        window.handle(MenuItem::BatchSizeBingoSheetsA, windowResult);
+    h.app.route(MenuItem::BatchSizeBingoSheetsA, &window);
     QCOMPARE(window.calls, windowCalls);
     QCOMPARE(Settings::BatchSize, batchSize);
     // A name nobody handles does nothing.
-    QVERIFY(!h.app.route("NoSuchItem", &window));
+    h.app.route("NoSuchItem", &window);
+    QCOMPARE(window.calls, windowCalls);
+    QCOMPARE(Settings::BatchSize, batchSize);
 }
 
 void TestApp::chosenItemReachesItsWindow()
 {
     Harness h;
-    h.app.Event_Open();
+    h.app.loadSettings();
     ProbeWindow window(h.app);
     window.attachMenuBar(h.app.menuBar2());
-    window.handle("PrintNumbersPrintNow", true);
-    h.app.menuBar2().item("PrintNumbersPrintNow")->trigger();
+    window.handle(MenuItem::PrintNumbersPrintNow, true);
+    h.app.menuBar2().item(MenuItem::PrintNumbersPrintNow)->trigger();
     QCOMPARE(window.calls, 1);
 }
 
@@ -460,8 +554,8 @@ void TestApp::darkThemeKeepsTextReadable()
 
     // The numbers page is paper whatever the theme: black on white.
     if (window == "MainWindow") {
-        h.app.openInstance<MainWindow>()->MakeList()->click();
-        const Looks page = looksOf(h.app.openInstance<NumbersPageWindow>()->Canvas1());
+        h.app.openInstance<MainWindow>()->prepareListButton()->click();
+        const Looks page = looksOf(h.app.openInstance<NumbersPageWindow>()->canvas());
         QCOMPARE(page.background, QColor(Qt::white));
         QCOMPARE(page.ink, QColor(Qt::black));
     }
@@ -504,9 +598,9 @@ void TestApp::windowKeys()
     Harness h;
     h.app.start();
     auto *main = h.app.openInstance<MainWindow>();
-    main->UD_Down(main->UD());
-    QVERIFY(h.app.route("BatchSizeBingoSheetsA", main));
-    main->MakeList()->click();
+    main->classSizeDown();
+    h.app.route(MenuItem::BatchSizeBingoSheetsA, main);
+    main->prepareListButton()->click();
     QHash<QString, QPointer<AppWindow>> windows
     {
         {"MainWindow", main}, {"NumbersPageWindow", h.app.openInstance<NumbersPageWindow>()},
@@ -557,7 +651,7 @@ void TestApp::bingoCallerReachedFromMenusAndKeys()
         if (byKeys)
             QTest::keySequence(target, QKeySequence("Ctrl+Shift+B"));
         else
-            bar->item("FileBingoCaller")->trigger();
+            bar->item(MenuItem::FileBingoCaller)->trigger();
     };
     choose();
     QCOMPARE(topLevelWindows<CallerWindow>().size(), 1);
@@ -599,32 +693,33 @@ void TestApp::editItemsServeFocusedText()
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTRY_COMPARE(QApplication::focusWidget(), field);
 
-    QVERIFY(h.app.route("EditSelectAll", window));
+    h.app.route(MenuItem::EditSelectAll, window);
     QCOMPARE(field->selectedText(), QStringLiteral("bingo"));
-    QVERIFY(h.app.route("EditCut", window));
+    h.app.route(MenuItem::EditCut, window);
     QCOMPARE(field->text(), QString());
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("bingo"));
-    QVERIFY(h.app.route("EditPaste", window));
-    QVERIFY(h.app.route("EditPaste", window));
+    h.app.route(MenuItem::EditPaste, window);
+    h.app.route(MenuItem::EditPaste, window);
     QCOMPARE(field->text(), QStringLiteral("bingobingo"));
-    QVERIFY(h.app.route("EditUndo", window));
+    h.app.route(MenuItem::EditUndo, window);
     QCOMPARE(field->text(), QStringLiteral("bingo"));
     // Delete takes the selection only.
     field->setCursorPosition(0);
-    QVERIFY(h.app.route("EditClear", window));
+    h.app.route(MenuItem::EditClear, window);
     QCOMPARE(field->text(), QStringLiteral("bingo"));
     field->setSelection(0, 3);
-    QVERIFY(h.app.route("EditClear", window));
+    h.app.route(MenuItem::EditClear, window);
     QCOMPARE(field->text(), QStringLiteral("go"));
     field->setText(QStringLiteral("bingo"));
 
     // A read-only field, like the class size, gives its text but never loses it.
     field->setReadOnly(true);
     QGuiApplication::clipboard()->setText(QStringLiteral("x"));
-    for (const char *item : {"EditSelectAll", "EditCut", "EditClear", "EditPaste", "EditUndo"})
-        QVERIFY(h.app.route(item, window));
+    for (const char *item : {MenuItem::EditSelectAll, MenuItem::EditCut, MenuItem::EditClear,
+                             MenuItem::EditPaste, MenuItem::EditUndo})
+        h.app.route(item, window);
     QCOMPARE(field->text(), QStringLiteral("bingo"));
-    QVERIFY(h.app.route("EditCopy", window));
+    h.app.route(MenuItem::EditCopy, window);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("bingo"));
 }
 

@@ -10,6 +10,7 @@
 #include "help/helppages.h"
 #include "platform/fonts.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/menubars.h"
 #include "support/fakes.h"
 #include "support/recording.h"
@@ -186,7 +187,7 @@ void TestTranslations::installForLocale()
 
     FakeServices fakes;
     App app(fakes.services());
-    Settings::ClassSize = 42;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 42);
     app.start();
     QCOMPARE(app.openInstance<MainWindow>()->menuBar()->actions().first()->text(), fileMenu);
 

@@ -8,6 +8,8 @@
 #include "calllist/mainwindow.h"
 #include "platform/qtservices.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
+#include "shell/menuitems.h"
 #include "support/boxwatcher.h"
 #include "support/fakes.h"
 #include "support/savefaults.h"
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <memory>
 
@@ -37,13 +40,13 @@ struct Harness {
     Harness()
     {
         app.setQuitAction([] {});
-        app.Event_Open();
+        app.loadSettings();
     }
     QString gamePath() const { return CallerGame::filePath(fakes.folders); }
     // Opens the caller through its menu item, frontmost, or gives null when refused.
     CallerWindow *open()
     {
-        app.route(QStringLiteral("FileBingoCaller"), nullptr);
+        app.route(MenuItem::FileBingoCaller, nullptr);
         CallerWindow *window = app.openInstance<CallerWindow>();
         if (window) {
             window->activateWindow();
@@ -130,6 +133,8 @@ private slots:
     void everyCallShowsWhole();
     void speaksEachCall_data();
     void speaksEachCall();
+    void speakNumbersBoxFollowsTheSetting_data();
+    void speakNumbersBoxFollowsTheSetting();
     void speakNumbersIsRemembered_data();
     void speakNumbersIsRemembered();
     void newGameAsksFirst_data();
@@ -181,7 +186,7 @@ void TestCallerWindow::refusesAClassSizeNoListHolds()
     QFETCH(bool, opens);
     Harness h;
     h.app.start();
-    Settings::ClassSize = classSize;
+    Settings::model().setAsRead(Settings::Key::ClassSize, classSize);
     CallerWindow *window = h.open();
     QCOMPARE(window != nullptr, opens);
     if (opens) {
@@ -194,7 +199,7 @@ void TestCallerWindow::refusesAClassSizeNoListHolds()
     // The very words "Prepare List" gives.
     QCOMPARE(h.fakes.dialogs.messages.size(), 1);
     MainWindow *main = h.app.openInstance<MainWindow>();
-    main->MakeList_Action(main->MakeList());
+    main->prepareList();
     QCOMPARE(h.fakes.dialogs.messages.size(), 2);
     QCOMPARE(h.fakes.dialogs.messages.at(0), h.fakes.dialogs.messages.at(1));
 }
@@ -268,13 +273,13 @@ void TestCallerWindow::accessibleNames()
     QCOMPARE(window->callNextButton()->text(), QStringLiteral("Call Next Number"));
     QCOMPARE(window->undoButton()->text(), QStringLiteral("Undo Last Call"));
     QCOMPARE(window->newGameButton()->text(), QStringLiteral("New Game"));
-    QCOMPARE(window->speakNumbers()->text(), QStringLiteral("Speak Numbers"));
+    QCOMPARE(window->speakNumbersBox()->text(), QStringLiteral("Speak Numbers"));
 }
 
 void TestCallerWindow::allCalledStopsCalling()
 {
     Harness h;
-    Settings::ClassSize = 3;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 3);
     CallerWindow *window = h.open();
     QVERIFY(window);
     QVERIFY(!window->undoButton()->isEnabled());
@@ -303,7 +308,7 @@ void TestCallerWindow::fullScreenShowsOnlyTheGame()
     CallerWindow *window = h.open();
     QVERIFY(window);
     const QList<QWidget *> controls = {window->callNextButton(), window->undoButton(),
-                                       window->newGameButton(), window->speakNumbers()};
+                                       window->newGameButton(), window->speakNumbersBox()};
     for (QWidget *control : controls)
         QVERIFY(control->isVisible());
 
@@ -355,7 +360,7 @@ void TestCallerWindow::numberFillsTheWindow()
     QFETCH(QSize, size);
     QFETCH(double, digits);
     Harness h;
-    Settings::ClassSize = classSize;
+    Settings::model().setAsRead(Settings::Key::ClassSize, classSize);
     CallerWindow *window = h.open();
     QVERIFY(window);
     if (size.isEmpty()) {
@@ -406,7 +411,7 @@ void TestCallerWindow::historyReachesTheNewestCall()
     QFETCH(QSize, size);
     QFETCH(bool, scrolls);
     Harness h;
-    Settings::ClassSize = 99;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 99);
     CallerWindow *window = h.open();
     QVERIFY(window);
     window->resize(size);
@@ -472,6 +477,38 @@ void TestCallerWindow::speaksEachCall_data()
         << 1 << false << english << false << false;
 }
 
+void TestCallerWindow::speakNumbersBoxFollowsTheSetting_data()
+{
+    QTest::addColumn<bool>("engine");
+    QTest::newRow("with a voice") << true;
+    QTest::newRow("without a voice") << false;
+}
+
+void TestCallerWindow::speakNumbersBoxFollowsTheSetting()
+{
+    QFETCH(bool, engine);
+    Harness h;
+    h.fakes.speech.available = engine;
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    QCheckBox *box = window->speakNumbersBox();
+    QVERIFY(!box->isChecked());
+
+    // A change of the setting made elsewhere shows in the box; without a voice it stays off.
+    Settings::model().setAsRead(Settings::Key::SpeakNumbers, 1);
+    QCOMPARE(box->isChecked(), engine);
+    Settings::model().set(Settings::Key::SpeakNumbers, 0);
+    QVERIFY(!box->isChecked());
+    if (!engine)
+        return;
+    // And the box changes the setting, told once.
+    QSignalSpy told(&Settings::model(), &SettingsModel::changed);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(box->isChecked());
+    QCOMPARE(Settings::SpeakNumbers, 1);
+    QCOMPARE(told.count(), 1);
+}
+
 void TestCallerWindow::speaksEachCall()
 {
     QFETCH(int, setting);
@@ -480,12 +517,12 @@ void TestCallerWindow::speaksEachCall()
     QFETCH(bool, checkByHand);
     QFETCH(bool, speaks);
     Harness h;
-    Settings::SpeakNumbers = setting;
+    Settings::model().setAsRead(Settings::Key::SpeakNumbers, setting);
     h.fakes.speech.available = engine;
     h.fakes.speech.voice = voice;
     CallerWindow *window = h.open();
     QVERIFY(window);
-    QCheckBox *box = window->speakNumbers();
+    QCheckBox *box = window->speakNumbersBox();
     QCOMPARE(box->isEnabled(), engine);
     QCOMPARE(box->isChecked(), engine && setting == 1);
     QVERIFY(!box->toolTip().isEmpty());
@@ -526,13 +563,13 @@ void TestCallerWindow::speakNumbersIsRemembered()
     App app(fakes.services());
     app.setQuitAction([] {});
     app.start();
-    app.route(QStringLiteral("FileBingoCaller"), nullptr);
+    app.route(MenuItem::FileBingoCaller, nullptr);
     CallerWindow *window = app.openInstance<CallerWindow>();
     QVERIFY(window);
-    QCOMPARE(window->speakNumbers()->isChecked(), checked);
+    QCOMPARE(window->speakNumbersBox()->isChecked(), checked);
 
-    QTest::mouseClick(window->speakNumbers(), Qt::LeftButton);
-    app.Event_Close();
+    QTest::mouseClick(window->speakNumbersBox(), Qt::LeftButton);
+    app.saveSettings();
     QVERIFY(readFile(Settings::settingsFilePath(fakes.folders))
                 .contains(checked ? "\n#SpeakNumbers 0\n" : "\n#SpeakNumbers 1\n"));
 }
@@ -568,7 +605,7 @@ void TestCallerWindow::newGameAsksFirst()
         window->callNext();
     const CallerGame before = window->game();
     h.fakes.dialogs.answers = {Dialogs::Button(answer)};
-    Settings::ClassSize = 30; // the arrows moved meanwhile
+    Settings::model().setAsRead(Settings::Key::ClassSize, 30); // the arrows moved meanwhile
 
     QTest::mouseClick(window->newGameButton(), Qt::LeftButton);
     if (question.isEmpty()) {
@@ -599,8 +636,8 @@ void TestCallerWindow::newGameQuestionDefaultsToNo()
     services.dialogs = &realDialogs;
     App app(services);
     app.setQuitAction([] {});
-    app.Event_Open();
-    app.route(QStringLiteral("FileBingoCaller"), nullptr);
+    app.loadSettings();
+    app.route(MenuItem::FileBingoCaller, nullptr);
     CallerWindow *window = app.openInstance<CallerWindow>();
     QVERIFY(window);
     for (int i = 0; i < 4; ++i)
@@ -633,7 +670,7 @@ void TestCallerWindow::gameKeepsItsClassSize()
     for (int i = 0; i < 3; ++i)
         window->callNext();
     const CallerGame game = window->game();
-    Settings::ClassSize = 30;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 30);
     QVERIFY(window->close());
 
     window = h.open();
@@ -643,7 +680,7 @@ void TestCallerWindow::gameKeepsItsClassSize()
     QCOMPARE(shownWrongly(*window), QString());
 
     // A class size no list holds (only a hand-edited file gets one) starts no game.
-    Settings::ClassSize = 0;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 0);
     h.fakes.dialogs.answers = {Dialogs::ActionButton};
     window->newGame();
     QCOMPARE(h.fakes.dialogs.messages.size(), 1);
@@ -680,7 +717,7 @@ void TestCallerWindow::damagedGameIsSaidOnce()
     Harness h;
     const QByteArray settings("#ClassSize 42\n#BatchSize 5\n");
     writeFile(Settings::settingsFilePath(h.fakes.folders), settings);
-    h.app.Event_Open();
+    h.app.loadSettings();
     writeFile(h.gamePath(), "#GameClassSize 3\n#GameOrder 2 2 1\n#GameCalled 1\n");
     CallerWindow *window = h.open();
     QVERIFY(window);

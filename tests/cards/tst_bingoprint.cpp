@@ -8,7 +8,9 @@
 #include "cards/bingoprint.h"
 #include "platform/paintergraphics.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/menubars.h"
+#include "shell/menuitems.h"
 
 #include <QAction>
 #include <QFile>
@@ -243,11 +245,11 @@ void TestBingoPrint::settingsThatCannotPrintAreRefusedBeforeTheDialog()
     QFETCH(int, classSize);
     QFETCH(int, batchSize);
     QFETCH(QString, named);
-    Settings::ClassSize = classSize;
-    Settings::BatchSize = batchSize;
+    Settings::model().setAsRead(Settings::Key::ClassSize, classSize);
+    Settings::model().setAsRead(Settings::Key::BatchSize, batchSize);
     FakeServices fakes;
     App app(fakes.services());
-    QVERIFY(app.route(QStringLiteral("FilePrintBingoCardBatch"), nullptr));
+    app.route(MenuItem::FilePrintBingoCardBatch, nullptr);
     QCOMPARE(printBatch(fakes, classSize, batchSize).status, CardBatchOutcome::Refused);
     QCOMPARE(fakes.printing.dialogsShown, 0);
     QVERIFY(fakes.printing.recordings.isEmpty());
@@ -271,20 +273,20 @@ void TestBingoPrint::menuItemPrintsFromBothMenuBars_data()
 void TestBingoPrint::menuItemPrintsFromBothMenuBars()
 {
     QFETCH(int, bar);
-    Settings::ClassSize = 42;
-    Settings::BatchSize = 1;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 42);
+    Settings::model().setAsRead(Settings::Key::BatchSize, 1);
     FakeServices fakes;
     App app(fakes.services());
     MenuBarModel &menus = bar == 1 ? static_cast<MenuBarModel &>(app.menuBar1())
                                    : static_cast<MenuBarModel &>(app.menuBar2());
-    QAction *item = menus.item(QStringLiteral("FilePrintBingoCardBatch"));
+    QAction *item = menus.item(MenuItem::FilePrintBingoCardBatch);
     QVERIFY(item);
     QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     item->trigger();
     QCOMPARE(fakes.printing.dialogsShown, 1);
     QCOMPARE(fakes.printing.recordings.size(), 1);
     QCOMPARE(fakes.printing.recordings.first()->pages(), 1);
-    QVERIFY(app.FilePrintBingoCardBatch_Action());
+    app.printCardBatch();
     QCOMPARE(fakes.printing.dialogsShown, 2);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // the settings file: the directive reader, reading numbers, loading and saving the settings
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 
 #include "support/fakeseams.h"
 #include "support/savefaults.h"
@@ -30,7 +31,7 @@ namespace
 QStringList readDirectives()
 {
     QStringList found;
-    for (size_t i = 1; i < Settings::gDirectives.size(); ++i)
+    for (size_t i = 0; i < Settings::gDirectives.size(); ++i)
         found << QStringLiteral("[%1]=[%2]")
                      .arg(Settings::gDirectives[i]->name, Settings::gDirectives[i]->text);
     return found;
@@ -128,7 +129,7 @@ private:
 
 } // namespace
 
-class TestPrefModule : public VantrellTest
+class TestSettings : public VantrellTest
 {
     Q_OBJECT
 private slots:
@@ -136,7 +137,8 @@ private slots:
     void directives_data();
     void directives();
     void missingFileReadsNothing();
-    void slotZeroStaysEmpty();
+    void lastTextReadsTheWholeList_data();
+    void lastTextReadsTheWholeList();
 
     void readNumber_data();
     void readNumber();
@@ -172,7 +174,7 @@ private slots:
     void fullDiskKeepsTheSettings();
 };
 
-void TestPrefModule::directives_data()
+void TestSettings::directives_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("expected");
@@ -213,7 +215,7 @@ void TestPrefModule::directives_data()
         << QStringList{"[classsize]=[30]", "[batchsize]=[5]"};
 }
 
-void TestPrefModule::directives()
+void TestSettings::directives()
 {
     QFETCH(QByteArray, content);
     QFETCH(QStringList, expected);
@@ -225,28 +227,55 @@ void TestPrefModule::directives()
     QCOMPARE(readDirectives(), expected);
 }
 
-void TestPrefModule::missingFileReadsNothing()
+void TestSettings::missingFileReadsNothing()
 {
     TempFolders folders;
     QVERIFY(!Settings::extractDirectives(std::nullopt));
     QVERIFY(!Settings::extractDirectives(QDir(folders.root.path()).filePath("absent.txt")));
     // A folder is no text file either.
     QVERIFY(!Settings::extractDirectives(folders.root.path()));
-    QCOMPARE(Settings::gDirectives.size(), size_t(1));
+    QCOMPARE(Settings::gDirectives.size(), size_t(0));
 }
 
-void TestPrefModule::slotZeroStaysEmpty()
+void TestSettings::lastTextReadsTheWholeList_data()
 {
-    TempFolders folders;
-    const QString path = QDir(folders.root.path()).filePath("settings.txt");
-    writeFile(path, "#ClassSize 30\n");
-    QVERIFY(Settings::extractDirectives(path));
-    QVERIFY(Settings::extractDirectives(path));
-    QCOMPARE(Settings::gDirectives.size(), size_t(3));
-    QVERIFY(!Settings::gDirectives[0]);
+    QTest::addColumn<QByteArray>("first");  // the first file read
+    QTest::addColumn<QByteArray>("second"); // the second file read
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected"); // empty: none names it
+    QTest::newRow("the later file's value")
+        << QByteArray("#ClassSize 30\n") << QByteArray("#ClassSize 31\n") << "ClassSize"
+        << "31";
+    QTest::newRow("only the first file names it")
+        << QByteArray("#ClassSize 30\n") << QByteArray("#BatchSize 5\n") << "classsize"
+        << "30";
+    QTest::newRow("none names it") << QByteArray("#ClassSize 30\n") << QByteArray("#BatchSize 5\n")
+                                   << "SpeakNumbers" << QString();
 }
 
-void TestPrefModule::readNumber_data()
+void TestSettings::lastTextReadsTheWholeList()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    TempFolders folders;
+    const QString one = QDir(folders.root.path()).filePath("one.txt");
+    const QString two = QDir(folders.root.path()).filePath("two.txt");
+    writeFile(one, first);
+    writeFile(two, second);
+    QVERIFY(Settings::extractDirectives(one));
+    QVERIFY(Settings::extractDirectives(two));
+    QCOMPARE(Settings::gDirectives.size(), size_t(2));
+
+    // From the start of the list, as a caller that gives no first index reads it.
+    const std::optional<QString> text =
+        Settings::lastText(Settings::gDirectives, name.toLatin1().constData());
+    QCOMPARE(text.has_value(), !expected.isEmpty());
+    QCOMPARE(text.value_or(QString()), expected);
+}
+
+void TestSettings::readNumber_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("expected");
@@ -263,14 +292,14 @@ void TestPrefModule::readNumber_data()
     QTest::newRow("leading zeros") << "007" << 7;
 }
 
-void TestPrefModule::readNumber()
+void TestSettings::readNumber()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
     QCOMPARE(Settings::readNumber(text), expected);
 }
 
-void TestPrefModule::load_data()
+void TestSettings::load_data()
 {
     QTest::addColumn<QByteArray>("content"); // empty: no file at all
     QTest::addColumn<int>("classSize");
@@ -294,7 +323,7 @@ void TestPrefModule::load_data()
                                               << 25 << 20;
 }
 
-void TestPrefModule::load()
+void TestSettings::load()
 {
     QFETCH(QByteArray, content);
     QFETCH(int, classSize);
@@ -308,7 +337,7 @@ void TestPrefModule::load()
     QCOMPARE(Settings::BatchSize, batchSize);
 }
 
-void TestPrefModule::savedFileReadsBack_data()
+void TestSettings::savedFileReadsBack_data()
 {
     QTest::addColumn<int>("classSize");
     QTest::addColumn<int>("batchSize");
@@ -317,26 +346,27 @@ void TestPrefModule::savedFileReadsBack_data()
     QTest::newRow("negative") << -3 << 60;
 }
 
-void TestPrefModule::savedFileReadsBack()
+void TestSettings::savedFileReadsBack()
 {
     QFETCH(int, classSize);
     QFETCH(int, batchSize);
     TempFolders folders;
-    Settings::ClassSize = classSize;
-    Settings::BatchSize = batchSize;
+    Settings::model().setAsRead(Settings::Key::ClassSize, classSize);
+    Settings::model().setAsRead(Settings::Key::BatchSize, batchSize);
     QVERIFY(Settings::savePrefs(folders));
 
     const QByteArray expected = "#ClassSize " + QByteArray::number(classSize) + "\n#BatchSize " +
                                 QByteArray::number(batchSize) + "\n#SpeakNumbers 0\n";
     QCOMPARE(readFile(Settings::settingsFilePath(folders)), expected);
 
-    Settings::ClassSize = Settings::BatchSize = 0;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 0);
+    Settings::model().setAsRead(Settings::Key::BatchSize, 0);
     Settings::loadPrefs(folders);
     QCOMPARE(Settings::ClassSize, classSize);
     QCOMPARE(Settings::BatchSize, batchSize);
 }
 
-void TestPrefModule::everySettingRoundTrips_data()
+void TestSettings::everySettingRoundTrips_data()
 {
     // How each setting's value is chosen from its table entry; the index keeps values apart.
     QTest::addColumn<int>("rule");
@@ -346,7 +376,7 @@ void TestPrefModule::everySettingRoundTrips_data()
     QTest::newRow("each beyond its range, as a hand-edited file may hold") << 3;
 }
 
-void TestPrefModule::everySettingRoundTrips()
+void TestSettings::everySettingRoundTrips()
 {
     QFETCH(int, rule);
     TempFolders folders;
@@ -358,7 +388,7 @@ void TestPrefModule::everySettingRoundTrips()
                              : rule == 1 ? setting.lowest
                              : rule == 2 ? setting.highest
                                          : -1000 - index;
-        *setting.variable = value;
+        Settings::model().setAsRead(setting.key, value);
         values << value;
         expected += "#" + QByteArray(setting.directive) + " " + QByteArray::number(value) + "\n";
         ++index;
@@ -368,14 +398,14 @@ void TestPrefModule::everySettingRoundTrips()
 
     Settings::resetToStart();
     for (const Settings::Setting &setting : Settings::Table)
-        QCOMPARE(*setting.variable, 0);
+        QCOMPARE(Settings::model().value(setting.key), 0);
     Settings::loadPrefs(folders);
     index = 0;
     for (const Settings::Setting &setting : Settings::Table)
-        QCOMPARE(*setting.variable, values.at(index++));
+        QCOMPARE(Settings::model().value(setting.key), values.at(index++));
 }
 
-void TestPrefModule::missingDirectiveTakesItsDefault_data()
+void TestSettings::missingDirectiveTakesItsDefault_data()
 {
     QTest::addColumn<int>("missing"); // index into the table
     int index = 0;
@@ -383,7 +413,7 @@ void TestPrefModule::missingDirectiveTakesItsDefault_data()
         QTest::newRow(setting.directive) << index++;
 }
 
-void TestPrefModule::missingDirectiveTakesItsDefault()
+void TestSettings::missingDirectiveTakesItsDefault()
 {
     QFETCH(int, missing);
     TempFolders folders;
@@ -400,34 +430,34 @@ void TestPrefModule::missingDirectiveTakesItsDefault()
     index = 0;
     for (const Settings::Setting &setting : Settings::Table) {
         const qint32 expected = setting.defaultValue + (index++ == missing ? 0 : 7);
-        QVERIFY2(*setting.variable == expected, setting.directive);
+        QVERIFY2(Settings::model().value(setting.key) == expected, setting.directive);
     }
 }
 
-void TestPrefModule::saveCreatesPreferencesFolder()
+void TestSettings::saveCreatesPreferencesFolder()
 {
     TempFolders folders;
     folders.preferences = QDir(folders.root.path()).filePath("not/yet/there");
-    Settings::ClassSize = 50;
-    Settings::BatchSize = 5;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 50);
+    Settings::model().setAsRead(Settings::Key::BatchSize, 5);
     QVERIFY(Settings::savePrefs(folders));
     QCOMPARE(readFile(Settings::settingsFilePath(folders)),
              QByteArray("#ClassSize 50\n#BatchSize 5\n#SpeakNumbers 0\n"));
 }
 
-void TestPrefModule::failedSaveKeepsOldFile_data()
+void TestSettings::failedSaveKeepsOldFile_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::newRow("settings name taken by a folder") << "folder";
     QTest::newRow("preferences folder under a regular file") << "file";
 }
 
-void TestPrefModule::failedSaveKeepsOldFile()
+void TestSettings::failedSaveKeepsOldFile()
 {
     QFETCH(QString, fault);
     TempFolders folders;
-    Settings::ClassSize = 77;
-    Settings::BatchSize = 20;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 77);
+    Settings::model().setAsRead(Settings::Key::BatchSize, 20);
     QString keptPath;
     if (fault == "folder") {
         // Root may write anywhere; a folder in the file's place stops even root.
@@ -442,17 +472,17 @@ void TestPrefModule::failedSaveKeepsOldFile()
 
     QVector<qint32> before;
     for (const Settings::Setting &setting : Settings::Table)
-        before << *setting.variable;
+        before << Settings::model().value(setting.key);
     QVERIFY(!Settings::savePrefs(folders));
     QCOMPARE(readFile(keptPath), QByteArray("kept"));
     // The choices stay in memory: a later save may still keep them.
     int index = 0;
     for (const Settings::Setting &setting : Settings::Table)
-        QCOMPARE(*setting.variable, before.at(index++));
+        QCOMPARE(Settings::model().value(setting.key), before.at(index++));
     QVERIFY(Settings::extractDirectives(Settings::settingsFilePath(folders)) == false);
 }
 
-void TestPrefModule::encodings_data()
+void TestSettings::encodings_data()
 {
     QTest::addColumn<QByteArray>("content");
     const QString text = QStringLiteral("#ClassSize 30\n#BatchSize 10\n");
@@ -469,7 +499,7 @@ void TestPrefModule::encodings_data()
     QTest::newRow("UTF-8 with its mark") << encoded(QStringConverter::Utf8, text);
 }
 
-void TestPrefModule::encodings()
+void TestSettings::encodings()
 {
     QFETCH(QByteArray, content);
     TempFolders folders;
@@ -480,7 +510,7 @@ void TestPrefModule::encodings()
     QCOMPARE(Settings::BatchSize, 10);
 }
 
-void TestPrefModule::limits_data()
+void TestSettings::limits_data()
 {
     QTest::addColumn<QByteArray>("head");
     QTest::addColumn<char>("filler");
@@ -515,7 +545,7 @@ void TestPrefModule::limits_data()
         << limit << 30 << 10 << limit;
 }
 
-void TestPrefModule::limits()
+void TestSettings::limits()
 {
     QFETCH(QByteArray, head);
     QFETCH(char, filler);
@@ -542,7 +572,7 @@ void TestPrefModule::limits()
     QVERIFY2(read <= mostBytesRead + 4096, qPrintable(QString::number(read)));
 }
 
-void TestPrefModule::specialFiles_data()
+void TestSettings::specialFiles_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("a FIFO") << "fifo";
@@ -550,7 +580,7 @@ void TestPrefModule::specialFiles_data()
     QTest::newRow("a link to /dev/zero") << "link to zero";
 }
 
-void TestPrefModule::specialFiles()
+void TestSettings::specialFiles()
 {
 #ifndef Q_OS_LINUX
     QTest::qSkip("FIFOs and devices are made and watched here the Linux way", __FILE__, __LINE__);
@@ -587,7 +617,7 @@ void TestPrefModule::specialFiles()
 #endif
 }
 
-void TestPrefModule::unreadableFileKeptAsBackup_data()
+void TestSettings::unreadableFileKeptAsBackup_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("kept");
@@ -605,7 +635,7 @@ void TestPrefModule::unreadableFileKeptAsBackup_data()
     QTest::newRow("well-formed: not kept") << QByteArray("#ClassSize 30\n#BatchSize 10\n") << false;
 }
 
-void TestPrefModule::unreadableFileKeptAsBackup()
+void TestSettings::unreadableFileKeptAsBackup()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, kept);
@@ -615,13 +645,13 @@ void TestPrefModule::unreadableFileKeptAsBackup()
     writeFile(path, content);
 
     Settings::loadPrefs(folders);
-    Settings::ClassSize = 33;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 33);
     QVERIFY(Settings::savePrefs(folders));
     QCOMPARE(QFile::exists(backup), kept);
     if (kept)
         QCOMPARE(readFile(backup), content);
     // The next save replaces the settings, not the backup.
-    Settings::ClassSize = 34;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 34);
     QVERIFY(Settings::savePrefs(folders));
     QCOMPARE(QFile::exists(backup), kept);
     if (kept)
@@ -629,7 +659,7 @@ void TestPrefModule::unreadableFileKeptAsBackup()
     QVERIFY(readFile(path).startsWith("#ClassSize 34\n"));
 }
 
-void TestPrefModule::leftoverSavesRemoved()
+void TestSettings::leftoverSavesRemoved()
 {
     TempFolders folders;
     const QDir dir(folders.preferences);
@@ -647,7 +677,7 @@ void TestPrefModule::leftoverSavesRemoved()
     QCOMPARE(Settings::ClassSize, 30);
 }
 
-void TestPrefModule::failedSaveSaysSoOnce_data()
+void TestSettings::failedSaveSaysSoOnce_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::newRow("settings name taken by a folder") << "folder";
@@ -656,7 +686,7 @@ void TestPrefModule::failedSaveSaysSoOnce_data()
     QTest::newRow("no fault: nothing said") << "none";
 }
 
-void TestPrefModule::failedSaveSaysSoOnce()
+void TestSettings::failedSaveSaysSoOnce()
 {
     QFETCH(QString, fault);
     TempFolders folders;
@@ -696,14 +726,14 @@ void TestPrefModule::failedSaveSaysSoOnce()
              qPrintable(explanation));
 }
 
-void TestPrefModule::saveReplacesLinkToSpecialFile_data()
+void TestSettings::saveReplacesLinkToSpecialFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("a link to a FIFO") << "fifo";
     QTest::newRow("a link to a character device") << "device";
 }
 
-void TestPrefModule::saveReplacesLinkToSpecialFile()
+void TestSettings::saveReplacesLinkToSpecialFile()
 {
 #ifndef Q_OS_LINUX
     QTest::qSkip("FIFOs and devices are made here the Linux way", __FILE__, __LINE__);
@@ -725,8 +755,8 @@ void TestPrefModule::saveReplacesLinkToSpecialFile()
     QVERIFY(QFile::link(target, path));
     const QFileInfo before(target);
 
-    Settings::ClassSize = 30;
-    Settings::BatchSize = 10;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 30);
+    Settings::model().setAsRead(Settings::Key::BatchSize, 10);
     QVERIFY(Settings::savePrefs(folders));
     const QFileInfo after(target);
     QVERIFY(after.exists());
@@ -736,14 +766,14 @@ void TestPrefModule::saveReplacesLinkToSpecialFile()
 #endif
 }
 
-void TestPrefModule::saveRefusesASpecialFileInItsPlace_data()
+void TestSettings::saveRefusesASpecialFileInItsPlace_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("a FIFO") << "fifo";
     QTest::newRow("a character device") << "device";
 }
 
-void TestPrefModule::saveRefusesASpecialFileInItsPlace()
+void TestSettings::saveRefusesASpecialFileInItsPlace()
 {
     QFETCH(QString, kind);
     TempFolders folders;
@@ -763,7 +793,7 @@ void TestPrefModule::saveRefusesASpecialFileInItsPlace()
              QStringList{QDir::toNativeSeparators(path) + ": vantrell.txt is not a regular file"});
 }
 
-void TestPrefModule::fullDiskKeepsTheSettings_data()
+void TestSettings::fullDiskKeepsTheSettings_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("kept"); // the file is one the first save keeps as the backup
@@ -772,7 +802,7 @@ void TestPrefModule::fullDiskKeepsTheSettings_data()
     QTest::newRow("a file read as no settings") << QByteArray("\n#ClassSize 30\n") << true;
 }
 
-void TestPrefModule::fullDiskKeepsTheSettings()
+void TestSettings::fullDiskKeepsTheSettings()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, kept);
@@ -789,7 +819,7 @@ void TestPrefModule::fullDiskKeepsTheSettings()
 
     // Both saves at quit meet the full disk: the file stays as it was, and the teacher is told
     // once why.
-    Settings::ClassSize = 55;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 55);
     QVERIFY(!Settings::savePrefs(folders, &dialogs));
     QVERIFY(!Settings::savePrefs(folders, &dialogs));
     QCOMPARE(readFile(path), content);
@@ -807,5 +837,5 @@ void TestPrefModule::fullDiskKeepsTheSettings()
         QCOMPARE(readFile(backup), content);
 }
 
-VANTRELL_TEST_MAIN(TestPrefModule)
+VANTRELL_TEST_MAIN(TestSettings)
 #include "tst_settings.moc"

@@ -123,13 +123,13 @@ void TestUpdateWindow::opensChecking()
     QCOMPARE(window->windowTitle(), QStringLiteral("Update"));
     QCOMPARE(window->windowModality(), Qt::ApplicationModal);
     QCOMPARE(window->centralWidget()->size(), QSize(300, 120));
-    QCOMPARE(window->StaticText1()->text(), QStringLiteral("Checking for update..."));
-    QCOMPARE(window->StaticText1()->textFormat(), Qt::PlainText);
-    QCOMPARE(window->StaticText1()->geometry(), QRect(20, 19, 266, 20));
-    QCOMPARE(window->ProgressBar1()->maximum(), 0);
-    QVERIFY(window->ProgressBar1()->isVisible());
-    QCOMPARE(window->PushButton1()->text(), QStringLiteral("Cancel"));
-    QVERIFY(window->PushButton1()->isDefault());
+    QCOMPARE(window->statusLabel()->text(), QStringLiteral("Checking for update..."));
+    QCOMPARE(window->statusLabel()->textFormat(), Qt::PlainText);
+    QCOMPARE(window->statusLabel()->geometry(), QRect(20, 19, 266, 20));
+    QCOMPARE(window->progressBar()->maximum(), 0);
+    QVERIFY(window->progressBar()->isVisible());
+    QCOMPARE(window->cancelButton()->text(), QStringLiteral("Cancel"));
+    QVERIFY(window->cancelButton()->isDefault());
     QVERIFY(!window->automaticCheck);
 
     QTRY_COMPARE(check.server.requests,
@@ -170,8 +170,8 @@ void TestUpdateWindow::currentVersion()
     bool barHiddenAtMessage = false;
     QPointer<UpdateWindow> window = check.open();
     check.fakes.dialogs.onMsgBox = [&](const QString &) {
-        labelAtMessage = window->StaticText1()->text();
-        barHiddenAtMessage = window->ProgressBar1()->isHidden();
+        labelAtMessage = window->statusLabel()->text();
+        barHiddenAtMessage = window->progressBar()->isHidden();
     };
 
     QTRY_VERIFY(!window);
@@ -294,9 +294,9 @@ void TestUpdateWindow::offerButtons()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window);
     QCOMPARE(check.app.openInstance<UpdateWindow>(), window.data());
-    QVERIFY(window->ProgressBar1()->isHidden());
-    QCOMPARE(window->StaticText1()->text(), QStringLiteral("Checking for update..."));
-    window->PushButton1()->click();
+    QVERIFY(window->progressBar()->isHidden());
+    QCOMPARE(window->statusLabel()->text(), QStringLiteral("Checking for update..."));
+    window->cancelButton()->click();
     QTRY_VERIFY(!window);
     QCOMPARE(check.fakes.browser.urls, urls);
     QVERIFY(check.fakes.dialogs.messages.isEmpty());
@@ -408,7 +408,7 @@ void TestUpdateWindow::abandon()
     QCOMPARE(check.server.openConnections(), 1);
 
     if (how == QLatin1String("button")) {
-        window->PushButton1()->click();
+        window->cancelButton()->click();
     } else if (how == QLatin1String("close")) {
         window->close();
     } else {
@@ -618,7 +618,7 @@ void TestUpdateWindow::cancelDuringEndlessHeader()
 
     QElapsedTimer clock;
     clock.start();
-    window->PushButton1()->click();
+    window->cancelButton()->click();
     QTRY_VERIFY(!window);
     QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(client);
