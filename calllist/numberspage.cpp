@@ -28,6 +28,8 @@ constexpr int NumbersPerRow = (LastX - FirstX) / ColumnStep + 1; // 14
 constexpr int BlockGap = 50;
 constexpr int FirstBlockY = 100;
 constexpr int FullPage = 600;
+// The page's blocks were laid out for classes up to this size.
+constexpr qint32 HighestDesignedClass = 99;
 
 const QString PageFont = QStringLiteral("Geneva");
 constexpr double PageSize = 16;
@@ -46,8 +48,19 @@ qint64 blockStep(qint32 classSize)
 
 int blockCount(qint32 classSize)
 {
-    // Blocks follow one another until one ends below the page's full mark.
-    return int((FullPage - FirstBlockY) / blockStep(classSize)) + 1;
+    // Blocks follow one another until one starts below the page's full mark.
+    const int blocks = int((FullPage - FirstBlockY) / blockStep(classSize)) + 1;
+    if (classSize <= HighestDesignedClass)
+        return blocks;
+    // Larger classes, from a settings file edited by hand, have blocks taller than the page was
+    // laid out for: only those whose last row ends a row above the address, and the first
+    // whatever it reaches.
+    const qint64 lastRow = qint64(RowStep) * ((qint64(classSize) - 1) / NumbersPerRow);
+    int fitting = 0;
+    while (fitting < blocks &&
+           FirstBlockY + fitting * blockStep(classSize) + lastRow <= AddressBaseline - RowStep)
+        ++fitting;
+    return qMax(1, fitting);
 }
 
 QVector<QVector<qint32>> makeLists(qint32 classSize)
