@@ -330,6 +330,14 @@
         <source>there is no picture to save</source>
         <translation>es gibt kein Bild zum Speichern</translation>
     </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>This page shows the scrambled calls of &quot;%1&quot;</source>
+        <translation>Diese Seite zeigt die gemischten Aufrufe von „%1“</translation>
+    </message>
 </context>
 <context>
     <name>NumbersPageWindow</name>
