@@ -2,9 +2,11 @@
 // the bingo game the caller plays: one shuffled order, how much of it is called, and its file
 #pragma once
 
+#include "words/wordlist.h"
 #include <QByteArray>
 #include <QString>
 #include <QVector>
+
 #include <QtGlobal>
 #include <optional>
 
@@ -18,11 +20,19 @@ public:
 
     // A new game: 1 to classSize (within the sizes a list can be made for) shuffled once.
     static CallerGame shuffled(qint32 classSize);
+    // A new game over a word list: its answers numbered 1 to their count in the list's order,
+    // shuffled once, and for each answer one of its clues chosen at random, the one the caller
+    // reads when it calls that answer. Each answer is called once, whatever its clues.
+    static CallerGame shuffled(const WordList &list);
     // The game these parts describe, or nothing when they describe none: a class size no list
     // can be made for, an order that is not each of 1 to the class size once, a called count
     // outside 0 to the class size.
     static std::optional<CallerGame> fromParts(qint32 classSize, const QVector<qint32> &order,
                                                qint32 called);
+    // The same over a word list: the class size is the number of its answers, and clues holds
+    // for each answer the index of its clue to call.
+    static std::optional<CallerGame> fromParts(const WordList &list, const QVector<qint32> &order,
+                                               const QVector<qint32> &clues, qint32 called);
 
     qint32 classSize() const { return qint32(m_order.size()); }
     const QVector<qint32> &order() const { return m_order; }
@@ -34,6 +44,14 @@ public:
     std::optional<qint32> current() const;
     bool isCalled(qint32 number) const;
 
+    // The word list the game is played with, or nothing for numbers.
+    const std::optional<WordList> &words() const { return m_words; }
+    // For number (1 to the class size): what the caller reads out for it, and what the cards
+    // show for it. For numbers both are the number itself.
+    QString callText(qint32 number) const;
+    QString answerText(qint32 number) const;
+    const QVector<qint32> &clueChoice() const { return m_clues; }
+
     // Calls the next number of the order; nothing once all are called.
     std::optional<qint32> callNext();
     // Takes back the last call and gives its number; nothing before the first call.
@@ -41,7 +59,8 @@ public:
 
     bool operator==(const CallerGame &other) const
     {
-        return m_order == other.m_order && m_called == other.m_called;
+        return m_order == other.m_order && m_called == other.m_called && m_words == other.m_words &&
+               m_clues == other.m_clues;
     }
 
     // "vantrell-game.txt", beside the settings file; empty when there is no preferences folder,
@@ -63,11 +82,16 @@ public:
     // is saved or the saved one is damaged. A fresh game is saved at once.
     struct Resumed;
     static Resumed resume(const QString &path, qint32 classSize);
+    // The same for a game over list: a saved game over another list, or over numbers, is
+    // resumed as it was saved.
+    static Resumed resume(const QString &path, const WordList &list);
 
 private:
     // Each of 1 to the class size once.
     QVector<qint32> m_order;
     qint32 m_called = 0;
+    std::optional<WordList> m_words;
+    QVector<qint32> m_clues; // for each answer, the index of the clue called for it
 };
 
 struct CallerGame::Resumed {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 
@@ -45,6 +46,17 @@ QSizeF extent(qint32 classSize, const QString &makerWebAddress);
 // a shorter list leaves the rest of its block empty. g learns the page's extent first.
 void paint(Graphics &g, qint32 classSize, const QString &makerWebAddress,
            const ListSource &nextList);
+
+// The page for a word list: its calls, shuffled, numbered down columns below a heading that
+// names the list. The text is as large as lets every call fit the page on one line of its
+// column, from the numbers' size down to WordsSmallestSize; a call too long even then is cut
+// short with an ellipsis. calls are what the caller reads: a clue, or the entry itself.
+inline constexpr double WordsSmallestSize = 7;
+QString wordsHeading(const QString &title);
+QString wordsText(const QString &title, const QStringList &calls);
+QSizeF wordsExtent(const QString &title, const QStringList &calls, const QString &makerWebAddress);
+void paintWords(Graphics &g, const QString &title, const QStringList &calls,
+                const QString &makerWebAddress);
 
 // The size in pixels of the page's picture at scaleFactor pixels per point.
 QSize pictureSize(int scaleFactor);

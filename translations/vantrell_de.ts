@@ -364,6 +364,14 @@
         <source>there is no picture to save</source>
         <translation>es gibt kein Bild zum Speichern</translation>
     </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>This page shows the scrambled calls of &quot;%1&quot;</source>
+        <translation>Diese Seite zeigt die gemischten Aufrufe von „%1“</translation>
+    </message>
 </context>
 <context>
     <name>NumbersPageWindow</name>
@@ -528,6 +536,93 @@
     <message>
         <source>Check for Updates</source>
         <translation>Nach Updates suchen</translation>
+    </message>
+</context>
+<context>
+    <name>WordLists</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is there twice (first on line %2).</source>
+        <translation>%1 steht zweimal in der Liste (zuerst in Zeile %2).</translation>
+    </message>
+    <message>
+        <source>the clue %1 has two answers, %2 and %3 (line %4): the class could not tell which is meant.</source>
+        <translation>der Hinweis %1 hat zwei Antworten, %2 und %3 (Zeile %4): Die Klasse könnte nicht wissen, welche gemeint ist.</translation>
+    </message>
+    <message>
+        <source>%1 repeats the answer %2 in other letters: a card would show the same word twice.</source>
+        <translation>%1 wiederholt die Antwort %2 in anderer Schreibung: Eine Karte zeigte dasselbe Wort zweimal.</translation>
+    </message>
+    <message>
+        <source>A card needs %1 different answers; the list has %2.</source>
+        <translation>Eine Karte braucht %1 verschiedene Antworten; die Liste hat %2.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MiB, too large for a word list.</source>
+        <translation>Sie ist größer als %1 MiB, zu groß für eine Wortliste.</translation>
+    </message>
+    <message>
+        <source>It is not a text file.</source>
+        <translation>Sie ist keine Textdatei.</translation>
+    </message>
+    <message>
+        <source>It is not a text file in UTF-8.</source>
+        <translation>Sie ist keine Textdatei in UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 has no answer after its separator.</source>
+        <translation>%1 hat nach dem Trennzeichen keine Antwort.</translation>
+    </message>
+    <message>
+        <source>%1 has no clue before its separator.</source>
+        <translation>%1 hat vor dem Trennzeichen keinen Hinweis.</translation>
+    </message>
+    <message>
+        <source>%1 holds a tab or another control character.</source>
+        <translation>%1 enthält einen Tabulator oder ein anderes Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters, too long for a card.</source>
+        <translation>%1 ist länger als %2 Zeichen, zu lang für eine Karte.</translation>
+    </message>
+    <message>
+        <source>the clue %1 is longer than %2 characters, too long to call.</source>
+        <translation>der Hinweis %1 ist länger als %2 Zeichen, zu lang zum Aufrufen.</translation>
+    </message>
+    <message>
+        <source>the list has more than %1 entries, more than a game can call.</source>
+        <translation>die Liste hat mehr als %1 Einträge, mehr als ein Spiel aufrufen kann.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a word list. %2</source>
+        <translation>„%1“ kann nicht als Wortliste verwendet werden. %2</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Sie ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>It cannot be read: %1.</source>
+        <translation>Sie kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>Times tables can be chosen from 1 to 12.</source>
+        <translation>Einmaleins-Reihen können von 1 bis 12 gewählt werden.</translation>
+    </message>
+    <message>
+        <source>Times Table of %1</source>
+        <translation>Einmaleins mit %1</translation>
+    </message>
+    <message>
+        <source>Times Tables %1 to %2</source>
+        <translation>Einmaleins %1 bis %2</translation>
+    </message>
+    <message>
+        <source>A card needs %1 different answers; these tables make %2. Choose more tables.</source>
+        <translation>Eine Karte braucht %1 verschiedene Antworten; diese Reihen ergeben %2. Wählen Sie mehr Reihen.</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,16 @@ QByteArray gameOfThree(const QByteArray &classSize = "3", const QByteArray &orde
            "\n";
 }
 
+// A list of 30 answers: "12" with the facts 2 x 6, 3 x 4 and 6 x 2, "cat" with one clue, and
+// 28 plain words.
+WordList factsList()
+{
+    QByteArray text = "' title: Facts\n2 x 6 | 12\n3 x 4 | 12\nfeline | cat\n6 x 2 | 12\n";
+    for (int i = 1; i <= 28; ++i)
+        text += "word" + QByteArray::number(i) + '\n';
+    return *WordLists::parse(text, QString(), nullptr);
+}
+
 } // namespace
 
 class TestCallerGame : public VantrellTest
@@ -46,6 +56,10 @@ private slots:
     void fullDiskKeepsTheSavedGame();
     void saveLeavesSpecialFilesAlone_data();
     void saveLeavesSpecialFilesAlone();
+    void wordGameCallsEachAnswerOnce();
+    void wordGameResumesFromItsOwnCopy();
+    void wordGameWithADamagedCopyStartsAfresh_data();
+    void wordGameWithADamagedCopyStartsAfresh();
 };
 
 void TestCallerGame::playsEachNumberOnce_data()
@@ -208,7 +222,7 @@ void TestCallerGame::damagedFileStartsAFreshGame_data()
     QTest::newRow("an empty file") << QByteArray("");
     QTest::newRow("bytes of no text") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
     QTest::newRow("far too large to be a game")
-        << gameOfThree() + "'" + QByteArray(100 * 1024, 'x') + "\n";
+        << gameOfThree() + "'" + QByteArray(WordLists::LargestFile + 100 * 1024, 'x') + "\n";
     QTest::newRow("unreadable: a folder in its place") << QByteArray("folder");
 }
 
@@ -376,6 +390,82 @@ void TestCallerGame::saveLeavesSpecialFilesAlone()
         QVERIFY(!saved);
         QCOMPARE(reason, QStringLiteral("vantrell-game.txt is not a regular file"));
     }
+}
+
+void TestCallerGame::wordGameCallsEachAnswerOnce()
+{
+    const WordList list = factsList();
+    QSet<QString> clues12;
+    for (int round = 0; round < 30; ++round) {
+        CallerGame game = CallerGame::shuffled(list);
+        QCOMPARE(game.classSize(), 30);
+        QStringList answers;
+        while (const std::optional<qint32> number = game.callNext()) {
+            answers << game.answerText(*number);
+            if (game.answerText(*number) == QLatin1String("12")) {
+                QVERIFY(list.answers.first().clues.contains(game.callText(*number)));
+                clues12 << game.callText(*number);
+            }
+            if (game.answerText(*number) == QLatin1String("cat"))
+                QCOMPARE(game.callText(*number), QStringLiteral("feline"));
+        }
+        // Every answer once: "12" is never called a second time for another of its facts.
+        QCOMPARE(answers.size(), 30);
+        QCOMPARE(QSet<QString>(answers.cbegin(), answers.cend()).size(), 30);
+    }
+    // The fact shown for a shared answer is chosen afresh each game.
+    QVERIFY(clues12.size() > 1);
+}
+
+void TestCallerGame::wordGameResumesFromItsOwnCopy()
+{
+    TempFolders folders;
+    const QString path = CallerGame::filePath(folders);
+    CallerGame game = CallerGame::shuffled(factsList());
+    for (int i = 0; i < 7; ++i)
+        game.callNext();
+    QVERIFY(game.save(path));
+
+    // Whatever the list in use is now, or a game of numbers asked for, the saved game goes on.
+    QByteArray other;
+    for (int i = 0; i < 40; ++i)
+        other += "other" + QByteArray::number(i) + '\n';
+    const CallerGame::Resumed resumed =
+        CallerGame::resume(path, *WordLists::parse(other, QStringLiteral("o"), nullptr));
+    QVERIFY(!resumed.damaged);
+    QCOMPARE(resumed.game, game);
+    QCOMPARE(resumed.game.words()->title, QStringLiteral("Facts"));
+    QCOMPARE(CallerGame::resume(path, 42).game, game);
+}
+
+void TestCallerGame::wordGameWithADamagedCopyStartsAfresh_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::newRow("an entry changed") << QByteArray("word5") << QByteArray("drow5");
+    QTest::newRow("the mark changed")
+        << QByteArray("#GameListMark ") << QByteArray("#GameListMark 1");
+    QTest::newRow("a clue out of range") << QByteArray("#GameClues ") << QByteArray("#GameClues 7");
+    QTest::newRow("the title gone") << QByteArray("#GameListTitle") << QByteArray("#Gone");
+    QTest::newRow("an entry gone") << QByteArray("#GameListEntry feline") << QByteArray("'");
+}
+
+void TestCallerGame::wordGameWithADamagedCopyStartsAfresh()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    TempFolders folders;
+    const QString path = CallerGame::filePath(folders);
+    CallerGame game = CallerGame::shuffled(factsList());
+    game.callNext();
+    QVERIFY(game.save(path));
+    QByteArray text = readFile(path);
+    QVERIFY(text.contains(from));
+    writeFile(path, text.replace(from, to));
+    const CallerGame::Resumed resumed = CallerGame::resume(path, factsList());
+    QVERIFY(resumed.damaged);
+    QCOMPARE(resumed.game.calledCount(), 0);
+    QCOMPARE(resumed.game.words()->answers, factsList().answers);
 }
 
 VANTRELL_TEST_MAIN(TestCallerGame)

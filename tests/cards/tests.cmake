@@ -2,3 +2,4 @@
 vantrell_test(cards cardnumberpool LOGIC)
 vantrell_test(cards cardsheet LOGIC)
 vantrell_test(cards bingoprint)
+vantrell_test(cards wordfit LOGIC)
