@@ -495,5 +495,13 @@
         <source>Go to Website</source>
         <translation>Zur Website</translation>
     </message>
+    <message>
+        <source>The server answered with HTTP status %1 and an empty page.</source>
+        <translation>Der Server antwortete mit HTTP-Status %1 und einer leeren Seite.</translation>
+    </message>
+    <message>
+        <source>The page that came (HTTP status %1) is an error page, not the update feed.</source>
+        <translation>Die erhaltene Seite (HTTP-Status %1) ist eine Fehlerseite, keine Update-Informationen.</translation>
+    </message>
 </context>
 </TS>

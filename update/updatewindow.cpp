@@ -67,7 +67,15 @@ void updateWindow::Event_Open()
 void updateWindow::hp_PageReceived(HttpTransfer *, const QUrl &, int httpStatus, const Headers &,
                                    const QString &content)
 {
+    // A server's error page is never the feed, whatever text it holds.
+    const bool errorPage = httpStatus >= 400;
     if (content.isEmpty()) {
+        if (errorPage) {
+            hp_Error(
+                m_hp.get(), httpStatus,
+                tr("The server answered with HTTP status %1 and an empty page.").arg(httpStatus));
+            return;
+        }
         close();
         return;
     }
@@ -75,14 +83,18 @@ void updateWindow::hp_PageReceived(HttpTransfer *, const QUrl &, int httpStatus,
     m_ProgressBar1->hide();
 
     // An error page or any other text without an offered version is no offer to upgrade.
-    if (offer.version.isEmpty()) {
+    const std::optional<QVersionNumber> offered = UpdateFeed::offeredVersion(offer.version);
+    if (!offered) {
         hp_Error(m_hp.get(), UpdateFeed::NotAFeedError,
                  tr("The page that came (HTTP status %1) holds no update feed.").arg(httpStatus));
         return;
     }
 
-    if (UpdateFeed::isCurrentVersion(offer.version, AppVersion::MajorVersion,
-                                     AppVersion::MinorVersion, AppVersion::BugVersion)) {
+    // A feed that still names an older version, as one may for a while after a release, offers
+    // nothing either.
+    const QVersionNumber running(AppVersion::MajorVersion, AppVersion::MinorVersion,
+                                 AppVersion::BugVersion);
+    if (!UpdateFeed::isNewerVersion(*offered, running)) {
         m_StaticText1->setText(tr("This version is current."));
         m_StaticText1->repaint();
         if (!automaticCheck) {
@@ -95,7 +107,14 @@ void updateWindow::hp_PageReceived(HttpTransfer *, const QUrl &, int httpStatus,
         close();
         return;
     }
-    askUpgrade(offer.version, offer.description, shell().addresses().DownloadAddress, offer.free);
+    if (errorPage) {
+        hp_Error(m_hp.get(), UpdateFeed::NotAFeedError,
+                 tr("The page that came (HTTP status %1) is an error page, not the update feed.")
+                     .arg(httpStatus));
+        return;
+    }
+    askUpgrade(offer.version.trimmed(), offer.description, shell().addresses().DownloadAddress,
+               offer.free);
 }
 
 void updateWindow::hp_Error(HttpTransfer *, int code, const QString &explanation)
