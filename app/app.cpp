@@ -14,6 +14,7 @@
 #include "update/selftest.h"
 #endif
 
+#include <QApplication>
 #include <cmath>
 
 App::App(const Services &services, QObject *parent) : Shell(services, parent)
@@ -55,6 +56,27 @@ void App::Event_Close()
 {
     // The last save of the run: one that fails says so.
     prefModule::savePrefs(*services().folders, services().dialogs);
+}
+
+bool App::bringToFront(const QString &activationToken)
+{
+    Window1 *main = openInstance<Window1>();
+    if (!main || !main->isVisible())
+        return false;
+    // Qt's Wayland windows take the token from the environment when they ask to be activated.
+    if (!activationToken.isEmpty() &&
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    if (main->isMinimized())
+        main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+    // A modal dialog keeps the main window from taking input: it is what the teacher must see.
+    QWidget *front = QApplication::activeModalWidget();
+    if (!front)
+        front = main;
+    front->show();
+    front->raise();
+    front->activateWindow();
+    return true;
 }
 
 #if VANTRELL_UPDATE_CHECK

@@ -3,6 +3,7 @@ target_sources(vantrell_logic PRIVATE
     platform/applicationicon.h platform/applicationicon.cpp
     platform/fonts.h platform/fonts.cpp
     platform/graphics.h
+    platform/localsocket.h platform/localsocket.cpp
     platform/paintergraphics.h platform/paintergraphics.cpp
     platform/printjob.h platform/printjob.cpp
     platform/services.h

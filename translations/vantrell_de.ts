@@ -352,6 +352,17 @@
     </message>
 </context>
 <context>
+    <name>RunningCopy</name>
+    <message>
+        <source>Vantrell is already running, but it did not answer.</source>
+        <translation>Vantrell läuft bereits, hat aber nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>It runs as process %1 on the computer %2. Close it, or end that process, and start Vantrell again.</source>
+        <translation>Es läuft als Prozess %1 auf dem Computer %2. Schließen Sie es oder beenden Sie diesen Prozess, und starten Sie Vantrell erneut.</translation>
+    </message>
+</context>
+<context>
     <name>ServicesModule</name>
     <message>
         <source>not Vantrell&apos;s module.</source>
