@@ -18,6 +18,7 @@
 #include "update/versionwindow.h"
 #endif
 
+#include <QApplication>
 #include <QDir>
 
 App::App(const Services &services, QObject *parent) : Shell(services, parent)
@@ -56,6 +57,27 @@ void App::loadSettings()
 void App::saveSettings()
 {
     Settings::savePrefs(*services().folders, services().dialogs);
+}
+
+bool App::bringToFront(const QString &activationToken)
+{
+    MainWindow *main = openInstance<MainWindow>();
+    if (!main || !main->isVisible())
+        return false;
+    // Qt's Wayland windows take the token from the environment when they ask to be activated.
+    if (!activationToken.isEmpty() &&
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    if (main->isMinimized())
+        main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+    // A modal dialog keeps the main window from taking input: it is what the teacher must see.
+    QWidget *front = QApplication::activeModalWidget();
+    if (!front)
+        front = main;
+    front->show();
+    front->raise();
+    front->activateWindow();
+    return true;
 }
 
 #if VANTRELL_UPDATE_CHECK

@@ -16,6 +16,10 @@ public:
     void loadSettings();
     // The last save of the run: one that fails says so.
     void saveSettings();
+    // A later start of the program asked for it: the main window comes to the front, or the
+    // dialog that stands over it. activationToken is the desktop's permission to do so, where
+    // it needs one. False when there is no main window: the program is closing.
+    bool bringToFront(const QString &activationToken = QString());
 
     // The application's menu commands; the Batch Size items each set their own value.
 #if VANTRELL_UPDATE_CHECK

@@ -4,6 +4,7 @@ target_sources(vantrell_logic PRIVATE
     platform/checkedsave.h platform/checkedsave.cpp
     platform/fonts.h platform/fonts.cpp
     platform/graphics.h
+    platform/localsocket.h platform/localsocket.cpp
     platform/paintergraphics.h platform/paintergraphics.cpp
     platform/printjob.h platform/printjob.cpp
     platform/services.h

@@ -436,6 +436,17 @@
     </message>
 </context>
 <context>
+    <name>RunningCopy</name>
+    <message>
+        <source>Vantrell is already running, but it did not answer.</source>
+        <translation>Vantrell läuft bereits, hat aber nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>It runs as process %1 on the computer %2. Close it, or end that process, and start Vantrell again.</source>
+        <translation>Es läuft als Prozess %1 auf dem Computer %2. Schließen Sie es oder beenden Sie diesen Prozess, und starten Sie Vantrell erneut.</translation>
+    </message>
+</context>
+<context>
     <name>ServicesModule</name>
     <message>
         <source>not Vantrell&apos;s module.</source>
@@ -521,6 +532,14 @@
     <message>
         <source>Go to Website</source>
         <translation>Zur Website</translation>
+    </message>
+    <message>
+        <source>The server answered with HTTP status %1 and an empty page.</source>
+        <translation>Der Server antwortete mit HTTP-Status %1 und einer leeren Seite.</translation>
+    </message>
+    <message>
+        <source>The page that came (HTTP status %1) is an error page, not the update feed.</source>
+        <translation>Die erhaltene Seite (HTTP-Status %1) ist eine Fehlerseite, keine Update-Informationen.</translation>
     </message>
 </context>
 <context>

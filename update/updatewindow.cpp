@@ -65,7 +65,15 @@ void UpdateWindow::opened()
 
 void UpdateWindow::feedReceived(int httpStatus, const QString &content)
 {
+    // A server's error page is never the feed, whatever text it holds.
+    const bool errorPage = httpStatus >= 400;
     if (content.isEmpty()) {
+        if (errorPage) {
+            checkFailed(
+                httpStatus,
+                tr("The server answered with HTTP status %1 and an empty page.").arg(httpStatus));
+            return;
+        }
         close();
         return;
     }
@@ -73,15 +81,18 @@ void UpdateWindow::feedReceived(int httpStatus, const QString &content)
     m_progressBar->hide();
 
     // An error page or any other text without an offered version is no offer to upgrade.
-    if (offer.version.isEmpty()) {
-        checkFailed(
-            UpdateFeed::NotAFeedError,
-            tr("The page that came (HTTP status %1) holds no update feed.").arg(httpStatus));
+    const std::optional<QVersionNumber> offered = UpdateFeed::offeredVersion(offer.version);
+    if (!offered) {
+        checkFailed(UpdateFeed::NotAFeedError,
+                 tr("The page that came (HTTP status %1) holds no update feed.").arg(httpStatus));
         return;
     }
 
-    if (UpdateFeed::isCurrentVersion(offer.version, AppVersion::MajorVersion,
-                                     AppVersion::MinorVersion, AppVersion::BugVersion)) {
+    // A feed that still names an older version, as one may for a while after a release, offers
+    // nothing either.
+    const QVersionNumber running(AppVersion::MajorVersion, AppVersion::MinorVersion,
+                                 AppVersion::BugVersion);
+    if (!UpdateFeed::isNewerVersion(*offered, running)) {
         m_statusLabel->setText(tr("This version is current."));
         m_statusLabel->repaint();
         if (!automaticCheck) {
@@ -94,7 +105,14 @@ void UpdateWindow::feedReceived(int httpStatus, const QString &content)
         close();
         return;
     }
-    askUpgrade(offer.version, offer.description, shell().addresses().DownloadAddress, offer.free);
+    if (errorPage) {
+        checkFailed(UpdateFeed::NotAFeedError,
+                 tr("The page that came (HTTP status %1) is an error page, not the update feed.")
+                     .arg(httpStatus));
+        return;
+    }
+    askUpgrade(offer.version.trimmed(), offer.description, shell().addresses().DownloadAddress,
+               offer.free);
 }
 
 void UpdateWindow::checkFailed(int code, const QString &explanation)

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -179,6 +180,9 @@ private slots:
     void bingoCallerReachedFromMenusAndKeys();
     void implicitInstances();
     void editItemsServeFocusedText();
+    void laterStartBringsMainWindowToFront_data();
+    void laterStartBringsMainWindowToFront();
+    void laterStartWhileClosingBringsNothing();
 };
 
 void TestApp::firstStart()
@@ -721,6 +725,68 @@ void TestApp::editItemsServeFocusedText()
     QCOMPARE(field->text(), QStringLiteral("bingo"));
     h.app.route(MenuItem::EditCopy, window);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("bingo"));
+}
+
+void TestApp::laterStartBringsMainWindowToFront_data()
+{
+    QTest::addColumn<QString>("before"); // what the teacher did before starting the program again
+    QTest::addColumn<bool>("modalInFront");
+    QTest::newRow("another window in front") << "caller" << false;
+    QTest::newRow("main window minimized") << "minimized" << false;
+    QTest::newRow("main window minimized, another window in front") << "both" << false;
+    QTest::newRow("a modal dialog open over it") << "modal" << true;
+}
+
+void TestApp::laterStartBringsMainWindowToFront()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, modalInFront);
+    Harness h;
+    h.app.start();
+    MainWindow *main = h.app.openInstance<MainWindow>();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("In front"));
+    if (before == "caller" || before == "both") {
+        h.app.route(MenuItem::FileBingoCaller, main);
+        QWidget *caller = topLevelWindows<CallerWindow>().value(0);
+        QVERIFY(caller);
+        caller->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), caller);
+    }
+    if (before == "minimized" || before == "both") {
+        main->showMinimized();
+        QTRY_VERIFY(main->isMinimized());
+    }
+    QDialog modal(main);
+    if (modalInFront) {
+        modal.setWindowTitle(QStringLiteral("Modal"));
+        // Modal to the main window only, so that another window can be in front of both.
+        modal.setWindowModality(Qt::WindowModal);
+        modal.show();
+        QTRY_COMPARE(QApplication::activeModalWidget(), &modal);
+        other.show();
+        other.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
+    }
+
+    QVERIFY(h.app.bringToFront());
+    QWidget *const front = modalInFront ? static_cast<QWidget *>(&modal) : main;
+    QTRY_COMPARE(QApplication::activeWindow(), front);
+    QVERIFY(!main->isMinimized());
+    QVERIFY(main->isVisible());
+    QCOMPARE(h.quits, 0);
+}
+
+void TestApp::laterStartWhileClosingBringsNothing()
+{
+    Harness h;
+    QVERIFY(!h.app.bringToFront()); // not started
+    h.app.start();
+    MainWindow *main = h.app.openInstance<MainWindow>();
+    QVERIFY(main->close());
+    QVERIFY(!h.app.bringToFront());
+    QVERIFY(!h.app.openInstance<MainWindow>());
 }
 
 VANTRELL_TEST_MAIN(TestApp)
