@@ -83,8 +83,9 @@ void UpdateWindow::feedReceived(int httpStatus, const QString &content)
     // An error page or any other text without an offered version is no offer to upgrade.
     const std::optional<QVersionNumber> offered = UpdateFeed::offeredVersion(offer.version);
     if (!offered) {
-        checkFailed(UpdateFeed::NotAFeedError,
-                 tr("The page that came (HTTP status %1) holds no update feed.").arg(httpStatus));
+        checkFailed(
+            UpdateFeed::NotAFeedError,
+            tr("The page that came (HTTP status %1) holds no update feed.").arg(httpStatus));
         return;
     }
 
@@ -107,8 +108,8 @@ void UpdateWindow::feedReceived(int httpStatus, const QString &content)
     }
     if (errorPage) {
         checkFailed(UpdateFeed::NotAFeedError,
-                 tr("The page that came (HTTP status %1) is an error page, not the update feed.")
-                     .arg(httpStatus));
+                    tr("The page that came (HTTP status %1) is an error page, not the update feed.")
+                        .arg(httpStatus));
         return;
     }
     askUpgrade(offer.version.trimmed(), offer.description, shell().addresses().DownloadAddress,
