@@ -27,11 +27,16 @@ public:
     ~PrinterGraphics() override;
 
     bool started() const { return m_started; }
+    // Why the job did not start, where the program knows better than the printer: its file
+    // could not be made. Empty otherwise.
+    QString startError() const { return m_startError; }
 
     // Scales the painter so that a page of extent fits the printable area.
     void setPageExtent(const QSizeF &extent) override;
     void NextPage() override;
-    // Ends the job: the printer prints it, or submit sends its file. Nothing after abort().
+    // Ends the job: the printer prints it, or submit sends its file, only once that file is
+    // whole (isWholePdf); a file cut short is not sent, and *error says why. Nothing after
+    // abort().
     bool end(QString *error = nullptr) override;
 
     // What a page of extent is drawn at in a printable area of that size: the largest factor
@@ -50,6 +55,14 @@ public:
     static std::unique_ptr<PrinterGraphics> start(std::unique_ptr<QPrinter> printer,
                                                   PrintJobControl *control, Submit submit = {});
 
+    // Whether the PDF file at path is whole: it ends in the trailer Qt's engine writes last
+    // ("startxref", the cross-reference table's offset, "%%EOF"), and the table starts at that
+    // offset, which it would not if any byte before it had gone missing. Qt's engine drops the
+    // errors of its writes, so this is how a job cut short by a full disk shows. When not,
+    // *reason (when given) says why, in the system's words where it has them ("No space left
+    // on device").
+    static bool isWholePdf(const QString &path, QString *reason = nullptr);
+
     // Sets a printer up the way every job of the program wants it: points as device units.
     static void prepare(QPrinter &printer, const QString &documentName);
 
@@ -63,5 +76,6 @@ private:
     QTemporaryFile m_spool; // what the printer writes a job with submit into
     QPainter m_painterObject;
     bool m_started = false;
+    QString m_startError;
     double m_unitsPerPoint = 1;
 };

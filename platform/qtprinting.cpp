@@ -90,7 +90,9 @@ std::unique_ptr<Graphics> QtPrinting::OpenPrinterDialog(const QString &documentN
         PrinterGraphics::start(std::move(printer), control, std::move(submit));
     if (!job->started()) {
         if (error)
-            *error = QObject::tr("The printer could not start the job.");
+            *error = job->startError().isEmpty()
+                         ? QObject::tr("The printer could not start the job.")
+                         : job->startError();
         return nullptr;
     }
     return job;

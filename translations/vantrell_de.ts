@@ -392,6 +392,14 @@
         <source>The printer did not take the job: %1</source>
         <translation>Der Drucker hat den Auftrag nicht angenommen: %1</translation>
     </message>
+    <message>
+        <source>The print job could not be prepared: %1.</source>
+        <translation>Der Druckauftrag konnte nicht vorbereitet werden: %1.</translation>
+    </message>
+    <message>
+        <source>its file came out cut short</source>
+        <translation>seine Datei ist unvollständig geblieben</translation>
+    </message>
 </context>
 <context>
     <name>ServicesModule</name>
