@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+#include <QPaintEngine>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
@@ -161,8 +162,10 @@ std::unique_ptr<PrinterGraphics> PrinterGraphics::start(std::unique_ptr<QPrinter
         device->setCopyCount(1);
     }
     auto job = std::make_unique<PrinterGraphics>(std::move(printer), std::move(submit));
-    if (control && job->started())
+    if (control && job->started()) {
         control->abort = [surface = job.get()] { surface->abort(); };
+        control->fileLimit = device->paintEngine()->type() == QPaintEngine::Pdf ? PdfFileLimit : 0;
+    }
     return job;
 }
 

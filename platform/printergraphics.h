@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 #include <functional>
+#include <limits>
 #include <memory>
 
 struct PrintJobControl;
@@ -51,7 +52,9 @@ public:
 
     // Starts a job on a printer the print dialog has set up. With control, the printer prints
     // one copy and control learns the copies the dialog chose and how to abort the job. With
-    // submit, the job is sent through it as it ends.
+    // submit, the job is sent through it as it ends. Where the printer writes a PDF (a file, or
+    // any printer on a system whose printers Qt drives through its PDF engine), control also
+    // learns that file's limit.
     static std::unique_ptr<PrinterGraphics> start(std::unique_ptr<QPrinter> printer,
                                                   PrintJobControl *control, Submit submit = {});
 
@@ -62,6 +65,10 @@ public:
     // *reason (when given) says why, in the system's words where it has them ("No space left
     // on device").
     static bool isWholePdf(const QString &path, QString *reason = nullptr);
+
+    // The most bytes a job's PDF may hold: Qt's PDF engine (6.4) keeps the file's offsets in
+    // an int, and past this the cross-reference table gets negative ones that readers reject.
+    static constexpr qint64 PdfFileLimit = std::numeric_limits<int>::max();
 
     // Sets a printer up the way every job of the program wants it: points as device units.
     static void prepare(QPrinter &printer, const QString &documentName);

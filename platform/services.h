@@ -24,6 +24,10 @@ struct PrintJobControl {
     // Drops the job, as far as the printer can, so that what was drawn is not printed. Only
     // while the surface lives; drawing stops with it.
     std::function<void()> abort;
+    // The most bytes the job may take, where the printer writes it into a file of a bounded
+    // size first (a PDF); 0 where no limit is known. A job that would pass it is better not
+    // begun: what would come out is a broken file.
+    qint64 fileLimit = 0;
 };
 
 // The print dialog. Ending the returned surface (Graphics::end) prints the job; releasing it

@@ -393,6 +393,14 @@
         <translation>Der Drucker hat den Auftrag nicht angenommen: %1</translation>
     </message>
     <message>
+        <source>The bingo cards could not be printed: %1 sheets are too many for one print job.</source>
+        <translation>Die Bingokarten konnten nicht gedruckt werden: %1 Bögen sind zu viele für einen Druckauftrag.</translation>
+    </message>
+    <message>
+        <source>Their print file would take about %1, and a print file can hold at most %2. Print at most %3 sheets at a time: choose fewer copies or a smaller batch size.</source>
+        <translation>Ihre Druckdatei würde etwa %1 groß werden, und eine Druckdatei kann höchstens %2 fassen. Drucken Sie höchstens %3 Bögen auf einmal: Wählen Sie weniger Exemplare oder eine kleinere Bogenanzahl.</translation>
+    </message>
+    <message>
         <source>The print job could not be prepared: %1.</source>
         <translation>Der Druckauftrag konnte nicht vorbereitet werden: %1.</translation>
     </message>
