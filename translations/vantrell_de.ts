@@ -408,6 +408,10 @@
         <source>its file came out cut short</source>
         <translation>seine Datei ist unvollständig geblieben</translation>
     </message>
+    <message>
+        <source>The printer could not be reached: the print service is not running or the printer was removed.</source>
+        <translation>Der Drucker ist nicht erreichbar: Der Druckdienst läuft nicht, oder der Drucker wurde entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>ServicesModule</name>
