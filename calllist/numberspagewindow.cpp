@@ -176,6 +176,9 @@ bool NumbersPageWindow::PrintNumbersPrintNow_Action()
     QString error;
     if (!NumbersPage::saveJpeg(picture, path, &error))
         return report(error);
-    services.browser->Launch(path);
+    if (!services.browser->Launch(path))
+        services.dialogs->MsgBox(
+            tr("The picture was saved as \"%1\", but no program could open it.")
+                .arg(QDir::toNativeSeparators(path)));
     return true;
 }

@@ -73,9 +73,11 @@ class Browser
 public:
     virtual ~Browser() = default;
     // A web address or a "mailto:" address, handed to the default program; returns at once.
-    virtual void ShowURL(const QString &address) = 0;
-    // Opens a file in the application the system associates with it.
-    virtual void Launch(const QString &path) = 0;
+    // False when no program could be started for it.
+    virtual bool ShowURL(const QString &address) = 0;
+    // Opens a file in the application the system associates with it; false when none could
+    // be started.
+    virtual bool Launch(const QString &path) = 0;
 };
 
 class Folders

@@ -357,6 +357,10 @@
         <source>the desktop folder &quot;%1&quot; does not exist</source>
         <translation>den Schreibtischordner „%1“ gibt es nicht</translation>
     </message>
+    <message>
+        <source>The picture was saved as &quot;%1&quot;, but no program could open it.</source>
+        <translation>Das Bild wurde als „%1“ gespeichert, aber kein Programm konnte es öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -499,6 +503,14 @@
     <message>
         <source>Go to Website</source>
         <translation>Zur Website</translation>
+    </message>
+    <message>
+        <source>The new version can be downloaded from %1, but no program could open that address.</source>
+        <translation>Die neue Version kann unter %1 heruntergeladen werden, aber kein Programm konnte diese Adresse öffnen.</translation>
+    </message>
+    <message>
+        <source>The web site is %1, but no program could open that address.</source>
+        <translation>Die Website ist %1, aber kein Programm konnte diese Adresse öffnen.</translation>
     </message>
 </context>
 <context>
