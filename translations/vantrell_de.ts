@@ -399,6 +399,10 @@
         <source>the desktop folder &quot;%1&quot; does not exist</source>
         <translation>den Schreibtischordner „%1“ gibt es nicht</translation>
     </message>
+    <message>
+        <source>The picture was saved as &quot;%1&quot;, but no program could open it.</source>
+        <translation>Das Bild wurde als „%1“ gespeichert, aber kein Programm konnte es öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -433,6 +437,26 @@
     <message>
         <source>The printer did not take the job: %1</source>
         <translation>Der Drucker hat den Auftrag nicht angenommen: %1</translation>
+    </message>
+    <message>
+        <source>The bingo cards could not be printed: %1 sheets are too many for one print job.</source>
+        <translation>Die Bingokarten konnten nicht gedruckt werden: %1 Bögen sind zu viele für einen Druckauftrag.</translation>
+    </message>
+    <message>
+        <source>Their print file would take about %1, and a print file can hold at most %2. Print at most %3 sheets at a time: choose fewer copies or a smaller batch size.</source>
+        <translation>Ihre Druckdatei würde etwa %1 groß werden, und eine Druckdatei kann höchstens %2 fassen. Drucken Sie höchstens %3 Bögen auf einmal: Wählen Sie weniger Exemplare oder eine kleinere Bogenanzahl.</translation>
+    </message>
+    <message>
+        <source>The print job could not be prepared: %1.</source>
+        <translation>Der Druckauftrag konnte nicht vorbereitet werden: %1.</translation>
+    </message>
+    <message>
+        <source>its file came out cut short</source>
+        <translation>seine Datei ist unvollständig geblieben</translation>
+    </message>
+    <message>
+        <source>The printer could not be reached: the print service is not running or the printer was removed.</source>
+        <translation>Der Drucker ist nicht erreichbar: Der Druckdienst läuft nicht, oder der Drucker wurde entfernt.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +564,14 @@
     <message>
         <source>The page that came (HTTP status %1) is an error page, not the update feed.</source>
         <translation>Die erhaltene Seite (HTTP-Status %1) ist eine Fehlerseite, keine Update-Informationen.</translation>
+    </message>
+    <message>
+        <source>The new version can be downloaded from %1, but no program could open that address.</source>
+        <translation>Die neue Version kann unter %1 heruntergeladen werden, aber kein Programm konnte diese Adresse öffnen.</translation>
+    </message>
+    <message>
+        <source>The web site is %1, but no program could open that address.</source>
+        <translation>Die Website ist %1, aber kein Programm konnte diese Adresse öffnen.</translation>
     </message>
 </context>
 <context>

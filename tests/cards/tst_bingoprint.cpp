@@ -7,6 +7,8 @@
 #include "app/app.h"
 #include "cards/bingoprint.h"
 #include "platform/paintergraphics.h"
+#include "platform/printergraphics.h"
+#include "settings/addresses.h"
 #include "settings/settings.h"
 #include "settings/settingsmodel.h"
 #include "shell/menubars.h"
@@ -14,6 +16,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QMarginsF>
@@ -96,6 +99,12 @@ QVector<QStringList> sheetNumbers(const QString &pdf)
 
 constexpr qint64 LargestSettingsBatch = std::numeric_limits<qint32>::max();
 
+// The most sheets a job may have for a file of limit bytes.
+constexpr qint64 mostSheets(qint64 limit)
+{
+    return (limit - PdfBytesBesideSheets) / PdfBytesPerSheet;
+}
+
 // Numbers in messages as a teacher in the United States reads them.
 class UsNumbers
 {
@@ -136,6 +145,10 @@ private slots:
     void copiesArePrintedAsDifferentSheets();
     void countsHoldForTheLargestJob_data();
     void countsHoldForTheLargestJob();
+    void jobLargerThanItsFileCanHoldIsRefusedUndrawn_data();
+    void jobLargerThanItsFileCanHoldIsRefusedUndrawn();
+    void pdfStaysWithinItsSizeEstimate_data();
+    void pdfStaysWithinItsSizeEstimate();
 };
 
 void TestBingoPrint::batchPrintsSheetsWithPagesBetweenOnly_data()
@@ -606,6 +619,126 @@ void TestBingoPrint::countsHoldForTheLargestJob()
     QCOMPARE(outcome.pages, qMin<qint64>(3, sheets));
     QCOMPARE(outcome.cards, 4 * outcome.pages);
     QCOMPARE(outcome.shuffles, 1 + 4 * outcome.pages);
+}
+
+void TestBingoPrint::jobLargerThanItsFileCanHoldIsRefusedUndrawn_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<qint64>("fileLimit"); // 0: the printer's own
+    QTest::addColumn<int>("batchSize");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("explanation"); // empty: the one every refusal gives for its limit
+    const qint64 pdf = PrinterGraphics::PdfFileLimit;
+    const qint64 tenSheets = estimatedPdfBytes(10);
+    QTest::newRow("60 sheets x 17,400 copies into a PDF, past 2 GiB: refused undrawn, no file")
+        << int(FakePrinting::Pdf) << qint64(0) << 60 << 17400 << true
+        << "Their print file would take about 2.3 GB, and a print file can hold at most 2.0 GB. "
+           "Print at most 894,757 sheets at a time: choose fewer copies or a smaller batch size.";
+    QTest::newRow("the most sheets a PDF holds: the job goes ahead")
+        << int(FakePrinting::Record) << pdf << int(mostSheets(pdf)) << 1 << false << QString();
+    QTest::newRow("one sheet more: refused")
+        << int(FakePrinting::Record) << pdf << int(mostSheets(pdf) + 1) << 1 << true << QString();
+    QTest::newRow("copies count: 5 sheets x 3 copies past a file for 10")
+        << int(FakePrinting::Record) << tenSheets << 5 << 3 << true << QString();
+    QTest::newRow("10 sheets into a PDF of their estimate: printed whole, within it")
+        << int(FakePrinting::Pdf) << tenSheets << 10 << 1 << false << QString();
+    QTest::newRow("11 sheets into it: refused, no file")
+        << int(FakePrinting::Pdf) << tenSheets << 11 << 1 << true << QString();
+    QTest::newRow("a printer of no known limit: a million sheets go ahead")
+        << int(FakePrinting::Record) << qint64(0) << 60 << 17400 << false << QString();
+}
+
+void TestBingoPrint::jobLargerThanItsFileCanHoldIsRefusedUndrawn()
+{
+    QFETCH(int, mode);
+    QFETCH(qint64, fileLimit);
+    QFETCH(int, batchSize);
+    QFETCH(int, copies);
+    QFETCH(bool, refused);
+    QFETCH(QString, explanation);
+    const UsNumbers locale;
+    QTemporaryDir dir;
+    FakeServices fakes;
+    fakes.printing.mode = FakePrinting::Mode(mode);
+    fakes.printing.pdfPath = dir.filePath(QStringLiteral("cards.pdf"));
+    if (fileLimit > 0)
+        fakes.printing.fileLimit = fileLimit;
+    fakes.printing.copies = copies;
+    fakes.dialogs.defaultAnswer = Dialogs::ActionButton; // print a batch the menu does not offer
+    const qint64 drawn = 20; // then Cancel: the large jobs are not drawn whole
+    fakes.progress.cancelAfter = drawn;
+
+    const CardBatchOutcome outcome = printBatch(fakes, 42, batchSize);
+
+    const qint64 sheets = qint64(batchSize) * copies;
+    if (refused) {
+        QCOMPARE(outcome.status, CardBatchOutcome::TooLarge);
+        QCOMPARE(outcome.pages, 0);
+        QCOMPARE(fakes.progress.begun, 0);
+        QCOMPARE(fakes.printing.aborts, 1);
+        QCOMPARE(fakes.dialogs.messages,
+                 QStringList{QStringLiteral("The bingo cards could not be printed: %1 sheets are "
+                                            "too many for one print job.")
+                                 .arg(QLocale().toString(sheets))});
+        const QString shown = fakes.dialogs.explanations.first();
+        const qint64 limit = fileLimit > 0 ? fileLimit : PrinterGraphics::PdfFileLimit;
+        if (explanation.isEmpty())
+            QVERIFY2(shown.contains(QStringLiteral("Print at most %1 sheets at a time")
+                                        .arg(QLocale().toString(mostSheets(limit)))),
+                     qPrintable(shown));
+        else
+            QCOMPARE(shown, explanation);
+        if (mode == FakePrinting::Pdf)
+            QVERIFY(!QFile::exists(fakes.printing.pdfPath));
+        else
+            QCOMPARE(fakes.printing.recordings.first()->pages(), 0);
+        return;
+    }
+    QCOMPARE(outcome.status,
+             sheets > drawn ? CardBatchOutcome::Stopped : CardBatchOutcome::Printed);
+    QCOMPARE(outcome.pages, qMin(sheets, drawn));
+    QCOMPARE(fakes.progress.total, sheets);
+    QVERIFY(fakes.dialogs.messages.isEmpty());
+    if (mode == FakePrinting::Pdf) {
+        QCOMPARE(pdfPages(fakes.printing.pdfPath), int(sheets));
+        const qint64 size = QFileInfo(fakes.printing.pdfPath).size();
+        QVERIFY2(size <= fileLimit, qPrintable(QString::number(size)));
+    }
+}
+
+void TestBingoPrint::pdfStaysWithinItsSizeEstimate_data()
+{
+    QTest::addColumn<int>("classSize");
+    QTest::addColumn<QPageSize>("paper");
+    QTest::newRow("class of 25, Letter: the fewest digits") << 25 << QPageSize(QPageSize::Letter);
+    QTest::newRow("class of 99, A4: the most digits") << 99 << QPageSize(QPageSize::A4);
+}
+
+void TestBingoPrint::pdfStaysWithinItsSizeEstimate()
+{
+    QFETCH(int, classSize);
+    QFETCH(QPageSize, paper);
+    QTemporaryDir dir;
+    const auto pdfSize = [&](int sheets) {
+        FakeServices fakes;
+        fakes.printing.mode = FakePrinting::Pdf;
+        fakes.printing.pdfPath = dir.filePath(QStringLiteral("cards.pdf"));
+        fakes.printing.pageSize = paper;
+        fakes.dialogs.defaultAnswer = Dialogs::ActionButton;
+        // The program's own address, as every sheet's credit lines print it.
+        runBingoCardBatch(fakes.services(), classSize, sheets, Addresses().MakerWebAddress);
+        return QFileInfo(fakes.printing.pdfPath).size();
+    };
+    const qint64 one = pdfSize(1);
+    const qint64 sixty = pdfSize(60);
+    const QString sizes = QStringLiteral("1 sheet: %1 bytes, 60 sheets: %2").arg(one).arg(sixty);
+    QVERIFY2(one > 0 && one <= estimatedPdfBytes(1), qPrintable(sizes));
+    QVERIFY2(sixty <= estimatedPdfBytes(60), qPrintable(sizes));
+    // What each sheet adds lies under the estimate's figure, and not far: an estimate far above
+    // would refuse jobs whose file would be fine.
+    const double perSheet = double(sixty - one) / 59;
+    QVERIFY2(perSheet <= PdfBytesPerSheet && perSheet >= 0.8 * PdfBytesPerSheet, qPrintable(sizes));
 }
 
 VANTRELL_TEST_MAIN(TestBingoPrint)
