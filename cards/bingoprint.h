@@ -34,8 +34,9 @@ QString bingoCardsDocumentName();
 // the count in 16 bits), and few enough that every count of the largest job fits in 64 bits.
 inline constexpr int MaxBatchCopies = 32767;
 
-// Draws sheets card sheets for classSize onto g, a new page between sheets only, each card
-// taken from one fresh pool. classSize must be one CardNumberPool accepts. Before each sheet
+// Draws sheets card sheets for classSize onto g, a new page between sheets only, the cards
+// taken from one pool, and so numbered across the whole job, each with its code. classSize
+// must be one CardNumberPool accepts. Before each sheet
 // progress, when given, hears its number and may stop the job there (status Stopped).
 CardBatchOutcome printCardSheets(Graphics &g, int classSize, qint64 sheets,
                                  const QString &makerWebAddress, Progress *progress = nullptr);

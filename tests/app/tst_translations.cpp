@@ -6,9 +6,11 @@
 #include "caller/callerwindow.h"
 #include "calllist/mainwindow.h"
 #include "calllist/numberspage.h"
+#include "cards/cardsheet.h"
 #include "help/aboutbox.h"
 #include "help/helppages.h"
 #include "platform/fonts.h"
+#include "settings/addresses.h"
 #include "settings/settings.h"
 #include "shell/menubars.h"
 #include "support/fakes.h"
@@ -300,6 +302,29 @@ void TestTranslations::translatedTextsFitFixedLayouts()
     QCOMPARE(footer.first().y, footer.last().y);
     QVERIFY2(footer.first().x + advance(footer.first()) + 8 <= footer.last().x,
              qPrintable(footer.first().text));
+    // A card sheet: the widest code a card can have ends its credit line's baseline, clear of
+    // the credit line by more than two spaces.
+    QChar widest = QLatin1Char('0');
+    for (const QChar symbol : QStringLiteral("0123456789ABCDEFGHJKMNPQRSTVWXYZ"))
+        if (CardSheet::codeWidth(symbol) > CardSheet::codeWidth(widest))
+            widest = symbol;
+    const QString widestCode = QString(5, widest) + QStringLiteral("-888");
+    RecordingGraphics sheet;
+    CardSheet(99, Addresses().MakerWebAddress)
+        .draw(sheet, {}, {widestCode, widestCode, widestCode, widestCode});
+    QVector<DrawCall> credits, codes;
+    for (const DrawCall &call : sheet.recording()->strings()) {
+        if (call.text.startsWith(QLatin1String("Tovek")))
+            credits << call;
+        else if (call.text == widestCode)
+            codes << call;
+    }
+    QCOMPARE(credits.size(), 4);
+    QCOMPARE(codes.size(), 4);
+    for (int card = 0; card < 4; ++card)
+        QVERIFY2(credits[card].x + advance(credits[card]) + 2 * CardSheet::codeWidth(" ") <
+                     codes[card].x,
+                 qPrintable(credits[card].text));
 
     // The windows whose controls stand where their geometry puts them.
     FakeServices fakes;
