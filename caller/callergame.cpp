@@ -18,6 +18,7 @@ constexpr const char *GameFileName = "vantrell-game.txt";
 constexpr const char *ClassSizeDirective = "GameClassSize";
 constexpr const char *OrderDirective = "GameOrder";
 constexpr const char *CalledDirective = "GameCalled";
+constexpr const char *PatternDirective = "GamePattern";
 // 999 numbers of three digits and their spaces come to 4 KB; anything far larger is not a game
 // and is not read into memory.
 constexpr qint64 LargestGameFile = 64 * 1024;
@@ -104,7 +105,8 @@ QByteArray CallerGame::toDirectives() const
     return "'The bingo game the caller resumes; Vantrell rewrites this file after every call.\n" +
            Settings::directiveLine(ClassSizeDirective, QByteArray::number(classSize())) +
            Settings::directiveLine(OrderDirective, order.join(' ')) +
-           Settings::directiveLine(CalledDirective, QByteArray::number(m_called));
+           Settings::directiveLine(CalledDirective, QByteArray::number(m_called)) +
+           Settings::directiveLine(PatternDirective, QByteArray::number(qint32(m_pattern)));
 }
 
 bool CallerGame::save(const QString &path) const
@@ -138,7 +140,12 @@ CallerGame::Saved CallerGame::load(const QString &path, CallerGame *game)
     const std::optional<QString> classSizeText = Settings::lastText(entries, ClassSizeDirective);
     const std::optional<QString> orderText = Settings::lastText(entries, OrderDirective);
     const std::optional<QString> calledText = Settings::lastText(entries, CalledDirective);
+    const std::optional<QString> patternText = Settings::lastText(entries, PatternDirective);
     if (!classSizeText || !orderText || !calledText)
+        return Saved::Damaged;
+    const std::optional<qint32> pattern =
+        patternText ? plainNumber(*patternText) : qint32(CardPattern::AnyLine);
+    if (!pattern || *pattern < 0 || *pattern >= CardPatternCount)
         return Saved::Damaged;
     const std::optional<qint32> classSize = plainNumber(*classSizeText);
     const std::optional<qint32> called = plainNumber(*calledText);
@@ -154,11 +161,12 @@ CallerGame::Saved CallerGame::load(const QString &path, CallerGame *game)
     std::optional<CallerGame> saved = fromParts(*classSize, order, *called);
     if (!saved)
         return Saved::Damaged;
+    saved->m_pattern = CardPattern(*pattern);
     *game = std::move(*saved);
     return Saved::Read;
 }
 
-CallerGame::Resumed CallerGame::resume(const QString &path, qint32 classSize)
+CallerGame::Resumed CallerGame::resume(const QString &path, qint32 classSize, CardPattern pattern)
 {
     Resumed resumed;
     const Saved saved = load(path, &resumed.game);
@@ -166,6 +174,7 @@ CallerGame::Resumed CallerGame::resume(const QString &path, qint32 classSize)
         return resumed;
     resumed.damaged = saved == Saved::Damaged;
     resumed.game = shuffled(classSize);
+    resumed.game.setPattern(pattern);
     resumed.game.save(path);
     return resumed;
 }

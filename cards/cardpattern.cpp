@@ -2,12 +2,15 @@
 // the patterns a game of bingo is played for, as the cells of a card that win them
 #include "cards/cardpattern.h"
 
+#include "settings/settings.h"
+
 #include <QCoreApplication>
 
 namespace
 {
 
 constexpr int Side = 5;
+static_assert(Settings::HighestPattern == CardPatternCount - 1);
 
 quint32 cell(int row, int column)
 {

@@ -20,6 +20,7 @@ namespace Settings
 extern qint32 ClassSize;    // the number of students, and so the highest bingo number
 extern qint32 BatchSize;    // card sheets a print batch prints
 extern qint32 SpeakNumbers; // 1: the caller says each number it calls aloud
+extern qint32 Pattern;      // the pattern the caller plays for, a CardPattern's value
 
 using Directives = std::vector<std::unique_ptr<Directive>>;
 // Slot 0 stays empty for the whole run; the file's directives follow from index 1.
@@ -34,6 +35,8 @@ inline constexpr qint32 HighestClassSize = 99;
 // The largest batch the Batch Size menu offers; only a hand-edited settings file brings a
 // larger one.
 inline constexpr qint32 HighestBatchSize = 60;
+// The patterns are 0 (Any Line) to this (Full Card), as cards/cardpattern.h numbers them.
+inline constexpr qint32 HighestPattern = 4;
 
 // One setting the file keeps: saved as "#" directive " " value, read back by its directive in
 // any letter case. The default stands when the file does not hold the directive; the range is
@@ -53,6 +56,7 @@ inline const Setting Table[] = {
     {"ClassSize", &ClassSize, 42, LowestClassSize, HighestClassSize},
     {"BatchSize", &BatchSize, 1, 1, HighestBatchSize},
     {"SpeakNumbers", &SpeakNumbers, 0, 0, 1},
+    {"Pattern", &Pattern, 0, 0, HighestPattern},
 };
 
 // Every setting back to 0 and the directive list back to its one empty slot: the state before
