@@ -17,11 +17,6 @@ constexpr int Cells = CardNumberPool::CardCells;
 // Up to this many numbers still to come are named; more are counted.
 constexpr int NamedMissing = 5;
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("CardCheck", text);
-}
-
 // When each number was called: 1 for the first call; a number called twice counts from its
 // first call.
 class CallOrder
@@ -93,9 +88,11 @@ QString listed(const QVector<qint32> &numbers)
     QString list = QString::number(numbers.last());
     if (numbers.size() == 1)
         return list;
-    list = translated("%1 and %2").arg(QString::number(numbers.at(numbers.size() - 2)), list);
+    list = QCoreApplication::translate("CardCheck", "%1 and %2")
+               .arg(QString::number(numbers.at(numbers.size() - 2)), list);
     for (qsizetype i = numbers.size() - 3; i >= 0; --i)
-        list = translated("%1, %2").arg(QString::number(numbers.at(i)), list);
+        list = QCoreApplication::translate("CardCheck", "%1, %2")
+                   .arg(QString::number(numbers.at(i)), list);
     return list;
 }
 
@@ -116,38 +113,51 @@ QString verdictText(const PatternProgress &progress)
                                                "Not yet: %n numbers are still to come.", nullptr,
                                                int(missing.size()));
         if (missing.size() == 1)
-            return translated("Not yet: %1 is still to come.").arg(missing.first());
-        return translated("Not yet: %1 are still to come.").arg(listed(missing));
+            return QCoreApplication::translate("CardCheck", "Not yet: %1 is still to come.")
+                .arg(missing.first());
+        return QCoreApplication::translate("CardCheck", "Not yet: %1 are still to come.")
+            .arg(listed(missing));
     }
     const QString call = QString::number(progress.sinceCall);
     const QString number = QString::number(progress.completedBy);
     switch (progress.shape.kind) {
     case CardShape::Row:
-        return translated("Bingo! Row %1 is complete since call %2 (number %3).")
+        return QCoreApplication::translate("CardCheck",
+                                           "Bingo! Row %1 is complete since call %2 (number %3).")
             .arg(QString::number(progress.shape.index + 1), call, number);
     case CardShape::Column:
-        return translated("Bingo! Column %1 is complete since call %2 (number %3).")
+        return QCoreApplication::translate(
+                   "CardCheck", "Bingo! Column %1 is complete since call %2 (number %3).")
             .arg(QString(QLatin1Char("BINGO"[progress.shape.index % 5])), call, number);
     case CardShape::FallingDiagonal:
-        return translated("Bingo! The diagonal from the top left to the bottom right is complete "
-                          "since call %1 (number %2).")
+        return QCoreApplication::translate(
+                   "CardCheck",
+                   "Bingo! The diagonal from the top left to the bottom right is complete "
+                   "since call %1 (number %2).")
             .arg(call, number);
     case CardShape::RisingDiagonal:
-        return translated("Bingo! The diagonal from the bottom left to the top right is complete "
-                          "since call %1 (number %2).")
+        return QCoreApplication::translate(
+                   "CardCheck",
+                   "Bingo! The diagonal from the bottom left to the top right is complete "
+                   "since call %1 (number %2).")
             .arg(call, number);
     case CardShape::Corners:
-        return translated("Bingo! The four corners are complete since call %1 (number %2).")
+        return QCoreApplication::translate(
+                   "CardCheck", "Bingo! The four corners are complete since call %1 (number %2).")
             .arg(call, number);
     case CardShape::Cross:
-        return translated("Bingo! The X is complete since call %1 (number %2).").arg(call, number);
+        return QCoreApplication::translate("CardCheck",
+                                           "Bingo! The X is complete since call %1 (number %2).")
+            .arg(call, number);
     case CardShape::Frame:
-        return translated("Bingo! The frame is complete since call %1 (number %2).")
+        return QCoreApplication::translate(
+                   "CardCheck", "Bingo! The frame is complete since call %1 (number %2).")
             .arg(call, number);
     case CardShape::Full:
         break;
     }
-    return translated("Bingo! The full card is complete since call %1 (number %2).")
+    return QCoreApplication::translate(
+               "CardCheck", "Bingo! The full card is complete since call %1 (number %2).")
         .arg(call, number);
 }
 
@@ -161,11 +171,13 @@ CardCheck checkCard(const QString &typed, qint32 gameClassSize, CardPattern patt
         return check;
     }
     if (reading.code->classSize != gameClassSize) {
-        check.message = translated("The card %1 was made for a class of %2, and this game is for "
-                                   "a class of %3: it cannot be checked in this game.")
-                            .arg(reading.code->text())
-                            .arg(reading.code->classSize)
-                            .arg(gameClassSize);
+        check.message =
+            QCoreApplication::translate(
+                "CardCheck", "The card %1 was made for a class of %2, and this game is for "
+                             "a class of %3: it cannot be checked in this game.")
+                .arg(reading.code->text())
+                .arg(reading.code->classSize)
+                .arg(gameClassSize);
         return check;
     }
     check.code = reading.code;
@@ -208,8 +220,10 @@ QString everyCardWinsAtOnceExplanation(CardPattern pattern, qint32 classSize)
 {
     if (!everyCardWinsAtOnce(pattern, classSize))
         return {};
-    return translated("In a class of %1 every card holds all the numbers from 1 to %1: every card "
-                      "wins %2 with call %1, all at once.")
+    return QCoreApplication::translate(
+               "CardCheck",
+               "In a class of %1 every card holds all the numbers from 1 to %1: every card "
+               "wins %2 with call %1, all at once.")
         .arg(classSize)
         .arg(CardPatterns::name(pattern));
 }

@@ -77,11 +77,6 @@ quint8 weightedSum(const QVector<int> &values)
     return sum;
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("CardCode", text);
-}
-
 // The code as the message shows it: as typed, but no longer than a code could be.
 QString shown(const QString &typed)
 {
@@ -157,43 +152,54 @@ CardCodeReading readCardCode(const QString &typed)
         const int value = symbolValue(c);
         if (value < 0)
             return refused(CardCodeReading::UnknownCharacter,
-                           translated("\"%1\" is not part of any card code: a code has digits and "
-                                      "the letters A to Z except U. Compare the code %2 with the "
-                                      "card.")
+                           QCoreApplication::translate(
+                               "CardCode",
+                               "\"%1\" is not part of any card code: a code has digits and "
+                               "the letters A to Z except U. Compare the code %2 with the "
+                               "card.")
                                .arg(c, shown(typed)));
         values << value;
         symbols += QLatin1Char(Alphabet[value]);
     }
     if (values.isEmpty())
         return refused(CardCodeReading::Empty,
-                       translated("Type the code printed at the top right of the card, such as "
-                                  "K7M4X-12."));
+                       QCoreApplication::translate(
+                           "CardCode",
+                           "Type the code printed at the top right of the card, such as "
+                           "K7M4X-12."));
     if (values.size() < ShortestCode)
         return refused(CardCodeReading::TooShort,
-                       translated("The code %1 is too short for a card code, which has five "
-                                  "characters, a dash and the card's number, such as K7M4X-12. "
-                                  "Look for a character left out.")
+                       QCoreApplication::translate(
+                           "CardCode",
+                           "The code %1 is too short for a card code, which has five "
+                           "characters, a dash and the card's number, such as K7M4X-12. "
+                           "Look for a character left out.")
                            .arg(shown(typed)));
     if (values.size() > LongestCode)
         return refused(CardCodeReading::TooLong,
-                       translated("The code %1 is too long for a card code, which has five "
-                                  "characters, a dash and the card's number, such as K7M4X-12. "
-                                  "Look for a character typed twice.")
+                       QCoreApplication::translate(
+                           "CardCode",
+                           "The code %1 is too long for a card code, which has five "
+                           "characters, a dash and the card's number, such as K7M4X-12. "
+                           "Look for a character typed twice.")
                            .arg(shown(typed)));
 
     const QString withoutCheck = symbols.left(BatchSymbols) + symbols.mid(BatchSymbols + 1);
     if (cardCodeCheckSymbol(withoutCheck) != symbols.at(BatchSymbols))
         return refused(CardCodeReading::WrongCheck,
-                       translated("The code %1 does not check out: a character is misread or two "
-                                  "are swapped. Compare it with the card character by character.")
+                       QCoreApplication::translate(
+                           "CardCode",
+                           "The code %1 does not check out: a character is misread or two "
+                           "are swapped. Compare it with the card character by character.")
                            .arg(shown(typed)));
 
     const QString digits = symbols.mid(BatchSymbols + 1);
     const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
     if (!std::all_of(digits.cbegin(), digits.cend(), isDigit))
         return refused(CardCodeReading::NotANumber,
-                       translated("The code %1 is no card's code: after its dash comes the "
-                                  "card's number, in digits. Compare it with the card.")
+                       QCoreApplication::translate(
+                           "CardCode", "The code %1 is no card's code: after its dash comes the "
+                                       "card's number, in digits. Compare it with the card.")
                            .arg(shown(typed)));
 
     quint32 value = 0;
@@ -206,13 +212,16 @@ CardCodeReading readCardCode(const QString &typed)
     code.number = digits.toInt();
     if (!CardCode::carriesClassSize(code.classSize))
         return refused(CardCodeReading::OtherKind,
-                       translated("The code %1 belongs to a kind of card this version of "
-                                  "Vantrell does not make, and cannot check.")
+                       QCoreApplication::translate(
+                           "CardCode", "The code %1 belongs to a kind of card this version of "
+                                       "Vantrell does not make, and cannot check.")
                            .arg(shown(typed)));
     if (!code.isValid())
         return refused(CardCodeReading::NoSuchCard,
-                       translated("The code %1 names no card Vantrell prints. Compare it with the "
-                                  "card character by character.")
+                       QCoreApplication::translate(
+                           "CardCode",
+                           "The code %1 names no card Vantrell prints. Compare it with the "
+                           "card character by character.")
                            .arg(shown(typed)));
 
     CardCodeReading reading;

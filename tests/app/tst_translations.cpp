@@ -6,6 +6,7 @@
 #include "caller/callerwindow.h"
 #include "calllist/mainwindow.h"
 #include "calllist/numberspage.h"
+#include "cards/cardcheck.h"
 #include "cards/cardsheet.h"
 #include "help/aboutbox.h"
 #include "help/helppages.h"
@@ -32,6 +33,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <numeric>
 
 namespace
 {
@@ -150,6 +152,7 @@ private slots:
     void translationsKeepPlaceholdersAndAccessKeys();
     void translatedTextsFitFixedLayouts_data();
     void translatedTextsFitFixedLayouts();
+    void cardVerdictsReadInGerman();
 };
 
 void TestTranslations::installForLocale_data()
@@ -341,6 +344,25 @@ void TestTranslations::translatedTextsFitFixedLayouts()
         QVERIFY2(overflowing(*window).isEmpty(),
                  qPrintable(window->metaObject()->className() + QLatin1String(" ") +
                             overflowing(*window)));
+}
+
+void TestTranslations::cardVerdictsReadInGerman()
+{
+    Translations::install(QLocale(QLocale::German, QLocale::Germany));
+    // Row 3 completed by 15 at the 9th call; the first row waits for 4 and 5.
+    QVector<qint32> card(25);
+    std::iota(card.begin(), card.end(), 1);
+    const QVector<qint32> calls{11, 30, 12, 1, 13, 14, 20, 31, 15};
+    QCOMPARE(verdictText(checkPattern(card, CardPattern::AnyLine, calls)),
+             QStringLiteral("Bingo! Reihe 3 ist seit Ansage 9 vollständig (Zahl 15)."));
+    QCOMPARE(verdictText(checkPattern(card, CardPattern::FourCorners, {1, 5})),
+             QStringLiteral("Noch nicht: 21 und 25 stehen noch aus."));
+    QCOMPARE(verdictText(checkPattern(card, CardPattern::AnyLine, {})),
+             QStringLiteral("Noch nicht: 1, 2, 3, 4 und 5 stehen noch aus."));
+    QCOMPARE(verdictText(checkPattern(card, CardPattern::FullCard, {1})),
+             QStringLiteral("Noch nicht: 24 Zahlen stehen noch aus."));
+    QCOMPARE(CardPatterns::name(CardPattern::FullCard), QStringLiteral("Volle Karte"));
+    QVERIFY(readCardCode(QString()).message.startsWith(QLatin1String("Geben Sie den Code ein")));
 }
 
 VANTRELL_TEST_MAIN(TestTranslations)
