@@ -30,7 +30,8 @@
 // digits α, α^2 and α^3 from the right, the check symbol 1 (α = x, of order 31). All weights
 // differ: one wrong symbol adds e·α^i ≠ 0, and two different symbols a and b swapped add
 // (a + b)(α^i + α^j) ≠ 0, neighbours or not. Leading zeros weigh nothing, so that "K7M4X-012"
-// reads as the card "K7M4X-12".
+// reads as the card "K7M4X-12". Symbols a longer code of another kind adds take weights of
+// their own, α^8 and up (up to α^30 every weight still differs).
 //
 // Typing is forgiving: letter case does not matter, O is read as 0, I and L as 1, and dashes
 // and spaces are left out.
