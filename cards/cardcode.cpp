@@ -146,10 +146,14 @@ CardCodeReading readCardCode(const QString &typed)
 {
     QVector<int> values;
     QString symbols;
-    for (const QChar c : typed) {
+    for (qsizetype at = 0; at < typed.size(); ++at) {
+        const QChar c = typed.at(at);
         if (isSeparator(c))
             continue;
         const int value = symbolValue(c);
+        // A character beyond the first 65536 comes in two halves: the message shows it whole.
+        const QString character =
+            c.isHighSurrogate() && at + 1 < typed.size() ? typed.mid(at, 2) : QString(c);
         if (value < 0)
             return refused(CardCodeReading::UnknownCharacter,
                            QCoreApplication::translate(
@@ -157,7 +161,7 @@ CardCodeReading readCardCode(const QString &typed)
                                "\"%1\" is not part of any card code: a code has digits and "
                                "the letters A to Z except U. Compare the code %2 with the "
                                "card.")
-                               .arg(c, shown(typed)));
+                               .arg(character, shown(typed)));
         values << value;
         symbols += QLatin1Char(Alphabet[value]);
     }

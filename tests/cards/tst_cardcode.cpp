@@ -239,6 +239,10 @@ void TestCardCode::refusedCodesSayWhatToLookAt_data()
                          << int(CardCodeReading::UnknownCharacter) << "\"U\"";
     QTest::newRow("a plus sign") << valid + "+" << int(CardCodeReading::UnknownCharacter)
                                  << "\"+\"";
+    const QString rocket = QString::fromUtf8("\xf0\x9f\x9a\x80");
+    QTest::newRow("a character beyond the first 65536, named whole")
+        << valid.left(2) + rocket + valid.mid(2) << int(CardCodeReading::UnknownCharacter)
+        << "\"" + rocket + "\"";
     QTest::newRow("a character left out")
         << QStringLiteral("K7M4X-") << int(CardCodeReading::TooShort) << "left out";
     QTest::newRow("a character typed twice")
