@@ -66,8 +66,7 @@ public:
     bool operator==(const CallerGame &other) const
     {
         return m_order == other.m_order && m_called == other.m_called &&
-               m_pattern == other.m_pattern && m_words == other.m_words &&
-               m_clues == other.m_clues;
+               m_pattern == other.m_pattern && m_words == other.m_words && m_clues == other.m_clues;
     }
 
     // "vantrell-game.txt", beside the settings file; empty when there is no preferences folder,
