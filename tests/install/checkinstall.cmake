@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the build into a temporary prefix as a packager would, and checks the tree: the file
-# list, the desktop entry and AppStream data with their validators, the icon sizes, that the
-# version everywhere is the build's, and that the installed program runs.
-# cmake -DBUILD_DIR=<build> -DSOURCE_DIR=<source> -DWORK=<scratch folder> -DLAYOUT=plain|debian
+# Installs the build into a temporary prefix as a user would, and checks the tree: the file list,
+# the desktop entry and AppStream data with their validators, the icon sizes, that the version
+# everywhere is the build's, and that the installed program runs; then uninstalls it and checks
+# that nothing of it is left, and that what was there before stays.
+# cmake -DBUILD_DIR=<build> -DSOURCE_DIR=<source> -DWORK=<scratch folder>
 #       -DVERSION=<project version> -DLIBDIR=<GNUInstallDirs' library folder>
 #       -DDESKTOP_FILE_VALIDATE=<tool> -DAPPSTREAMCLI=<tool>
 #       -P checkinstall.cmake
@@ -20,14 +21,16 @@ if(EXISTS "${manifest}")
     file(READ "${manifest}" savedManifest)
 endif()
 file(REMOVE_RECURSE "${WORK}")
-if(LAYOUT STREQUAL "debian")
-    execute_process(COMMAND "${CMAKE_COMMAND}" -DCMAKE_INSTALL_PREFIX=${prefix}
-                            -DVANTRELL_DEBIAN_LAYOUT=ON -P "${BUILD_DIR}/cmake_install.cmake"
-        RESULT_VARIABLE status OUTPUT_QUIET)
-else()
-    execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}"
-        RESULT_VARIABLE status OUTPUT_QUIET)
-endif()
+include("${SOURCE_DIR}/share/uninstall.cmake")
+vantrell_record_name("${BUILD_DIR}/installed" "${prefix}" record)
+file(REMOVE "${record}")
+# Another program's menu entry and icon, in folders that were there before.
+set(others share/applications/other.desktop share/icons/hicolor/48x48/apps/other.png)
+foreach(other ${others})
+    file(WRITE "${prefix}/${other}" "another program's\n")
+endforeach()
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}"
+    RESULT_VARIABLE status OUTPUT_QUIET)
 if(DEFINED savedManifest)
     file(WRITE "${manifest}" "${savedManifest}")
 else()
@@ -44,16 +47,13 @@ set(expected
     share/applications/${id}.desktop
     share/icons/hicolor/scalable/apps/${id}.svg
     share/metainfo/${id}.metainfo.xml
-    share/doc/vantrell/README.md)
+    share/doc/vantrell/LICENSE
+    share/doc/vantrell/README.md
+    share/man/man1/vantrell.1
+    ${others})
 foreach(size ${sizes})
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${id}.png)
 endforeach()
-if(LAYOUT STREQUAL "debian")
-    list(APPEND expected share/doc/vantrell/changelog.gz share/doc/vantrell/copyright
-                         share/man/man1/vantrell.1.gz)
-else()
-    list(APPEND expected share/doc/vantrell/LICENSE share/man/man1/vantrell.1)
-endif()
 list(SORT expected)
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${prefix}" "${prefix}/*")
 list(SORT installed)
@@ -105,8 +105,8 @@ file(STRINGS "${SOURCE_DIR}/share/vantrell.1" title REGEX "^\\.TH ")
 if(NOT title MATCHES "\"Vantrell ${version}\"")
     fail("the manual page's title line names another version: ${title}")
 endif()
-file(STRINGS "${SOURCE_DIR}/share/debian/changelog" newest LIMIT_COUNT 1)
-if(NOT newest MATCHES "^vantrell \\(${version}\\) ")
+file(STRINGS "${SOURCE_DIR}/debian/changelog" newest LIMIT_COUNT 1)
+if(NOT newest MATCHES "^vantrell \\(${version}-[0-9]+\\) ")
     fail("the Debian changelog's newest entry is not ${VERSION}: ${newest}")
 endif()
 
@@ -117,6 +117,26 @@ execute_process(COMMAND "${prefix}/bin/vantrell" --version TIMEOUT 30
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0 OR NOT out STREQUAL "Vantrell ${VERSION}\n")
     fail("the installed program's --version: ${status} [${out}] [${err}]")
+endif()
+
+# The uninstall takes away every file and every folder the install made, and nothing else.
+execute_process(COMMAND "${CMAKE_COMMAND}" -DRECORDS=${BUILD_DIR}/installed -DROOT=${prefix}
+                        -P "${SOURCE_DIR}/share/uninstall.cmake"
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT status EQUAL 0)
+    fail("the uninstall failed: ${status}\n${out}")
+endif()
+file(GLOB_RECURSE left LIST_DIRECTORIES true RELATIVE "${prefix}" "${prefix}/*")
+list(SORT left)
+set(kept share share/applications share/applications/other.desktop share/icons
+    share/icons/hicolor share/icons/hicolor/48x48 share/icons/hicolor/48x48/apps
+    share/icons/hicolor/48x48/apps/other.png)
+if(NOT left STREQUAL kept)
+    string(REPLACE ";" "\n  " leftLines "${left}")
+    fail("after the uninstall, left in the prefix:\n  ${leftLines}")
+endif()
+if(EXISTS "${record}")
+    fail("the uninstall kept its record ${record}")
 endif()
 
 if(failures)
