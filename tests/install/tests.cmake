@@ -19,7 +19,7 @@ add_test(NAME install/tree
             -DWORK=${CMAKE_BINARY_DIR}/installcheck/tree
             -DVERSION=${PROJECT_VERSION} -DLIBDIR=${CMAKE_INSTALL_LIBDIR}
             -DDESKTOP_FILE_VALIDATE=${DESKTOP_FILE_VALIDATE}
-            -DAPPSTREAMCLI=${APPSTREAMCLI} -DNM=${CMAKE_NM}
+            -DAPPSTREAMCLI=${APPSTREAMCLI}
             -P ${CMAKE_CURRENT_LIST_DIR}/checkinstall.cmake)
 # It writes the build's one install_manifest.txt, and the record of its install.
 set_tests_properties(install/tree PROPERTIES RESOURCE_LOCK install_manifest)
