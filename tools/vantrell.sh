@@ -12,24 +12,26 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # One list per purpose; each command installs its own and those it builds on.
-# Building and running: the compiler, CMake and Qt; a job for a CUPS printer is sent with
-# libcups, so that a stopped one sends nothing; the caller's voice, with an offline one (Debian
-# 12's speech headers include a QML header that only qt6-declarative-dev brings); lupdate and
-# lrelease with their CMake functions; what the printed pages and the dialogs look for at run
-# time: URW's metric twins of Helvetica and Courier and Qt's own German texts.
-build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libcups2-dev
-                qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev
-                qt6-l10n-tools qt6-tools-dev fonts-urw-base35 qt6-translations-l10n)
-# The tests: printed pages read back with poppler, fixed fonts for the drawn pages, the
-# desktop's validators for the installed tree, a display for the benchmarks' start-up.
-test_packages=(poppler-utils fonts-dejavu-core fontconfig desktop-file-utils appstream
-               xvfb xauth)
+# Building: the compiler, CMake and Qt; a job for a CUPS printer is sent with libcups, so that a
+# stopped one sends nothing; the caller's voice (Debian 12's speech headers include a QML header
+# that only qt6-declarative-dev brings); lupdate and lrelease with their CMake functions.
+build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libcups2-dev qt6-speech-dev
+                qt6-declarative-dev qt6-l10n-tools qt6-tools-dev)
+# Running: an offline voice for the caller, URW's metric twins of the Helvetica and Courier the
+# printed pages ask for, Qt's own German texts (the package recommends the same).
+run_packages=(qt6-speech-flite-plugin fonts-urw-base35 qt6-translations-l10n)
+# The tests: printed pages read back with poppler, the fonts the drawn pages are measured in, Qt's
+# German texts, the desktop's validators for the installed tree.
+test_packages=(poppler-utils fonts-dejavu-core fonts-urw-base35 fontconfig qt6-translations-l10n
+               desktop-file-utils appstream)
 # The check: clang with its sanitizers and libFuzzer, and a private CUPS with a PDF printer
 # (tools/cups-check.sh) whose pages Ghostscript reads.
 check_packages=(clang-14 libclang-rt-14-dev llvm-14 cups printer-driver-cups-pdf ghostscript)
 # The package: Debian's build tools and lintian; the package's own build dependencies come from
 # debian/control.
-package_packages=(dpkg-dev debhelper lintian)
+package_packages=(build-essential dpkg-dev debhelper lintian)
+# The benchmarks: a display for the start-up benchmark.
+bench_packages=(xvfb xauth)
 
 install_packages() {
     local missing=()
@@ -118,7 +120,7 @@ check() {
 
 case "${1:-run}" in
 run)
-    install_packages "${build_packages[@]}"
+    install_packages "${build_packages[@]}" "${run_packages[@]}"
     build_run
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
         echo "Vantrell needs a display: there is none here (neither DISPLAY nor WAYLAND_DISPLAY" \
@@ -153,7 +155,7 @@ package)
     echo "built ../vantrell_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb"
     ;;
 bench)
-    install_packages "${build_packages[@]}" xvfb xauth
+    install_packages "${build_packages[@]}" "${bench_packages[@]}"
     # Timed as shipped: an optimised build of its own, beside the everyday one.
     cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
         -DVANTRELL_BENCHMARKS=ON
@@ -165,13 +167,14 @@ bench)
     ;;
 packages)
     case "${2:-all}" in
-    build) install_packages "${build_packages[@]}" ;;
+    run) install_packages "${build_packages[@]}" "${run_packages[@]}" ;;
     test) install_packages "${build_packages[@]}" "${test_packages[@]}" ;;
     check) install_packages "${build_packages[@]}" "${test_packages[@]}" "${check_packages[@]}" ;;
     package) install_packages "${package_packages[@]}" ;;
-    all) install_packages "${build_packages[@]}" "${test_packages[@]}" "${check_packages[@]}" \
-             "${package_packages[@]}" ;;
-    *) echo "usage: $0 packages [build|test|check|package]" >&2; exit 2 ;;
+    bench) install_packages "${build_packages[@]}" "${bench_packages[@]}" ;;
+    all) install_packages "${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}" \
+             "${check_packages[@]}" "${package_packages[@]}" "${bench_packages[@]}" ;;
+    *) echo "usage: $0 packages [run|test|check|package|bench]" >&2; exit 2 ;;
     esac
     ;;
 *)
