@@ -63,8 +63,14 @@ build_test() {
         -DVANTRELL_BENCHMARKS=ON -DVANTRELL_WARNINGS_AS_ERRORS=ON -DVANTRELL_UPDATE_CHECK=ON \
         -DVANTRELL_SANITIZE=OFF
     cmake --build build --parallel "$jobs"
-    if ! cmake --build build -- -n | grep -q '^ninja: no work to do'; then
-        echo "build/ is not up to date with the sources after building it" >&2
+    # A second build must find nothing to do: then every program the tests run is the current
+    # sources'. (Ninja's dry run cannot tell: it stops at the check of the folders' file lists,
+    # which runs on every build.)
+    local again
+    again=$(cmake --build build --parallel "$jobs")
+    if ! grep -q '^ninja: no work to do' <<<"$again"; then
+        echo "build/ was not up to date with the sources after building it:" >&2
+        echo "$again" >&2
         exit 1
     fi
 }

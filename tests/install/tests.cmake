@@ -28,7 +28,9 @@ add_test(NAME install/withouttesting
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
             -DWORK=${CMAKE_BINARY_DIR}/installcheck/withouttesting "-DGENERATOR=${CMAKE_GENERATOR}"
             "-DFORBIDDEN=PDFTOTEXT|PDFINFO|PDFTOPPM|DESKTOP_FILE_VALIDATE|APPSTREAMCLI|Qt6Test_DIR"
-            "-DWHAT=tests" -P ${CMAKE_CURRENT_LIST_DIR}/checkconfigure.cmake)
+            "-DWHAT=tests"
+            "-DFORBIDDEN_TARGETS=tst_|bench_|vantrell_bench|vantrell_testsupport|vantrell_sheetpdf|cupsprobe|vantrell_queueprint|fuzz_"
+            -P ${CMAKE_CURRENT_LIST_DIR}/checkconfigure.cmake)
 
 add_test(NAME install/withoutupdatecheck
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
