@@ -48,10 +48,9 @@ endif()
 install(FILES LICENSE README.md DESTINATION ${VANTRELL_INSTALL_DOCDIR})
 
 if(UNIX AND NOT APPLE)
-    install(FILES share/${VANTRELL_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES share/${VANTRELL_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    include(share/desktopfiles.cmake)
+    install(FILES ${VANTRELL_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${VANTRELL_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     install(DIRECTORY share/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
     install(FILES share/vantrell.1 DESTINATION ${VANTRELL_INSTALL_MAN1DIR})
 endif()

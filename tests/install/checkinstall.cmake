@@ -153,7 +153,7 @@ endforeach()
 
 # Every place that names a version names this build's.
 string(REPLACE "." "\\." version "${VERSION}")
-file(READ "${SOURCE_DIR}/share/${id}.metainfo.xml" metainfo)
+file(READ "${prefix}/share/metainfo/${id}.metainfo.xml" metainfo)
 if(NOT metainfo MATCHES "<releases>[ \n]*<release version=\"${version}\"")
     fail("the newest release in the AppStream data is not ${VERSION}")
 endif()
