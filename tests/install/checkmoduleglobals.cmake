@@ -23,8 +23,11 @@ function(defined_symbols file types out)
 endfunction()
 
 defined_symbols("${LOGIC}" "BDGSu" globals)
-# Qt's version tag is in every file that includes a Qt header, the module's own included.
+# Qt's version tag is in every file that includes a Qt header, the module's own included; a
+# class's virtual table and type information (_ZTV, _ZTI, _ZTS, _ZTT) are no state, and come
+# with the drawing code the module links in (clang's sanitizer build lists them as data).
 list(REMOVE_ITEM globals qt_version_tag_use)
+list(FILTER globals EXCLUDE REGEX "^_ZT[VIST]")
 if(NOT globals)
     message(FATAL_ERROR "nm found no global variable in ${LOGIC}: the check would see nothing")
 endif()
