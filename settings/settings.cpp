@@ -20,6 +20,7 @@ namespace Settings
 qint32 ClassSize = 0;
 qint32 BatchSize = 0;
 qint32 SpeakNumbers = 0;
+qint32 AutoCallInterval = 0;
 Directives gDirectives = [] {
     Directives list;
     list.emplace_back();

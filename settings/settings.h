@@ -17,9 +17,10 @@ class QIODevice;
 namespace Settings
 {
 
-extern qint32 ClassSize;    // the number of students, and so the highest bingo number
-extern qint32 BatchSize;    // card sheets a print batch prints
-extern qint32 SpeakNumbers; // 1: the caller says each number it calls aloud
+extern qint32 ClassSize;        // the number of students, and so the highest bingo number
+extern qint32 BatchSize;        // card sheets a print batch prints
+extern qint32 SpeakNumbers;     // 1: the caller says each number it calls aloud
+extern qint32 AutoCallInterval; // seconds between the caller's calls on a timer
 
 using Directives = std::vector<std::unique_ptr<Directive>>;
 // Slot 0 stays empty for the whole run; the file's directives follow from index 1.
@@ -53,6 +54,7 @@ inline const Setting Table[] = {
     {"ClassSize", &ClassSize, 42, LowestClassSize, HighestClassSize},
     {"BatchSize", &BatchSize, 1, 1, HighestBatchSize},
     {"SpeakNumbers", &SpeakNumbers, 0, 0, 1},
+    {"AutoCallInterval", &AutoCallInterval, 10, 3, 60},
 };
 
 // Every setting back to 0 and the directive list back to its one empty slot: the state before

@@ -247,13 +247,13 @@ void TestApp::closingMainWindowSavesAndQuits()
     QVERIFY(main->close());
     QCOMPARE(h.quits, 1);
     QCOMPARE(readFile(h.settingsPath()),
-             QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n"));
+             QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n#AutoCallInterval 10\n"));
     QVERIFY(!h.app.openInstance<MainWindow>());
 
     // The application's close writes the same again.
     h.app.Event_Close();
     QCOMPARE(readFile(h.settingsPath()),
-             QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n"));
+             QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n#AutoCallInterval 10\n"));
 }
 
 void TestApp::failedSaveStillQuits()
@@ -484,8 +484,10 @@ void TestApp::windowKeys()
         QVERIFY2((it.value().isNull() || !it.value()->isVisible()) == (it.key() == closed),
                  qPrintable(it.key()));
     QCOMPARE(h.quits, quits ? 1 : 0);
-    QCOMPARE(readFile(h.settingsPath()),
-             quits ? QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n") : QByteArray());
+    QCOMPARE(
+        readFile(h.settingsPath()),
+        quits ? QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n#AutoCallInterval 10\n")
+              : QByteArray());
 }
 
 void TestApp::bingoCallerReachedFromMenusAndKeys_data()

@@ -2,3 +2,4 @@
 vantrell_test(caller callergame LOGIC)
 vantrell_test(caller spokennumber LOGIC)
 vantrell_test(caller callerwindow)
+vantrell_test(caller callerlayout LOGIC)

@@ -388,32 +388,38 @@ void TestCallerWindow::numberFillsTheWindow()
 
 void TestCallerWindow::historyReachesTheNewestCall_data()
 {
+    QTest::addColumn<int>("classSize");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("scrolls");
-    QTest::newRow("opening size on a 1920 x 1080 screen: the whole game in view")
-        << QSize(1536, 840) << false;
-    QTest::newRow("the smallest window: scrolled to the newest") << QSize(640, 400) << true;
+    QTest::newRow("25 at the opening size on a 1920 x 1080 screen: the whole game in view")
+        << 25 << QSize(1536, 840) << false;
+    // The board's digits come first: the calls scroll, at their size, for the rest.
+    QTest::newRow("99 at the opening size on a 1920 x 1080 screen: scrolled to the newest")
+        << 99 << QSize(1536, 840) << true;
+    QTest::newRow("99 in the smallest window: scrolled to the newest")
+        << 99 << QSize(640, 400) << true;
 }
 
 void TestCallerWindow::historyReachesTheNewestCall()
 {
+    QFETCH(int, classSize);
     QFETCH(QSize, size);
     QFETCH(bool, scrolls);
     Harness h;
-    Settings::ClassSize = 99;
+    Settings::ClassSize = classSize;
     CallerWindow *window = h.open();
     QVERIFY(window);
     window->resize(size);
     QTRY_COMPARE(window->size(), size);
-    for (int i = 0; i < 99; ++i)
+    for (int i = 0; i < classSize; ++i)
         window->callNext();
     QListWidget *history = window->history();
-    QCOMPARE(history->count(), 99);
+    QCOMPARE(history->count(), classSize);
     const auto inView = [history](int row) {
         const QRect item = history->visualItemRect(history->item(row));
         return !item.isEmpty() && history->viewport()->rect().contains(item);
     };
-    QTRY_VERIFY(inView(98));
+    QTRY_VERIFY(inView(classSize - 1));
     QCOMPARE(history->verticalScrollBar()->maximum() > 0, scrolls);
     QCOMPARE(inView(0), !scrolls);
 }

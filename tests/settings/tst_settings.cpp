@@ -321,7 +321,8 @@ void TestPrefModule::savedFileReadsBack()
     QVERIFY(Settings::savePrefs(folders));
 
     const QByteArray expected = "#ClassSize " + QByteArray::number(classSize) + "\n#BatchSize " +
-                                QByteArray::number(batchSize) + "\n#SpeakNumbers 0\n";
+                                QByteArray::number(batchSize) +
+                                "\n#SpeakNumbers 0\n#AutoCallInterval 0\n";
     QCOMPARE(readFile(Settings::settingsFilePath(folders)), expected);
 
     Settings::ClassSize = Settings::BatchSize = 0;
@@ -406,7 +407,7 @@ void TestPrefModule::saveCreatesPreferencesFolder()
     Settings::BatchSize = 5;
     QVERIFY(Settings::savePrefs(folders));
     QCOMPARE(readFile(Settings::settingsFilePath(folders)),
-             QByteArray("#ClassSize 50\n#BatchSize 5\n#SpeakNumbers 0\n"));
+             QByteArray("#ClassSize 50\n#BatchSize 5\n#SpeakNumbers 0\n#AutoCallInterval 0\n"));
 }
 
 void TestPrefModule::failedSaveKeepsOldFile_data()
@@ -728,7 +729,8 @@ void TestPrefModule::saveReplacesLinkToSpecialFile()
     QVERIFY(after.exists());
     QVERIFY(!after.isFile());
     QVERIFY(!QFileInfo(path).isSymLink());
-    QCOMPARE(readFile(path), QByteArray("#ClassSize 30\n#BatchSize 10\n#SpeakNumbers 0\n"));
+    QCOMPARE(readFile(path),
+             QByteArray("#ClassSize 30\n#BatchSize 10\n#SpeakNumbers 0\n#AutoCallInterval 0\n"));
 #endif
 }
 
