@@ -29,6 +29,18 @@ int callsInView(QSize area, int pixels, int digits, const CallerFont &font, int 
     return perRow * qMax(0, area.height() / qMax(1, cell.height()));
 }
 
+// Whether a list of area, scrolled to its end, shows the last calls at pixels whichever row
+// the newest call begins: they may reach back over a row's end.
+bool showsLastCalls(QSize area, int pixels, int digits, const CallerFont &font, int scrollBar)
+{
+    const QSize cell = CallerLayout::historyCellSize(pixels, digits, font);
+    const int perRow = (area.width() - scrollBar) / qMax(1, cell.width());
+    const int rows = qMax(0, area.height()) / qMax(1, cell.height());
+    if (perRow < 1)
+        return false;
+    return rows >= 1 + (CallerLayout::LeastCallsInView - 1 + perRow - 1) / perRow;
+}
+
 // The controls in rows along the bottom, reading order left to right, wrapping where the
 // width ends; gives the top of the first row.
 int placeControls(const CallerLayoutInput &input, int margin, QVector<QRect> *rects)
@@ -150,10 +162,10 @@ public:
             placeBesideBoard(boardArea, leftOver, &l);
         else
             placeBoardAndCallsSideBySide(boardArea, &l);
-        result.keepsRules = l.boardPixels >= leastBoardPixels &&
-                            result.share >= CallerLayout::leastNumberShare(in.classSize) - 1e-9 &&
-                            callsInView(l.history.size(), l.boardPixels, digits, font,
-                                        in.scrollBarWidth) >= CallerLayout::LeastCallsInView;
+        result.keepsRules =
+            l.boardPixels >= leastBoardPixels &&
+            result.share >= CallerLayout::leastNumberShare(in.classSize) - 1e-9 &&
+            showsLastCalls(l.history.size(), l.boardPixels, digits, font, in.scrollBarWidth);
         return result;
     }
 
@@ -242,19 +254,18 @@ private:
         for (int pixels = widest; pixels >= 6; --pixels) {
             const int boardHeight = boardHeightFor(area.width(), pixels);
             const QSize calls(area.width(), area.height() - boardHeight - gap - quiet);
-            if (calls.height() > 0 && callsInView(calls, pixels, digits, font, in.scrollBarWidth) >=
-                                          CallerLayout::LeastCallsInView) {
+            if (calls.height() > 0 &&
+                showsLastCalls(calls, pixels, digits, font, in.scrollBarWidth)) {
                 belowPixels = pixels;
                 belowHeight = boardHeight;
                 break;
             }
         }
         // Below the counts: the board as large as its area lets it be.
-        const int besidePixels =
-            callsInView(leftOver.adjusted(0, quiet, 0, 0).size(), widest, digits, font,
-                        in.scrollBarWidth) >= CallerLayout::LeastCallsInView
-                ? widest
-                : 0;
+        const int besidePixels = showsLastCalls(leftOver.adjusted(0, quiet, 0, 0).size(), widest,
+                                                digits, font, in.scrollBarWidth)
+                                     ? widest
+                                     : 0;
         if (besidePixels > belowPixels) {
             l->boardPixels = widest;
             l->board =
@@ -291,8 +302,8 @@ private:
             while (narrowest < area.width() && boardPixelsFor(narrowest, area.height()) < pixels)
                 narrowest += CallerBoard_Columns;
             const QSize calls(area.width() - narrowest - gap, area.height() - quiet);
-            if (calls.width() > 0 && callsInView(calls, pixels, digits, font, in.scrollBarWidth) >=
-                                         CallerLayout::LeastCallsInView) {
+            if (calls.width() > 0 &&
+                showsLastCalls(calls, pixels, digits, font, in.scrollBarWidth)) {
                 boardWidth = narrowest;
                 break;
             }

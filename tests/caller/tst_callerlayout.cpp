@@ -44,11 +44,14 @@ CallerLayoutInput inputFor(QSize window, qint32 classSize, bool fullScreen)
     return input;
 }
 
+// The fewest calls the list shows scrolled to its end: a whole last row but one call, and the
+// rows above it.
 int callsShown(const CallerLayout &layout, int scrollBar)
 {
     const QSize cell = layout.historyCell;
-    return ((layout.history.width() - scrollBar) / cell.width()) *
-           (layout.history.height() / cell.height());
+    const int perRow = (layout.history.width() - scrollBar) / cell.width();
+    const int rows = layout.history.height() / cell.height();
+    return rows < 1 || perRow < 1 ? 0 : 1 + (rows - 1) * perRow;
 }
 
 } // namespace

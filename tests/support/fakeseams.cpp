@@ -4,6 +4,7 @@
 #include "support/fakeseams.h"
 
 #include <QDir>
+#include <algorithm>
 
 void ScriptedDialogs::MsgBox(const QString &text, const QString &explanation)
 {
@@ -75,6 +76,26 @@ void FixedClock::advance(qint64 milliseconds)
             handler();
     }
     m_elapsed = until;
+}
+
+void FixedClock::jump(qint64 milliseconds)
+{
+    m_elapsed += milliseconds;
+    QList<FakeClockTimer *> due;
+    for (FakeClockTimer *timer : std::as_const(m_timers))
+        if (timer->m_active && timer->m_due <= m_elapsed)
+            due << timer;
+    std::sort(due.begin(), due.end(),
+              [](const FakeClockTimer *a, const FakeClockTimer *b) { return a->m_due < b->m_due; });
+    for (FakeClockTimer *timer : std::as_const(due)) {
+        // A handler may have stopped, started anew or deleted a timer that came due.
+        if (!m_timers.contains(timer) || !timer->m_active || timer->m_due > m_elapsed)
+            continue;
+        timer->m_active = false;
+        const std::function<void()> handler = timer->m_handler;
+        if (handler)
+            handler();
+    }
 }
 
 int FixedClock::activeTimers() const

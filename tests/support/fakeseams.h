@@ -72,6 +72,9 @@ public:
     // Moves the clock on by milliseconds, running each timer whose time comes on the way at
     // that time, in the order their times come.
     void advance(qint64 milliseconds);
+    // Moves the clock on by milliseconds at once, as an event loop too busy to run the timers
+    // on the way does; then each timer that came due runs once, at the new time.
+    void jump(qint64 milliseconds);
     // The timers that are running.
     int activeTimers() const;
 
