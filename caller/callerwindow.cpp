@@ -660,8 +660,7 @@ Dialogs &CallerWindow::dialogs()
 
 void CallerWindow::newGame()
 {
-    if (m_auto)
-        m_auto->stop();
+    // Whatever is asked, calling on a timer stops first.
     if (ListSize::refuses(dialogs(), Settings::ClassSize))
         return;
     if (const qint32 called = m_game.calledCount(); called > 0) {
