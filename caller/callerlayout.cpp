@@ -45,21 +45,30 @@ bool showsLastCalls(QSize area, int pixels, int digits, const CallerFont &font, 
 // width ends; gives the top of the first row.
 int placeControls(const CallerLayoutInput &input, int margin, QVector<QRect> *rects)
 {
-    const int width = input.window.width();
     const int height = input.window.height();
     int rowHeight = int(height * 0.06);
     for (const QSize &hint : input.controls)
         rowHeight = qMax(rowHeight, hint.height());
-    QVector<QPoint> places;
+    QVector<QPoint> places(input.controls.size());
     int left = margin;
     int row = 0;
-    for (const QSize &hint : input.controls) {
-        if (left > margin && left + hint.width() > width - margin) {
+    for (int first = 0; first < input.controls.size();) {
+        // A control and those joined to it, as one.
+        int last = first;
+        int together = input.controls[first].width();
+        while (last + 1 < input.controls.size() && input.joined.value(last + 1)) {
+            ++last;
+            together += margin + input.controls[last].width();
+        }
+        if (left > margin && left + together > input.window.width() - margin) {
             left = margin;
             ++row;
         }
-        places << QPoint(left, row);
-        left += hint.width() + margin;
+        for (int i = first; i <= last; ++i) {
+            places[i] = QPoint(left, row);
+            left += input.controls[i].width() + margin;
+        }
+        first = last + 1;
     }
     const int rows = input.controls.isEmpty() ? 0 : row + 1;
     const int top = height - margin - rows * rowHeight - qMax(0, rows - 1) * margin / 2;

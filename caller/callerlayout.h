@@ -29,6 +29,9 @@ struct CallerLayoutInput {
     // What the controls along the bottom ask for, in reading order, at controlPixels(); none
     // in full screen.
     QVector<QSize> controls;
+    // For each control, whether it stays on the row of the one before it, as a field stays
+    // beside the button it sets; none given: each wraps on its own.
+    QVector<bool> joined;
     // The window has something to say under the counts.
     bool message = false;
     int scrollBarWidth = 16;

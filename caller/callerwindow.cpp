@@ -459,6 +459,8 @@ void CallerWindow::layOut()
         if (qobject_cast<QPushButton *>(control))
             hint.rwidth() += 2 * controlPixels;
         input.controls << hint;
+        // The seconds stay beside the button they set.
+        input.joined << (control == m_interval);
     }
     // A control hidden in full screen leaves the focus to the content area.
     if (!controls && m_content->isAncestorOf(QApplication::focusWidget()))

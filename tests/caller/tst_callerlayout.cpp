@@ -39,8 +39,10 @@ CallerLayoutInput inputFor(QSize window, qint32 classSize, bool fullScreen)
     input.countsAdvance = QFontMetricsF(callerFont(100))
                               .horizontalAdvance(QStringLiteral("Call %1 of %1").arg(classSize)) /
                           100;
-    if (!fullScreen)
+    if (!fullScreen) {
         input.controls = controlHints(window.height());
+        input.joined = {false, false, false, false, true, false};
+    }
     return input;
 }
 
@@ -171,6 +173,9 @@ void TestCallerLayout::controlsWrapInANarrowWindow()
     }
     QVERIFY(layout.history.bottom() < layout.controls.first().top());
     QVERIFY(layout.board.bottom() < layout.controls.first().top());
+    // The seconds beside Auto Call, whichever row that is on.
+    QCOMPARE(layout.controls[4].top(), layout.controls[3].top());
+    QVERIFY(layout.controls[4].left() > layout.controls[3].right());
 }
 
 void TestCallerLayout::theSameInputTheSameLayout()
