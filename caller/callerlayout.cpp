@@ -71,10 +71,11 @@ int placeControls(const CallerLayoutInput &input, int margin, QVector<QRect> *re
         first = last + 1;
     }
     const int rows = input.controls.isEmpty() ? 0 : row + 1;
-    const int top = height - margin - rows * rowHeight - qMax(0, rows - 1) * margin / 2;
+    // Rows as far apart as controls in a row: room for the focus ring between them.
+    const int top = height - margin - rows * rowHeight - qMax(0, rows - 1) * margin;
     rects->clear();
     for (int i = 0; i < input.controls.size(); ++i)
-        *rects << QRect(places[i].x(), top + places[i].y() * (rowHeight + margin / 2),
+        *rects << QRect(places[i].x(), top + places[i].y() * (rowHeight + margin),
                         input.controls[i].width(), rowHeight);
     return rows ? top : height;
 }

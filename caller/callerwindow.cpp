@@ -251,12 +251,14 @@ CallerWindow::CallerWindow(Shell &shell) : AppWindow(shell)
     content->resized = [this] { layOut(); };
     // No control has the focus at first: Space calls.
     content->setFocus();
-    connect(qApp, &QApplication::focusChanged, this, [this] { showFocus(); });
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this] { showFocus(); });
     placeOnScreen();
 }
 
 CallerWindow::~CallerWindow()
 {
+    // Closing moves the focus while the window's parts are already gone.
+    disconnect(m_focusWatch);
     if (Speech *speech = shell().services().speech)
         speech->setSilentHandler({});
 }

@@ -114,4 +114,5 @@ private:
     std::unique_ptr<AutoCall> m_auto;
     CallerFont m_font;
     CallerLayout m_layout;
+    QMetaObject::Connection m_focusWatch;
 };
