@@ -7,14 +7,15 @@
 
 #include <QtGlobal>
 
-namespace DesktopTexts {
+namespace DesktopTexts
+{
 inline const char *const Name = QT_TRANSLATE_NOOP("DesktopEntry", "Vantrell");
 inline const char *const GenericName = QT_TRANSLATE_NOOP("DesktopEntry", "Classroom Bingo");
 inline const char *const Comment = QT_TRANSLATE_NOOP(
     "DesktopEntry", "Prepare bingo call lists and print bingo card sheets for your class");
 // Words a menu's search finds the program by, each ending in a semicolon.
-inline const char *const Keywords = QT_TRANSLATE_NOOP(
-    "DesktopEntry", "bingo;classroom;teacher;school;cards;numbers;call list;");
+inline const char *const Keywords =
+    QT_TRANSLATE_NOOP("DesktopEntry", "bingo;classroom;teacher;school;cards;numbers;call list;");
 
 inline const char *const Summary = QT_TRANSLATE_NOOP(
     "DesktopEntry", "Play bingo with your class: call lists and printed card sheets");
@@ -41,8 +42,8 @@ inline const char *const MainWindowShot = QT_TRANSLATE_NOOP(
     "DesktopEntry", "The main window: the class size, Prepare List and the menus");
 inline const char *const NumbersPageShot = QT_TRANSLATE_NOOP(
     "DesktopEntry", "The numbers page: five shuffled call lists of the numbers 1 to 42");
-inline const char *const CardSheetShot = QT_TRANSLATE_NOOP(
-    "DesktopEntry", "A printed card sheet: four bingo cards of 5 by 5 numbers");
+inline const char *const CardSheetShot =
+    QT_TRANSLATE_NOOP("DesktopEntry", "A printed card sheet: four bingo cards of 5 by 5 numbers");
 inline const char *const Release210 = QT_TRANSLATE_NOOP(
     "DesktopEntry", "Vantrell installs like any desktop application: a menu entry, an icon, a "
                     "manual page and a Debian package.");

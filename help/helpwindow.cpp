@@ -50,6 +50,21 @@ const char *const HelpParagraphs[] = {
         "the last call back.  Press F11 to fill the screen for the class to see, and Escape to "
         "return.  The game is kept, even when the computer is switched off, and goes on where it "
         "stopped the next time the Bingo Caller is opened."),
+    QT_TRANSLATE_NOOP(
+        "HelpWindow",
+        "\"Auto Call\" (or the A key) calls a number at once and then one every few seconds, as "
+        "many as are set beside it; with \"Speak Numbers\" checked, the seconds are counted from "
+        "when the voice has said the number.  The time to the next call shows under the count.  "
+        "Press A again, or any key that calls or takes a call back, to pause.  Calling stops by "
+        "itself when every number has been called, and on \"New Game\"."),
+    QT_TRANSLATE_NOOP(
+        "HelpWindow",
+        "In the Bingo Caller, Tab moves from one control to the next, and a white ring shows "
+        "which one the keys reach: the space bar or Return then presses it.  With no ring "
+        "showing, the space bar, Return and the right arrow call, and Backspace and the left "
+        "arrow take the last call back.  Ctrl+N starts a new game (the caller asks first), S "
+        "turns \"Speak Numbers\" on or off, F1 shows this help, Ctrl+W closes the Bingo Caller "
+        "and Ctrl+Q quits Vantrell."),
     QT_TRANSLATE_NOOP("HelpWindow", "Vantrell settings are saved between sessions."),
     QT_TRANSLATE_NOOP("HelpWindow", "Application icon artwork by the Vantrell team."),
 };

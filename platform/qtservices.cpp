@@ -224,6 +224,43 @@ double QtScreen::backingScaleFactor() const
     return screen ? screen->devicePixelRatio() : 1.0;
 }
 
+namespace
+{
+
+class QtClockTimer : public ClockTimer
+{
+public:
+    explicit QtClockTimer(std::function<void()> handler)
+    {
+        m_timer.setSingleShot(true);
+        // Precise: a call on a timer comes on its second, not up to 5 % later.
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [handler = std::move(handler)] {
+            // A copy: the handler may delete this timer.
+            const std::function<void()> run = handler;
+            if (run)
+                run();
+        });
+    }
+    void start(qint64 milliseconds) override
+    {
+        m_timer.start(
+            int(qBound<qint64>(0, milliseconds, qint64(std::numeric_limits<int>::max()))));
+    }
+    void stop() override { m_timer.stop(); }
+    bool isActive() const override { return m_timer.isActive(); }
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+std::unique_ptr<ClockTimer> QtClock::newTimer(std::function<void()> handler)
+{
+    return std::make_unique<QtClockTimer>(std::move(handler));
+}
+
 QtSpeech::QtSpeech() = default;
 QtSpeech::~QtSpeech() = default;
 
@@ -232,8 +269,20 @@ QTextToSpeech *QtSpeech::engine() const
     if (!m_started) {
         m_started = true;
         // Asked without any engine installed, QTextToSpeech would only complain.
-        if (!QTextToSpeech::availableEngines().isEmpty())
+        if (!QTextToSpeech::availableEngines().isEmpty()) {
             m_engine = std::make_unique<QTextToSpeech>();
+            auto *self = const_cast<QtSpeech *>(this);
+            QObject::connect(m_engine.get(), &QTextToSpeech::stateChanged, m_engine.get(),
+                             [self](QTextToSpeech::State state) {
+                                 // A text cut short by the next falls silent too.
+                                 if (state == QTextToSpeech::Speaking)
+                                     self->m_saying = true;
+                                 if (state == QTextToSpeech::Speaking || !self->m_saying)
+                                     return;
+                                 self->m_saying = false;
+                                 self->fellSilent();
+                             });
+        }
     }
     return m_engine.get();
 }
@@ -255,8 +304,10 @@ QLocale QtSpeech::locale() const
 
 void QtSpeech::say(const QString &text)
 {
-    if (QTextToSpeech *speech = engine())
+    if (QTextToSpeech *speech = engine()) {
+        m_saying = true;
         speech->say(text);
+    }
 }
 
 QtProgress::~QtProgress()

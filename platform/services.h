@@ -97,11 +97,27 @@ public:
     virtual double backingScaleFactor() const = 0;
 };
 
+// A single-shot timer of a clock: runs its handler once, from the event loop, when its time
+// comes. Destroying it stops it.
+class ClockTimer
+{
+public:
+    virtual ~ClockTimer() = default;
+    // Starts it anew: the handler runs milliseconds from now.
+    virtual void start(qint64 milliseconds) = 0;
+    virtual void stop() = 0;
+    virtual bool isActive() const = 0;
+};
+
 class Clock
 {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
+    // Milliseconds since a moment of the clock's own; never goes back, whatever the wall clock
+    // does.
+    virtual qint64 elapsed() const = 0;
+    virtual std::unique_ptr<ClockTimer> newTimer(std::function<void()> handler) = 0;
 };
 
 // A voice that reads text aloud.
@@ -115,6 +131,21 @@ public:
     virtual QLocale locale() const = 0;
     // Starts saying text, cutting short whatever is still being said; returns at once.
     virtual void say(const QString &text) = 0;
+
+    // handler runs, from the event loop, each time the voice falls silent after a say(): it
+    // finished, was cut short or failed. One handler at a time; an empty one is none.
+    void setSilentHandler(std::function<void()> handler) { m_silent = std::move(handler); }
+
+protected:
+    // What an implementation calls once its voice has fallen silent.
+    void fellSilent() const
+    {
+        if (m_silent)
+            m_silent();
+    }
+
+private:
+    std::function<void()> m_silent;
 };
 
 // How far a long job has come, shown to the user with a way to stop it.

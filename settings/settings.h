@@ -18,14 +18,15 @@ namespace Settings
 {
 
 // The settings, as the program names them; the file names them by their directives (Table).
-enum class Key { ClassSize, BatchSize, SpeakNumbers, Pattern };
+enum class Key { ClassSize, BatchSize, SpeakNumbers, Pattern, AutoCallInterval };
 
 // The settings' values, to be read: they change through SettingsModel
 // (settings/settingsmodel.h), which announces each change.
-extern const qint32 &ClassSize;    // the number of students, and so the highest bingo number
-extern const qint32 &BatchSize;    // card sheets a print batch prints
-extern const qint32 &SpeakNumbers; // 1: the caller says each number it calls aloud
-extern const qint32 &Pattern;      // the pattern the caller plays for, a CardPattern's value
+extern const qint32 &ClassSize;        // the number of students, and so the highest bingo number
+extern const qint32 &BatchSize;        // card sheets a print batch prints
+extern const qint32 &SpeakNumbers;     // 1: the caller says each number it calls aloud
+extern const qint32 &Pattern;          // the pattern the caller plays for, a CardPattern's value
+extern const qint32 &AutoCallInterval; // seconds between the caller's calls on a timer
 
 using Directives = std::vector<std::unique_ptr<Directive>>;
 // The settings file's directives, as read.
@@ -62,6 +63,7 @@ inline constexpr Setting Table[] = {
     {Key::BatchSize, "BatchSize", 1, 1, HighestBatchSize},
     {Key::SpeakNumbers, "SpeakNumbers", 0, 0, 1},
     {Key::Pattern, "Pattern", 0, 0, HighestPattern},
+    {Key::AutoCallInterval, "AutoCallInterval", 10, 3, 60},
 };
 
 // Every setting back to 0 and the directive list empty: the state before the settings are

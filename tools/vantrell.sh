@@ -24,6 +24,9 @@ run_packages=(qt6-speech-flite-plugin fonts-urw-base35 qt6-translations-l10n)
 # German texts, the desktop's validators for the installed tree.
 test_packages=(poppler-utils fonts-dejavu-core fonts-urw-base35 fontconfig qt6-translations-l10n
                desktop-file-utils appstream)
+# What the caller tells a screen reader is tested on an accessibility bus of the test's own
+# (tools/screenreaderbus.sh): a display, a D-Bus session, its messages, and the bus's launcher.
+test_packages+=(xvfb xauth dbus-daemon dbus-bin at-spi2-core)
 # The check: clang with its sanitizers and libFuzzer, and a private CUPS with a PDF printer
 # (tools/cups-check.sh) whose pages Ghostscript reads.
 check_packages=(clang-14 libclang-rt-14-dev llvm-14 cups printer-driver-cups-pdf ghostscript)

@@ -114,6 +114,34 @@
         <source>This game cannot be saved: %1. Calls go on, but a restart will not find them.</source>
         <translation>Dieses Spiel kann nicht gespeichert werden: %1. Die Ansagen gehen weiter, aber nach einem Neustart sind sie verloren.</translation>
     </message>
+    <message>
+        <source>No number called yet</source>
+        <translation>Noch keine Zahl angesagt</translation>
+    </message>
+    <message>
+        <source>Auto Call</source>
+        <translation>Automatisch ansagen</translation>
+    </message>
+    <message>
+        <source>Call the next number on a timer, every so many seconds as set beside it (key A). A, or any key that calls, pauses it.</source>
+        <translation>Die nächste Zahl nach Zeit ansagen, alle so viele Sekunden, wie daneben eingestellt sind (Taste A). A oder jede Taste, die ansagt, hält an.</translation>
+    </message>
+    <message>
+        <source>Seconds between calls</source>
+        <translation>Sekunden zwischen den Ansagen</translation>
+    </message>
+    <message>
+        <source>The seconds from one call on a timer to the next.</source>
+        <translation>Die Sekunden von einer automatischen Ansage zur nächsten.</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Next call in %1 s</source>
+        <translation>Nächste Ansage in %1 s</translation>
+    </message>
 </context>
 <context>
     <name>CardCheck</name>
@@ -402,6 +430,14 @@
     <message>
         <source>Every printed card carries a short code at its top right, such as K7M4X-12.  Its first four characters name the print job, the fifth is a check character that notices a misread or swapped character, and the number after the dash is the card&apos;s number in the job.  The code is all Vantrell needs to rebuild the card&apos;s numbers, on any computer and years later.  Typed in, capitals and small letters are alike, and O may stand for 0 and I or L for 1.</source>
         <translation>Jede gedruckte Karte trägt oben rechts einen kurzen Code, zum Beispiel K7M4X-12.  Die ersten vier Zeichen bezeichnen den Druckauftrag, das fünfte ist ein Prüfzeichen, das ein falsch gelesenes oder vertauschtes Zeichen bemerkt, und die Zahl nach dem Bindestrich ist die Nummer der Karte im Auftrag.  Mehr als diesen Code braucht Vantrell nicht, um die Zahlen der Karte wiederherzustellen, auf jedem Computer und noch nach Jahren.  Bei der Eingabe sind Groß- und Kleinbuchstaben gleich, und O darf für 0 stehen, I oder L für 1.</translation>
+    </message>
+    <message>
+        <source>&quot;Auto Call&quot; (or the A key) calls a number at once and then one every few seconds, as many as are set beside it; with &quot;Speak Numbers&quot; checked, the seconds are counted from when the voice has said the number.  The time to the next call shows under the count.  Press A again, or any key that calls or takes a call back, to pause.  Calling stops by itself when every number has been called, and on &quot;New Game&quot;.</source>
+        <translation>„Automatisch ansagen“ (oder die Taste A) sagt sofort eine Zahl an und dann alle paar Sekunden die nächste, so viele Sekunden, wie daneben eingestellt sind; ist „Zahlen vorlesen“ angekreuzt, zählen die Sekunden ab dem Moment, in dem die Stimme die Zahl gesagt hat.  Die Zeit bis zur nächsten Ansage steht unter dem Zähler.  Drücken Sie noch einmal A oder eine Taste, die ansagt oder eine Ansage zurücknimmt, um anzuhalten.  Das Ansagen endet von selbst, wenn alle Zahlen angesagt sind, und bei „Neues Spiel“.</translation>
+    </message>
+    <message>
+        <source>In the Bingo Caller, Tab moves from one control to the next, and a white ring shows which one the keys reach: the space bar or Return then presses it.  With no ring showing, the space bar, Return and the right arrow call, and Backspace and the left arrow take the last call back.  Ctrl+N starts a new game (the caller asks first), S turns &quot;Speak Numbers&quot; on or off, F1 shows this help, Ctrl+W closes the Bingo Caller and Ctrl+Q quits Vantrell.</source>
+        <translation>In der Bingo-Ansage springt die Tabulatortaste von einem Bedienelement zum nächsten, und ein weißer Ring zeigt, welches die Tasten erreichen: Leertaste oder Eingabetaste drücken es dann.  Ist kein Ring zu sehen, sagen Leertaste, Eingabetaste und Pfeil nach rechts die nächste Zahl an, Rücktaste und Pfeil nach links nehmen die letzte Ansage zurück.  Strg+N beginnt ein neues Spiel (die Ansage fragt vorher nach), S schaltet „Zahlen vorlesen“ ein oder aus, F1 zeigt diese Hilfe, Strg+W schließt die Bingo-Ansage und Strg+Q beendet Vantrell.</translation>
     </message>
 </context>
 <context>

@@ -259,14 +259,18 @@ void TestApp::closingMainWindowSavesAndQuits()
 
     QVERIFY(main->close());
     QCOMPARE(h.quits, 1);
-    QCOMPARE(readFile(h.settingsPath()),
-             QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n#Pattern 0\n"));
+    QCOMPARE(
+        readFile(h.settingsPath()),
+        QByteArray(
+            "#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n#Pattern 0\n#AutoCallInterval 10\n"));
     QVERIFY(!h.app.openInstance<MainWindow>());
 
     // The application's close writes the same again.
     h.app.saveSettings();
-    QCOMPARE(readFile(h.settingsPath()),
-             QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n#Pattern 0\n"));
+    QCOMPARE(
+        readFile(h.settingsPath()),
+        QByteArray(
+            "#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n#Pattern 0\n#AutoCallInterval 10\n"));
 }
 
 void TestApp::failedSaveStillQuits()
@@ -624,7 +628,8 @@ void TestApp::windowKeys()
                  qPrintable(it.key()));
     QCOMPARE(h.quits, quits ? 1 : 0);
     QCOMPARE(readFile(h.settingsPath()),
-             quits ? QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n#Pattern 0\n")
+             quits ? QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n#Pattern "
+                                "0\n#AutoCallInterval 10\n")
                    : QByteArray());
 }
 

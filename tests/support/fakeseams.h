@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 class ScriptedDialogs : public Dialogs
 {
@@ -67,11 +68,31 @@ public:
     double factor = 1.0;
 };
 
+class FakeClockTimer;
+
+// A clock that stands still until a test moves it on; its timers run only then.
 class FixedClock : public Clock
 {
 public:
+    ~FixedClock() override;
     QDateTime now() const override { return moment; }
+    qint64 elapsed() const override { return m_elapsed; }
+    std::unique_ptr<ClockTimer> newTimer(std::function<void()> handler) override;
+    // Moves the clock on by milliseconds, running each timer whose time comes on the way at
+    // that time, in the order their times come.
+    void advance(qint64 milliseconds);
+    // Moves the clock on by milliseconds at once, as an event loop too busy to run the timers
+    // on the way does; then each timer that came due runs once, at the new time.
+    void jump(qint64 milliseconds);
+    // The timers that are running.
+    int activeTimers() const;
+
     QDateTime moment = QDateTime(QDate(2026, 3, 14), QTime(9, 41));
+
+private:
+    friend class FakeClockTimer;
+    qint64 m_elapsed = 0;
+    QList<FakeClockTimer *> m_timers;
 };
 
 class RecordingSpeech : public Speech
@@ -80,6 +101,8 @@ public:
     bool isAvailable() const override { return available; }
     QLocale locale() const override { return voice; }
     void say(const QString &text) override { said << text; }
+    // The voice falls silent, as after the last text said.
+    void finishSpeaking() const { fellSilent(); }
     bool available = true; // false: no engine
     QLocale voice = QLocale(QLocale::English, QLocale::UnitedKingdom);
     QStringList said;
