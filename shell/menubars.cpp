@@ -149,6 +149,10 @@ MenuBar1::MenuBar1()
     addPrintHelpItem(file);
     addCardBatchItem(file);
     addCallerItem(file);
+    addSeparator(file, MenuItem::FileWordListSeparator);
+    addItem(file, MenuItem::FileOpenWordList, MenuBarModel::tr("Open Word List..."));
+    addItem(file, MenuItem::FileTimesTables, MenuBarModel::tr("Times Tables..."));
+    addItem(file, MenuItem::FileUseNumbers, MenuBarModel::tr("Use Numbers"));
 #ifndef Q_OS_MACOS
     // Without an application menu, the window's own menus are where quitting is found.
     addQuitItem(file);
