@@ -165,6 +165,9 @@ bool NumbersPageWindow::saveAndOpenPicture()
     QString error;
     if (!NumbersPage::saveJpeg(picture, path, &error))
         return report(error);
-    services.browser->Launch(path);
+    if (!services.browser->Launch(path))
+        services.dialogs->MsgBox(
+            tr("The picture was saved as \"%1\", but no program could open it.")
+                .arg(QDir::toNativeSeparators(path)));
     return true;
 }

@@ -35,6 +35,14 @@ const char *const HelpParagraphs[] = {
                       "  3.  Select the number of Bingo Cards (four unique cards per sheet) from "
                       "the \"Batch Size\" menu bar and select \"Print Bingo Card Batch\" from the "
                       "File menu bar."),
+    QT_TRANSLATE_NOOP("HelpWindow",
+                      "Every printed card carries a short code at its top right, such as "
+                      "K7M4X-12.  Its first four characters name the print job, the fifth is a "
+                      "check character that notices a misread or swapped character, and the "
+                      "number after the dash is the card's number in the job.  The code is all "
+                      "Vantrell needs to rebuild the card's numbers, on any computer and years "
+                      "later.  Typed in, capitals and small letters are alike, and O may stand "
+                      "for 0 and I or L for 1."),
     QT_TRANSLATE_NOOP(
         "HelpWindow",
         "To call the numbers on the screen or a projector instead, select \"Bingo Caller\" from "

@@ -217,14 +217,14 @@ std::optional<QString> QtDialogs::AskText(const QString &title, const QString &l
     return text;
 }
 
-void QtBrowser::ShowURL(const QString &address)
+bool QtBrowser::ShowURL(const QString &address)
 {
-    QDesktopServices::openUrl(QUrl(address));
+    return QDesktopServices::openUrl(QUrl(address));
 }
 
-void QtBrowser::Launch(const QString &path)
+bool QtBrowser::Launch(const QString &path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 QString QtFolders::Preferences() const

@@ -57,8 +57,8 @@ public:
 class QtBrowser : public Browser
 {
 public:
-    void ShowURL(const QString &address) override;
-    void Launch(const QString &path) override;
+    bool ShowURL(const QString &address) override;
+    bool Launch(const QString &path) override;
 };
 
 class QtFolders : public Folders

@@ -25,6 +25,10 @@ struct PrintJobControl {
     // Drops the job, as far as the printer can, so that what was drawn is not printed. Only
     // while the surface lives; drawing stops with it.
     std::function<void()> abort;
+    // The most bytes the job may take, where the printer writes it into a file of a bounded
+    // size first (a PDF); 0 where no limit is known. A job that would pass it is better not
+    // begun: what would come out is a broken file.
+    qint64 fileLimit = 0;
 };
 
 // The print dialog. Ending the returned surface (Graphics::end) prints the job; releasing it
@@ -78,9 +82,11 @@ class Browser
 public:
     virtual ~Browser() = default;
     // A web address or a "mailto:" address, handed to the default program; returns at once.
-    virtual void ShowURL(const QString &address) = 0;
-    // Opens a file in the application the system associates with it.
-    virtual void Launch(const QString &path) = 0;
+    // False when no program could be started for it.
+    virtual bool ShowURL(const QString &address) = 0;
+    // Opens a file in the application the system associates with it; false when none could
+    // be started.
+    virtual bool Launch(const QString &path) = 0;
 };
 
 class Folders

@@ -25,5 +25,5 @@ target_sources(vantrell_services PRIVATE
 if(UNIX AND NOT APPLE)
     find_package(Cups REQUIRED)
     target_link_libraries(vantrell_services PRIVATE Cups::Cups)
-    target_compile_definitions(vantrell_services PRIVATE VANTRELL_CUPS=1)
+    target_compile_definitions(vantrell_services PUBLIC VANTRELL_CUPS=1)
 endif()

@@ -18,13 +18,14 @@ namespace Settings
 {
 
 // The settings, as the program names them; the file names them by their directives (Table).
-enum class Key { ClassSize, BatchSize, SpeakNumbers };
+enum class Key { ClassSize, BatchSize, SpeakNumbers, Pattern };
 
 // The settings' values, to be read: they change through SettingsModel
 // (settings/settingsmodel.h), which announces each change.
 extern const qint32 &ClassSize;    // the number of students, and so the highest bingo number
 extern const qint32 &BatchSize;    // card sheets a print batch prints
 extern const qint32 &SpeakNumbers; // 1: the caller says each number it calls aloud
+extern const qint32 &Pattern;      // the pattern the caller plays for, a CardPattern's value
 
 using Directives = std::vector<std::unique_ptr<Directive>>;
 // The settings file's directives, as read.
@@ -39,6 +40,8 @@ inline constexpr qint32 HighestClassSize = 99;
 // The largest batch the Batch Size menu offers; only a hand-edited settings file brings a
 // larger one.
 inline constexpr qint32 HighestBatchSize = 60;
+// The patterns are 0 (Any Line) to this (Full Card), as cards/cardpattern.h numbers them.
+inline constexpr qint32 HighestPattern = 4;
 
 // One setting the file keeps: saved as "#" directive " " value, read back by its directive in
 // any letter case. The default stands when the file does not hold the directive; the range is
@@ -58,6 +61,7 @@ inline constexpr Setting Table[] = {
     {Key::ClassSize, "ClassSize", 42, LowestClassSize, HighestClassSize},
     {Key::BatchSize, "BatchSize", 1, 1, HighestBatchSize},
     {Key::SpeakNumbers, "SpeakNumbers", 0, 0, 1},
+    {Key::Pattern, "Pattern", 0, 0, HighestPattern},
 };
 
 // The settings that hold a text rather than a number, kept the same way: one line each, and

@@ -28,6 +28,7 @@ namespace Settings
 const qint32 &ClassSize = values[size_t(Key::ClassSize)];
 const qint32 &BatchSize = values[size_t(Key::BatchSize)];
 const qint32 &SpeakNumbers = values[size_t(Key::SpeakNumbers)];
+const qint32 &Pattern = values[size_t(Key::Pattern)];
 } // namespace Settings
 
 SettingsModel &SettingsModel::instance()

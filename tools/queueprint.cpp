@@ -26,6 +26,7 @@
 #include <QPageSize>
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTextStream>
 #include <cstdio>
@@ -45,6 +46,7 @@ public:
     int copies = 1;
     QString file;            // "Print to File"
     QStringList cupsOptions; // name, value, name, value...: what the dialog's Properties set
+    QString afterDialog;     // a shell command run as the dialog closes, before the job begins
     QRectF printable;        // of the last job, in points from the paper's top-left
 
 protected:
@@ -65,6 +67,10 @@ protected:
             << printer.pageLayout().pageSize().key() << ", printable area x " << printable.x()
             << " y " << printable.y() << " w " << printable.width() << " h " << printable.height()
             << ", " << copies << " copies\n";
+        if (!afterDialog.isEmpty()) {
+            out.flush();
+            QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), afterDialog});
+        }
         return true;
     }
 };
@@ -114,8 +120,13 @@ int main(int argc, char *argv[])
         QStringLiteral("cups-option"),
         QStringLiteral("A job option as the dialog's Properties set it (repeatable)."),
         QStringLiteral("name=value"));
+    const QCommandLineOption afterDialogOption(
+        QStringLiteral("after-dialog"),
+        QStringLiteral("Run this shell command as the dialog closes, before the job begins (a "
+                       "printer removed, the print service stopped)."),
+        QStringLiteral("command"));
     parser.addOptions({paperOption, marginsOption, copiesOption, batchOption, classOption,
-                       fileOption, stopOption, cupsOption});
+                       fileOption, stopOption, cupsOption, afterDialogOption});
     parser.addPositionalArgument(QStringLiteral("pages"), QStringLiteral("cards, numbers, help"),
                                  QStringLiteral("pages..."));
     parser.process(application);
@@ -141,6 +152,7 @@ int main(int argc, char *argv[])
     }
     printing.copies = parser.value(copiesOption).toInt();
     printing.file = parser.value(fileOption);
+    printing.afterDialog = parser.value(afterDialogOption);
     for (const QString &option : parser.values(cupsOption)) {
         const int equals = option.indexOf(QLatin1Char('='));
         if (equals < 1)

@@ -116,6 +116,130 @@
     </message>
 </context>
 <context>
+    <name>CardCheck</name>
+    <message numerus="yes">
+        <source>Not yet: %n numbers are still to come.</source>
+        <translation>
+            <numerusform>Noch nicht: %n Zahl steht noch aus.</numerusform>
+            <numerusform>Noch nicht: %n Zahlen stehen noch aus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Not yet: %1 is still to come.</source>
+        <translation>Noch nicht: %1 steht noch aus.</translation>
+    </message>
+    <message>
+        <source>Not yet: %1 are still to come.</source>
+        <translation>Noch nicht: %1 stehen noch aus.</translation>
+    </message>
+    <message>
+        <source>Bingo! Row %1 is complete since call %2 (number %3).</source>
+        <translation>Bingo! Reihe %1 ist seit Ansage %2 vollständig (Zahl %3).</translation>
+    </message>
+    <message>
+        <source>Bingo! Column %1 is complete since call %2 (number %3).</source>
+        <translation>Bingo! Spalte %1 ist seit Ansage %2 vollständig (Zahl %3).</translation>
+    </message>
+    <message>
+        <source>Bingo! The diagonal from the top left to the bottom right is complete since call %1 (number %2).</source>
+        <translation>Bingo! Die Diagonale von links oben nach rechts unten ist seit Ansage %1 vollständig (Zahl %2).</translation>
+    </message>
+    <message>
+        <source>Bingo! The diagonal from the bottom left to the top right is complete since call %1 (number %2).</source>
+        <translation>Bingo! Die Diagonale von links unten nach rechts oben ist seit Ansage %1 vollständig (Zahl %2).</translation>
+    </message>
+    <message>
+        <source>Bingo! The four corners are complete since call %1 (number %2).</source>
+        <translation>Bingo! Die vier Ecken sind seit Ansage %1 vollständig (Zahl %2).</translation>
+    </message>
+    <message>
+        <source>Bingo! The X is complete since call %1 (number %2).</source>
+        <translation>Bingo! Das X ist seit Ansage %1 vollständig (Zahl %2).</translation>
+    </message>
+    <message>
+        <source>Bingo! The frame is complete since call %1 (number %2).</source>
+        <translation>Bingo! Der Rahmen ist seit Ansage %1 vollständig (Zahl %2).</translation>
+    </message>
+    <message>
+        <source>Bingo! The full card is complete since call %1 (number %2).</source>
+        <translation>Bingo! Die ganze Karte ist seit Ansage %1 vollständig (Zahl %2).</translation>
+    </message>
+    <message>
+        <source>The card %1 was made for a class of %2, and this game is for a class of %3: it cannot be checked in this game.</source>
+        <translation>Die Karte %1 wurde für eine Klasse mit %2 gemacht, dieses Spiel ist für eine Klasse mit %3: In diesem Spiel lässt sie sich nicht prüfen.</translation>
+    </message>
+    <message>
+        <source>In a class of %1 every card holds all the numbers from 1 to %1: every card wins %2 with call %1, all at once.</source>
+        <translation>In einer Klasse mit %1 trägt jede Karte alle Zahlen von 1 bis %1: Jede Karte gewinnt „%2“ mit Ansage %1, alle zugleich.</translation>
+    </message>
+</context>
+<context>
+    <name>CardCode</name>
+    <message>
+        <source>&quot;%1&quot; is not part of any card code: a code has digits and the letters A to Z except U. Compare the code %2 with the card.</source>
+        <translation>„%1“ kommt in keinem Kartencode vor: Ein Code hat Ziffern und die Buchstaben A bis Z außer U. Vergleichen Sie den Code %2 mit der Karte.</translation>
+    </message>
+    <message>
+        <source>Type the code printed at the top right of the card, such as K7M4X-12.</source>
+        <translation>Geben Sie den Code ein, der oben rechts auf der Karte steht, zum Beispiel K7M4X-12.</translation>
+    </message>
+    <message>
+        <source>The code %1 is too short for a card code, which has five characters, a dash and the card&apos;s number, such as K7M4X-12. Look for a character left out.</source>
+        <translation>Der Code %1 ist zu kurz für einen Kartencode, der fünf Zeichen, einen Bindestrich und die Nummer der Karte hat, zum Beispiel K7M4X-12. Suchen Sie nach einem ausgelassenen Zeichen.</translation>
+    </message>
+    <message>
+        <source>The code %1 is too long for a card code, which has five characters, a dash and the card&apos;s number, such as K7M4X-12. Look for a character typed twice.</source>
+        <translation>Der Code %1 ist zu lang für einen Kartencode, der fünf Zeichen, einen Bindestrich und die Nummer der Karte hat, zum Beispiel K7M4X-12. Suchen Sie nach einem doppelt eingegebenen Zeichen.</translation>
+    </message>
+    <message>
+        <source>The code %1 does not check out: a character is misread or two are swapped. Compare it with the card character by character.</source>
+        <translation>Der Code %1 geht nicht auf: Ein Zeichen ist falsch gelesen, oder zwei sind vertauscht. Vergleichen Sie ihn Zeichen für Zeichen mit der Karte.</translation>
+    </message>
+    <message>
+        <source>The code %1 is no card&apos;s code: after its dash comes the card&apos;s number, in digits. Compare it with the card.</source>
+        <translation>Der Code %1 ist kein Kartencode: Nach dem Bindestrich steht die Nummer der Karte, in Ziffern. Vergleichen Sie ihn mit der Karte.</translation>
+    </message>
+    <message>
+        <source>The code %1 belongs to a kind of card this version of Vantrell does not make, and cannot check.</source>
+        <translation>Der Code %1 gehört zu einer Art von Karte, die diese Version von Vantrell nicht druckt und nicht prüfen kann.</translation>
+    </message>
+    <message>
+        <source>The code %1 names no card Vantrell prints. Compare it with the card character by character.</source>
+        <translation>Der Code %1 bezeichnet keine Karte, die Vantrell druckt. Vergleichen Sie ihn Zeichen für Zeichen mit der Karte.</translation>
+    </message>
+</context>
+<context>
+    <name>CardPattern</name>
+    <message>
+        <source>Any Line</source>
+        <translation>Beliebige Linie</translation>
+    </message>
+    <message>
+        <source>Four Corners</source>
+        <translation>Vier Ecken</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Full Card</source>
+        <translation>Volle Karte</translation>
+    </message>
+</context>
+<context>
     <name>CardSheet</name>
     <message>
         <source>Vantrell Bingo Cards</source>
@@ -215,6 +339,10 @@
     <message>
         <source>The help text could not be printed. %1</source>
         <translation>Der Hilfetext konnte nicht gedruckt werden. %1</translation>
+    </message>
+    <message>
+        <source>Every printed card carries a short code at its top right, such as K7M4X-12.  Its first four characters name the print job, the fifth is a check character that notices a misread or swapped character, and the number after the dash is the card&apos;s number in the job.  The code is all Vantrell needs to rebuild the card&apos;s numbers, on any computer and years later.  Typed in, capitals and small letters are alike, and O may stand for 0 and I or L for 1.</source>
+        <translation>Jede gedruckte Karte trägt oben rechts einen kurzen Code, zum Beispiel K7M4X-12.  Die ersten vier Zeichen bezeichnen den Druckauftrag, das fünfte ist ein Prüfzeichen, das ein falsch gelesenes oder vertauschtes Zeichen bemerkt, und die Zahl nach dem Bindestrich ist die Nummer der Karte im Auftrag.  Mehr als diesen Code braucht Vantrell nicht, um die Zahlen der Karte wiederherzustellen, auf jedem Computer und noch nach Jahren.  Bei der Eingabe sind Groß- und Kleinbuchstaben gleich, und O darf für 0 stehen, I oder L für 1.</translation>
     </message>
 </context>
 <context>
@@ -399,6 +527,10 @@
         <source>the desktop folder &quot;%1&quot; does not exist</source>
         <translation>den Schreibtischordner „%1“ gibt es nicht</translation>
     </message>
+    <message>
+        <source>The picture was saved as &quot;%1&quot;, but no program could open it.</source>
+        <translation>Das Bild wurde als „%1“ gespeichert, aber kein Programm konnte es öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -433,6 +565,26 @@
     <message>
         <source>The printer did not take the job: %1</source>
         <translation>Der Drucker hat den Auftrag nicht angenommen: %1</translation>
+    </message>
+    <message>
+        <source>The bingo cards could not be printed: %1 sheets are too many for one print job.</source>
+        <translation>Die Bingokarten konnten nicht gedruckt werden: %1 Bögen sind zu viele für einen Druckauftrag.</translation>
+    </message>
+    <message>
+        <source>Their print file would take about %1, and a print file can hold at most %2. Print at most %3 sheets at a time: choose fewer copies or a smaller batch size.</source>
+        <translation>Ihre Druckdatei würde etwa %1 groß werden, und eine Druckdatei kann höchstens %2 fassen. Drucken Sie höchstens %3 Bögen auf einmal: Wählen Sie weniger Exemplare oder eine kleinere Bogenanzahl.</translation>
+    </message>
+    <message>
+        <source>The print job could not be prepared: %1.</source>
+        <translation>Der Druckauftrag konnte nicht vorbereitet werden: %1.</translation>
+    </message>
+    <message>
+        <source>its file came out cut short</source>
+        <translation>seine Datei ist unvollständig geblieben</translation>
+    </message>
+    <message>
+        <source>The printer could not be reached: the print service is not running or the printer was removed.</source>
+        <translation>Der Drucker ist nicht erreichbar: Der Druckdienst läuft nicht, oder der Drucker wurde entfernt.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +692,14 @@
     <message>
         <source>The page that came (HTTP status %1) is an error page, not the update feed.</source>
         <translation>Die erhaltene Seite (HTTP-Status %1) ist eine Fehlerseite, keine Update-Informationen.</translation>
+    </message>
+    <message>
+        <source>The new version can be downloaded from %1, but no program could open that address.</source>
+        <translation>Die neue Version kann unter %1 heruntergeladen werden, aber kein Programm konnte diese Adresse öffnen.</translation>
+    </message>
+    <message>
+        <source>The web site is %1, but no program could open that address.</source>
+        <translation>Die Website ist %1, aber kein Programm konnte diese Adresse öffnen.</translation>
     </message>
 </context>
 <context>

@@ -144,16 +144,24 @@ void UpdateWindow::askUpgrade(const QString &version, const QString &description
     const Dialogs::Button pressed = shell().services().dialogs->MessageDialog(content);
     if (!self)
         return;
-    Browser &browser = *shell().services().browser;
+    const Services &services = shell().services();
+    // Without a program for web pages the address is all the teacher can be given.
+    const auto show = [&services](const QString &address, const QString &unopened) {
+        if (!services.browser->ShowURL(address))
+            services.dialogs->MsgBox(unopened.arg(address));
+    };
     switch (pressed) {
     case Dialogs::ActionButton:
         // Without a download page of its own the maker's site is where a download starts.
-        browser.ShowURL(downloadAddress.isEmpty() ? shell().addresses().MakerWebAddress
-                                                  : downloadAddress);
-        close();
+        show(downloadAddress.isEmpty() ? shell().addresses().MakerWebAddress : downloadAddress,
+             tr("The new version can be downloaded from %1, but no program could open that "
+                "address."));
+        if (self)
+            close();
         break;
     case Dialogs::AlternateActionButton:
-        browser.ShowURL(shell().addresses().MakerWebAddress);
+        show(shell().addresses().MakerWebAddress,
+             tr("The web site is %1, but no program could open that address."));
         break;
     case Dialogs::CancelButton:
         close();

@@ -260,13 +260,13 @@ void TestApp::closingMainWindowSavesAndQuits()
     QVERIFY(main->close());
     QCOMPARE(h.quits, 1);
     QCOMPARE(readFile(h.settingsPath()),
-             QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n"));
+             QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n#Pattern 0\n"));
     QVERIFY(!h.app.openInstance<MainWindow>());
 
     // The application's close writes the same again.
     h.app.saveSettings();
     QCOMPARE(readFile(h.settingsPath()),
-             QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n"));
+             QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n#Pattern 0\n"));
 }
 
 void TestApp::failedSaveStillQuits()
@@ -624,7 +624,8 @@ void TestApp::windowKeys()
                  qPrintable(it.key()));
     QCOMPARE(h.quits, quits ? 1 : 0);
     QCOMPARE(readFile(h.settingsPath()),
-             quits ? QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n") : QByteArray());
+             quits ? QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n#Pattern 0\n")
+                   : QByteArray());
 }
 
 void TestApp::bingoCallerReachedFromMenusAndKeys_data()

@@ -446,10 +446,13 @@ void TestNumbersPageWindow::savesThePictureAndOpensIt_data()
     QTest::addColumn<double>("screenFactor");
     QTest::addColumn<bool>("olderPicture");
     QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<bool>("opens"); // whether a program takes the picture
 
-    QTest::newRow("standard screen") << 1.0 << false << QSize(612, 752);
-    QTest::newRow("high-density screen") << 2.0 << false << QSize(1224, 1544);
-    QTest::newRow("replacing an older picture") << 1.0 << true << QSize(612, 752);
+    QTest::newRow("standard screen") << 1.0 << false << QSize(612, 752) << true;
+    QTest::newRow("high-density screen") << 2.0 << false << QSize(1224, 1544) << true;
+    QTest::newRow("replacing an older picture") << 1.0 << true << QSize(612, 752) << true;
+    QTest::newRow("no program opens it: saved, and the teacher told where")
+        << 1.0 << false << QSize(612, 752) << false;
 }
 
 void TestNumbersPageWindow::savesThePictureAndOpensIt()
@@ -457,7 +460,9 @@ void TestNumbersPageWindow::savesThePictureAndOpensIt()
     QFETCH(double, screenFactor);
     QFETCH(bool, olderPicture);
     QFETCH(QSize, pixels);
+    QFETCH(bool, opens);
     Program program(screenFactor);
+    program.fakes.browser.opens = opens;
     NumbersPageWindow *page = program.prepareList();
     const QString path = program.picturePath();
     if (olderPicture) {
@@ -468,7 +473,10 @@ void TestNumbersPageWindow::savesThePictureAndOpensIt()
 
     program.app->route(MenuItem::PrintNumbersPrintNow, page);
 
-    QCOMPARE(program.fakes.dialogs.messages, QStringList());
+    QCOMPARE(program.fakes.dialogs.messages,
+             opens ? QStringList()
+                   : QStringList{"The picture was saved as \"" + QDir::toNativeSeparators(path) +
+                                 "\", but no program could open it."});
     QCOMPARE(program.fakes.browser.launched, QStringList{path});
     QImageReader reader(path);
     QCOMPARE(reader.format(), QByteArray("jpeg"));

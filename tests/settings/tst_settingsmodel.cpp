@@ -132,7 +132,8 @@ void TestSettingsModel::readsThroughTheSettingsNames()
 {
     // Settings::ClassSize and the others read the values the object holds, at once.
     const qint32 *const names[] = {&Settings::ClassSize, &Settings::BatchSize,
-                                   &Settings::SpeakNumbers};
+                                   &Settings::SpeakNumbers, &Settings::Pattern};
+    QCOMPARE(std::size(names), std::size(Settings::Table));
     int index = 0;
     for (const Settings::Setting &setting : Settings::Table) {
         Settings::model().set(setting.key, setting.highest);

@@ -39,10 +39,19 @@ public:
 class RecordingBrowser : public Browser
 {
 public:
-    void ShowURL(const QString &address) override { urls << address; }
-    void Launch(const QString &path) override { launched << path; }
+    bool ShowURL(const QString &address) override
+    {
+        urls << address;
+        return opens;
+    }
+    bool Launch(const QString &path) override
+    {
+        launched << path;
+        return opens;
+    }
     QStringList urls;
     QStringList launched;
+    bool opens = true; // false: no program for any address or file, as without a desktop
 };
 
 class TempFolders : public Folders

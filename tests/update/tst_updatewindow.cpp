@@ -286,27 +286,44 @@ void TestUpdateWindow::offerButtons_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<QString>("downloadAddress");
+    QTest::addColumn<bool>("opens"); // whether a program takes the address
     QTest::addColumn<QStringList>("urls");
     QTest::addColumn<bool>("staysOpen");
+    QTest::addColumn<QStringList>("messages");
 
     QTest::newRow("action button: the download page, then closed")
-        << int(Dialogs::ActionButton) << DownloadPage << QStringList{DownloadPage} << false;
+        << int(Dialogs::ActionButton) << DownloadPage << true << QStringList{DownloadPage} << false
+        << QStringList();
     QTest::newRow("action button without a download page: the web site")
-        << int(Dialogs::ActionButton) << QString() << QStringList{WebSite} << false;
+        << int(Dialogs::ActionButton) << QString() << true << QStringList{WebSite} << false
+        << QStringList();
     QTest::newRow("cancel button: nothing opened, closed")
-        << int(Dialogs::CancelButton) << DownloadPage << QStringList{} << false;
+        << int(Dialogs::CancelButton) << DownloadPage << true << QStringList{} << false
+        << QStringList();
     QTest::newRow("Go to Website: the web site, window stays")
-        << int(Dialogs::AlternateActionButton) << DownloadPage << QStringList{WebSite} << true;
+        << int(Dialogs::AlternateActionButton) << DownloadPage << true << QStringList{WebSite}
+        << true << QStringList();
+    QTest::newRow("action button, no program for web pages: the address told, then closed")
+        << int(Dialogs::ActionButton) << DownloadPage << false << QStringList{DownloadPage} << false
+        << QStringList{"The new version can be downloaded from " + DownloadPage +
+                       ", but no program could open that address."};
+    QTest::newRow("Go to Website, no program for web pages: the address told, window stays")
+        << int(Dialogs::AlternateActionButton) << DownloadPage << false << QStringList{WebSite}
+        << true
+        << QStringList{"The web site is " + WebSite + ", but no program could open that address."};
 }
 
 void TestUpdateWindow::offerButtons()
 {
     QFETCH(int, button);
     QFETCH(QString, downloadAddress);
+    QFETCH(bool, opens);
     QFETCH(QStringList, urls);
     QFETCH(bool, staysOpen);
+    QFETCH(QStringList, messages);
     Check check;
     check.app.addresses().DownloadAddress = downloadAddress;
+    check.fakes.browser.opens = opens;
     check.server.response.body = feed("2.2.0");
     check.fakes.dialogs.answers = {Dialogs::Button(button)};
     QPointer<UpdateWindow> window = check.open();
@@ -315,9 +332,11 @@ void TestUpdateWindow::offerButtons()
     if (!staysOpen) {
         QTRY_VERIFY(!window);
         QCOMPARE(check.fakes.browser.urls, urls);
+        QCOMPARE(check.fakes.dialogs.messages, messages);
         return;
     }
     QCOMPARE(check.fakes.browser.urls, urls);
+    QCOMPARE(check.fakes.dialogs.messages, messages);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window);
     QCOMPARE(check.app.openInstance<UpdateWindow>(), window.data());
@@ -326,7 +345,7 @@ void TestUpdateWindow::offerButtons()
     window->cancelButton()->click();
     QTRY_VERIFY(!window);
     QCOMPARE(check.fakes.browser.urls, urls);
-    QVERIFY(check.fakes.dialogs.messages.isEmpty());
+    QCOMPARE(check.fakes.dialogs.messages, messages);
     QCOMPARE(check.fakes.dialogs.dialogs.size(), 1);
 }
 
