@@ -32,6 +32,9 @@ public:
     // damaged leaves numbers in use; false, and error says why, when a list was named.
     bool load(const Folders &folders, QString *error);
 
+    // Numbers in use and nothing announced: the state before the settings are loaded.
+    void resetToStart() { m_list.reset(); }
+
     // "vantrell-list.txt", beside the settings file; empty without a preferences folder.
     static QString copyPath(const Folders &folders);
 
