@@ -305,6 +305,65 @@
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Vantrell</source>
+        <translation>Vantrell</translation>
+    </message>
+    <message>
+        <source>Classroom Bingo</source>
+        <translation>Bingo für die Klasse</translation>
+    </message>
+    <message>
+        <source>Prepare bingo call lists and print bingo card sheets for your class</source>
+        <translation>Bingo-Listen vorbereiten und Bingokarten für die Klasse drucken</translation>
+    </message>
+    <message>
+        <source>bingo;classroom;teacher;school;cards;numbers;call list;</source>
+        <translation>Bingo;Klasse;Lehrer;Schule;Karten;Zahlen;Liste;</translation>
+    </message>
+    <message>
+        <source>Play bingo with your class: call lists and printed card sheets</source>
+        <translation>Bingo mit der Klasse: Auslosungslisten und gedruckte Kartenbögen</translation>
+    </message>
+    <message>
+        <source>Vantrell helps a teacher play bingo with a class. Set the class size, from 25 to 99 students; it is also the highest number called, so every game uses the numbers from 1 to the class size.</source>
+        <translation>Vantrell hilft Lehrerinnen und Lehrern, mit ihrer Klasse Bingo zu spielen. Stellen Sie die Klassengröße ein, von 25 bis 99 Schülern; sie ist zugleich die höchste ausgeloste Zahl, so dass jedes Spiel die Zahlen von 1 bis zur Klassengröße verwendet.</translation>
+    </message>
+    <message>
+        <source>Prepare List opens a page of several freshly shuffled call lists and saves it as a picture on your desktop, ready to print. You call the numbers from the printout.</source>
+        <translation>„Neue Listen“ öffnet eine Seite mit mehreren frisch gemischten Auslosungslisten und speichert sie als Bild auf Ihrem Schreibtisch, bereit zum Drucken. Sie lesen die Zahlen vom Ausdruck vor.</translation>
+    </message>
+    <message>
+        <source>Print Bingo Card Batch prints 1 to 60 sheets of bingo cards, four cards of 5 by 5 numbers on every sheet, each card drawn afresh.</source>
+        <translation>„Bingokarten drucken“ druckt 1 bis 60 Bögen mit Bingokarten, vier Karten mit 5 mal 5 Zahlen auf jedem Bogen, jede Karte neu ausgelost.</translation>
+    </message>
+    <message>
+        <source>Bingo Caller calls the numbers on the screen or a projector, with a board of every number called so far, and can say each number aloud. The game is kept after every call.</source>
+        <translation>„Bingo-Ansage“ sagt die Zahlen auf dem Bildschirm oder einem Beamer an, mit einer Tafel aller bisher angesagten Zahlen, und kann jede Zahl laut vorlesen. Das Spiel wird nach jeder Zahl gesichert.</translation>
+    </message>
+    <message>
+        <source>Vantrell remembers the class size, the batch size and whether the caller speaks between lessons, and its help text can be printed to keep beside the computer.</source>
+        <translation>Vantrell merkt sich Klassengröße, Bogenanzahl und ob die Zahlen vorgelesen werden, von einer Unterrichtsstunde zur nächsten, und sein Hilfetext lässt sich ausdrucken, um ihn neben den Computer zu legen.</translation>
+    </message>
+    <message>
+        <source>The main window: the class size, Prepare List and the menus</source>
+        <translation>Das Hauptfenster: Klassengröße, „Neue Listen“ und die Menüs</translation>
+    </message>
+    <message>
+        <source>The numbers page: five shuffled call lists of the numbers 1 to 42</source>
+        <translation>Die Zahlenseite: fünf gemischte Auslosungslisten der Zahlen 1 bis 42</translation>
+    </message>
+    <message>
+        <source>A printed card sheet: four bingo cards of 5 by 5 numbers</source>
+        <translation>Ein gedruckter Kartenbogen: vier Bingokarten mit 5 mal 5 Zahlen</translation>
+    </message>
+    <message>
+        <source>Vantrell installs like any desktop application: a menu entry, an icon, a manual page and a Debian package.</source>
+        <translation>Vantrell installiert sich wie jedes Desktop-Programm: ein Menüeintrag, ein Symbol, eine Handbuchseite und ein Debian-Paket.</translation>
+    </message>
+</context>
+<context>
     <name>FeedTransfer</name>
     <message>
         <source>The answer is larger than an update feed can be.</source>
