@@ -12,6 +12,7 @@
 #include "shell/menubars.h"
 #include "shell/menuitems.h"
 #include "shell/shell.h"
+#include "words/wordlistinuse.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -77,6 +78,10 @@ MainWindow::MainWindow(Shell &shell) : AppWindow(shell)
         if (key == Settings::Key::ClassSize)
             showClassSize();
     });
+    // A word list in use takes the class size's place.
+    showWordListInUse();
+    connect(&WordListInUse::instance(), &WordListInUse::changed, this,
+            &MainWindow::showWordListInUse);
     connect(m_classSizeArrows, &UpDownArrows::up, this, &MainWindow::classSizeUp);
     connect(m_classSizeArrows, &UpDownArrows::down, this, &MainWindow::classSizeDown);
     connect(m_prepareListButton, &QPushButton::clicked, this, &MainWindow::prepareList);
@@ -91,7 +96,32 @@ void MainWindow::addMenuHandlers()
 
 void MainWindow::showClassSize()
 {
+    if (WordListInUse::instance().list())
+        return;
     m_classSizeField->setText(QString::number(Settings::ClassSize));
+}
+
+void MainWindow::showWordListInUse()
+{
+    const std::optional<WordList> &list = WordListInUse::instance().list();
+    m_classSizeArrows->setEnabled(!list);
+    m_classSizeField->setEnabled(!list);
+    if (!list) {
+        setWindowTitle(QStringLiteral(" "));
+        m_classSizeLabel->setText(tr("Class Size"));
+        m_classSizeLabel->setToolTip(QString());
+        m_classSizeField->setAccessibleName(tr("Class Size"));
+        showClassSize();
+        return;
+    }
+    setWindowTitle(list->title);
+    const QString shown = tr("Words: %1").arg(list->title);
+    m_classSizeLabel->setText(m_classSizeLabel->fontMetrics().elidedText(
+        shown, Qt::ElideRight, m_classSizeLabel->width()));
+    m_classSizeLabel->setToolTip(shown);
+    m_classSizeField->setText(QString::number(list->answers.size()));
+    m_classSizeField->setAccessibleName(
+        tr("Word list %1, %2 answers").arg(list->title).arg(list->answers.size()));
 }
 
 void MainWindow::classSizeUp()
@@ -133,8 +163,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::prepareList()
 {
     // A list of millions would freeze every repaint of the page, and one of fewer than one
-    // number is no list.
-    if (ListSize::refuses(*shell().services().dialogs, Settings::ClassSize))
+    // number is no list. A word list is checked when it is opened.
+    if (!WordListInUse::instance().list() &&
+        ListSize::refuses(*shell().services().dialogs, Settings::ClassSize))
         return;
     if (NumbersPageWindow *open = shell().openInstance<NumbersPageWindow>())
         open->close();

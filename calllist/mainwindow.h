@@ -41,6 +41,7 @@ protected:
 private:
     void addMenuHandlers();
     void showClassSize();
+    void showWordListInUse();
     // steps arrow clicks, up when positive, as the arrows make them.
     void stepClassSize(int steps);
 

@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -191,6 +194,27 @@ Dialogs::Button QtDialogs::MessageDialog(const MessageDialogContent &content)
     if (clicked == action)
         return ActionButton;
     return CancelButton;
+}
+
+std::optional<QString> QtDialogs::OpenFile(const QString &title, const QString &folder,
+                                           const QString &filter)
+{
+    const QString path =
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtDialogs::AskText(const QString &title, const QString &label,
+                                          const QString &initial)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, label,
+                                               QLineEdit::Normal, initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
 }
 
 bool QtBrowser::ShowURL(const QString &address)

@@ -48,6 +48,10 @@ public:
     void MsgBox(const QString &text, const QString &explanation) override;
     void Beep() override;
     Button MessageDialog(const MessageDialogContent &content) override;
+    std::optional<QString> OpenFile(const QString &title, const QString &folder,
+                                    const QString &filter) override;
+    std::optional<QString> AskText(const QString &title, const QString &label,
+                                   const QString &initial) override;
 };
 
 class QtBrowser : public Browser

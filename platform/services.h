@@ -14,6 +14,7 @@
 #include <QtGlobal>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // What a job that prints its copies itself, and may be stopped, gets from the print dialog
 // beside the surface.
@@ -66,6 +67,14 @@ public:
     virtual void MsgBox(const QString &text, const QString &explanation = QString()) = 0;
     virtual void Beep() = 0;
     virtual Button MessageDialog(const MessageDialogContent &content) = 0;
+    // The file the user picks to open, starting in folder and showing the files that filter
+    // names ("Text files (*.txt)"); nothing when the user cancels.
+    virtual std::optional<QString> OpenFile(const QString &title, const QString &folder,
+                                            const QString &filter) = 0;
+    // A line the user types in answer to label, initial shown to start with; nothing when the
+    // user cancels.
+    virtual std::optional<QString> AskText(const QString &title, const QString &label,
+                                           const QString &initial) = 0;
 };
 
 class Browser

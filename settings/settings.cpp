@@ -247,6 +247,8 @@ void resetToStart()
 {
     for (const Setting &setting : Table)
         model().setAsRead(setting.key, 0);
+    for (const TextSetting &setting : TextTable)
+        model().setText(setting.key, QString());
     gDirectives.clear();
     keepAsBackup = false;
     saveFailureReported = false;
@@ -274,6 +276,11 @@ bool applyDirectives(size_t first)
         model().setAsRead(setting.key, text ? readNumber(*text) : setting.defaultValue);
         named = named || text.has_value();
     }
+    for (const TextSetting &setting : TextTable) {
+        const std::optional<QString> text = lastText(gDirectives, setting.directive, first);
+        model().setText(setting.key, text.value_or(QString()));
+        named = named || text.has_value();
+    }
     return named;
 }
 
@@ -282,6 +289,9 @@ QByteArray settingsText()
     QByteArray content;
     for (const Setting &setting : Table)
         content += directiveLine(setting.directive, QByteArray::number(model().value(setting.key)));
+    for (const TextSetting &setting : TextTable)
+        if (const QString text = model().text(setting.key); !text.isEmpty())
+            content += directiveLine(setting.directive, text.toUtf8());
     return content;
 }
 

@@ -66,7 +66,19 @@ inline constexpr Setting Table[] = {
     {Key::AutoCallInterval, "AutoCallInterval", 10, 3, 60},
 };
 
-// Every setting back to 0 and the directive list empty: the state before the settings are
+// The settings that hold a text rather than a number, kept the same way: one line each, and
+// none at all while the text is empty, so that a file without them reads as it always has.
+enum class TextKey { WordList };
+struct TextSetting {
+    TextKey key;
+    const char *directive;
+};
+inline constexpr TextSetting TextTable[] = {
+    // The word list in use, as the teacher opened it; empty: the game is played with numbers.
+    {TextKey::WordList, "WordList"},
+};
+
+// Every setting back to 0 or empty and the directive list empty: the state before the settings are
 // loaded.
 void resetToStart();
 

@@ -64,7 +64,7 @@ string(ASCII 1 semicolon)
 file(READ "${TEXTS}" header)
 string(REPLACE ";" "${semicolon}" header "${header}")
 string(REGEX MATCHALL
-    "const [A-Za-z0-9]+ = QT_TRANSLATE_NOOP\\([ \n]*\"DesktopEntry\",[ \n]*(\"[^\"]*\"[ \n]*)+\\)"
+    "const [A-Za-z0-9]+ =[ \n]*QT_TRANSLATE_NOOP\\([ \n]*\"DesktopEntry\",[ \n]*(\"[^\"]*\"[ \n]*)+\\)"
     entries "${header}")
 set(names "")
 foreach(entry ${entries})

@@ -29,6 +29,37 @@
     </message>
 </context>
 <context>
+    <name>App</name>
+    <message>
+        <source>Open Word List</source>
+        <translation>Wortliste öffnen</translation>
+    </message>
+    <message>
+        <source>Word lists (*.txt);;All files (*)</source>
+        <translation>Wortlisten (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The word list was not opened.</source>
+        <translation>Die Wortliste wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>Times Tables</source>
+        <translation>Einmaleins</translation>
+    </message>
+    <message>
+        <source>Which times tables, from 1 to 12? For example 2-10, or 7.</source>
+        <translation>Welche Einmaleins-Reihen, von 1 bis 12? Zum Beispiel 2-10 oder 7.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no times tables: type two numbers from 1 to 12 with a dash between them, or one.</source>
+        <translation>„%1“ nennt keine Einmaleins-Reihen: Geben Sie zwei Zahlen von 1 bis 12 mit einem Bindestrich dazwischen ein, oder eine.</translation>
+    </message>
+    <message>
+        <source>The times tables were not chosen.</source>
+        <translation>Die Einmaleins-Reihen wurden nicht gewählt.</translation>
+    </message>
+</context>
+<context>
     <name>CallerBoard</name>
     <message>
         <source>Board</source>
@@ -461,6 +492,14 @@
         <source>Support Tovek</source>
         <translation>Tovek-Support</translation>
     </message>
+    <message>
+        <source>Words: %1</source>
+        <translation>Wörter: %1</translation>
+    </message>
+    <message>
+        <source>Word list %1, %2 answers</source>
+        <translation>Wortliste %1, %2 Antworten</translation>
+    </message>
 </context>
 <context>
     <name>MenuBarModel</name>
@@ -571,6 +610,18 @@
     <message>
         <source>Do It Now</source>
         <translation>Jetzt erstellen</translation>
+    </message>
+    <message>
+        <source>Open Word List...</source>
+        <translation>Wortliste öffnen...</translation>
+    </message>
+    <message>
+        <source>Times Tables...</source>
+        <translation>Einmaleins...</translation>
+    </message>
+    <message>
+        <source>Use Numbers</source>
+        <translation>Zahlen verwenden</translation>
     </message>
 </context>
 <context>
@@ -810,6 +861,21 @@
     <message>
         <source>Check for Updates</source>
         <translation>Nach Updates suchen</translation>
+    </message>
+</context>
+<context>
+    <name>WordListInUse</name>
+    <message>
+        <source>there is no preferences folder</source>
+        <translation>es gibt keinen Ordner für Einstellungen</translation>
+    </message>
+    <message>
+        <source>The word list &quot;%1&quot; could not be kept for the game: %2.</source>
+        <translation>Die Wortliste „%1“ konnte nicht für das Spiel aufbewahrt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The copy of the word list &quot;%1&quot; could not be read, so the game is played with numbers again. Open the list once more to use it.</source>
+        <translation>Die Kopie der Wortliste „%1“ konnte nicht gelesen werden, daher wird wieder mit Zahlen gespielt. Öffnen Sie die Liste noch einmal, um sie zu verwenden.</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,20 @@ int FixedClock::activeTimers() const
     return active;
 }
 
+std::optional<QString> ScriptedDialogs::OpenFile(const QString &title, const QString &folder,
+                                                 const QString &)
+{
+    questions << title + QStringLiteral(": ") + folder;
+    return typed.isEmpty() ? std::nullopt : typed.takeFirst();
+}
+
+std::optional<QString> ScriptedDialogs::AskText(const QString &title, const QString &label,
+                                                const QString &)
+{
+    questions << title + QStringLiteral(": ") + label;
+    return typed.isEmpty() ? std::nullopt : typed.takeFirst();
+}
+
 TempFolders::TempFolders()
 {
     preferences = QDir(root.path()).filePath(QStringLiteral("prefs"));

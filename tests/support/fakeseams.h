@@ -19,7 +19,15 @@ public:
     void MsgBox(const QString &text, const QString &explanation) override;
     void Beep() override { ++beeps; }
     Button MessageDialog(const MessageDialogContent &content) override;
+    std::optional<QString> OpenFile(const QString &title, const QString &folder,
+                                    const QString &filter) override;
+    std::optional<QString> AskText(const QString &title, const QString &label,
+                                   const QString &initial) override;
 
+    // Asked of OpenFile and AskText, as "title: folder" and "title: label"; their answers are
+    // taken in order, and nothing (the user cancels) once they run out.
+    QStringList questions;
+    QList<std::optional<QString>> typed;
     QStringList messages;
     QStringList explanations; // one for each message, empty when it had none
     int beeps = 0;
