@@ -115,10 +115,11 @@ void MainWindow::showWordListInUse()
         return;
     }
     setWindowTitle(list->title);
-    const QString shown = tr("Words: %1").arg(list->title);
+    // The label's room is the class size's: the title, cut short where it must be, and whole
+    // in the window's title and the tooltip.
     m_classSizeLabel->setText(m_classSizeLabel->fontMetrics().elidedText(
-        shown, Qt::ElideRight, m_classSizeLabel->width()));
-    m_classSizeLabel->setToolTip(shown);
+        list->title, Qt::ElideRight, m_classSizeLabel->width()));
+    m_classSizeLabel->setToolTip(tr("Word list: %1").arg(list->title));
     m_classSizeField->setText(QString::number(list->answers.size()));
     m_classSizeField->setAccessibleName(
         tr("Word list %1, %2 answers").arg(list->title).arg(list->answers.size()));

@@ -493,12 +493,12 @@
         <translation>Tovek-Support</translation>
     </message>
     <message>
-        <source>Words: %1</source>
-        <translation>Wörter: %1</translation>
-    </message>
-    <message>
         <source>Word list %1, %2 answers</source>
         <translation>Wortliste %1, %2 Antworten</translation>
+    </message>
+    <message>
+        <source>Word list: %1</source>
+        <translation>Wortliste: %1</translation>
     </message>
 </context>
 <context>
