@@ -128,7 +128,9 @@ void App::quitFromMenu()
 
 void App::openCaller()
 {
-    if (!ListSize::refuses(*services().dialogs, Settings::ClassSize))
+    // A word list in use makes the game, whatever the class size.
+    if (WordListInUse::instance().list() ||
+        !ListSize::refuses(*services().dialogs, Settings::ClassSize))
         instance<CallerWindow>()->Show();
 }
 

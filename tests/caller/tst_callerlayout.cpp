@@ -5,6 +5,7 @@
 
 #include "platform/fonts.h"
 #include "support/testenv.h"
+#include "support/wordlists.h"
 
 #include <QFontMetricsF>
 
@@ -66,6 +67,8 @@ private slots:
     void readableOnEveryScreen();
     void controlsWrapInANarrowWindow();
     void theSameInputTheSameLayout();
+    void wordGameReadableOnEveryScreen_data();
+    void wordGameReadableOnEveryScreen();
 };
 
 void TestCallerLayout::readableOnEveryScreen_data()
@@ -187,6 +190,136 @@ void TestCallerLayout::theSameInputTheSameLayout()
     QCOMPARE(second.board, first.board);
     QCOMPARE(second.history, first.history);
     QCOMPARE(second.boardPixels, first.boardPixels);
+}
+
+void TestCallerLayout::wordGameReadableOnEveryScreen_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<QString>("widest"); // the list's widest answer
+    const QList<QPair<const char *, QSize>> screens = {
+        {"4:3 1024x768", QSize(1024, 768)},      {"4:3 1600x1200", QSize(1600, 1200)},
+        {"16:10 1280x800", QSize(1280, 800)},    {"16:9 1366x768", QSize(1366, 768)},
+        {"16:9 1920x1080", QSize(1920, 1080)},   {"16:9 3840x2160", QSize(3840, 2160)},
+        {"the smallest window", QSize(800, 500)}};
+    for (const auto &[name, screen] : screens)
+        for (int answers : {25, 40, 120, 999})
+            for (bool fullScreen : {false, true})
+                for (const char *widest :
+                     {"elephant", "photosynthesis of plants in the darkness"}) {
+                    const QSize window =
+                        fullScreen || screen.width() < 1000 ? screen : screen * 0.8;
+                    QTest::addRow("%s, %d answers, %s, widest \"%s\"", name, answers,
+                                  fullScreen ? "full screen" : "windowed", widest)
+                        << window << answers << fullScreen << QString::fromLatin1(widest);
+                }
+}
+
+void TestCallerLayout::wordGameReadableOnEveryScreen()
+{
+    QFETCH(QSize, window);
+    QFETCH(int, answers);
+    QFETCH(bool, fullScreen);
+    QFETCH(QString, widest);
+    CallerLayoutInput input = inputFor(window, answers, fullScreen);
+    input.words = true;
+    const QFontMetricsF metrics(callerFont(100));
+    input.widestAnswerAdvance = metrics.horizontalAdvance(widest) / 100;
+    input.widestWordAdvance = 0;
+    for (const QString &word : widest.split(QLatin1Char(' ')))
+        input.widestWordAdvance =
+            qMax(input.widestWordAdvance, metrics.horizontalAdvance(word) / 100);
+    input.answerPixels = [widest](const QSizeF &room, int largest) {
+        return fitCallerText(widest, room, callerFont(100), largest, 3, true).pixels;
+    };
+    const CallerLayout layout = layOutCaller(input);
+    const CallerFont &font = input.font;
+    const qreal height = window.height();
+    const auto said = [&](const QString &what) {
+        return qPrintable(QStringLiteral("%1 (clue up to %2 px, board %3 px in %4 columns, "
+                                         "calls %5 px)")
+                              .arg(what)
+                              .arg(layout.numberPixels)
+                              .arg(layout.boardPixels)
+                              .arg(layout.boardColumns)
+                              .arg(layout.historyPixels));
+    };
+
+    // The clue across the window, as high as the number at its least share: a one-word clue
+    // that fits the width is as large as the number would be.
+    QCOMPARE(layout.number.left(), layout.margin);
+    QCOMPARE(layout.number.width(), window.width() - 2 * layout.margin);
+    QVERIFY2(layout.numberPixels * font.shortestDigit >=
+                 CallerLayout::leastNumberShare(answers) * height,
+             said(QStringLiteral("clue box too low")));
+    CallerLayoutInput numbers = input;
+    numbers.words = false;
+    const CallerLayout numbersLayout = layOutCaller(numbers);
+    QVERIFY2(layout.numberPixels >= numbersLayout.numberPixels,
+             said(QStringLiteral("the number would be %1 px").arg(numbersLayout.numberPixels)));
+    QVERIFY(layout.number.height() >= numbersLayout.number.height());
+    QVERIFY(layout.numberPixels * font.tallestDigit <= layout.number.height());
+    const QFont clueFont = callerFont(100);
+    QCOMPARE(
+        fitCallerText(QStringLiteral("cat"), layout.number.size(), clueFont, layout.numberPixels)
+            .pixels,
+        layout.numberPixels);
+    // A clue of 200 characters, wrapped: its letters still a thirtieth of the height.
+    const QString longClue = LongestClue;
+    QCOMPARE(longClue.size(), 200);
+    const CallerTextFit clue =
+        fitCallerText(longClue, layout.number.size(), clueFont, layout.numberPixels);
+    QVERIFY2(clue.pixels * font.shortestDigit >= height / 30,
+             said(QStringLiteral("the long clue at %1 px").arg(clue.pixels)));
+
+    // The board: the widest answer in its cell, at the board's size or smaller, never below
+    // what reads across a desk; a short answer a fortieth of the height at least.
+    QVERIFY(layout.boardColumns >= 1 && layout.boardColumns <= answers);
+    const int rows = (answers + layout.boardColumns - 1) / layout.boardColumns;
+    const QRectF cell(0, 0, qreal(layout.board.width()) / layout.boardColumns,
+                      qreal(layout.board.height()) / rows);
+    const QSizeF room = CallerLayout::boardTextRoom(cell).size();
+    const CallerTextFit answer =
+        fitCallerText(widest, room, callerFont(100), layout.boardPixels, 3, true);
+    QVERIFY(answer.pixels <= layout.boardPixels);
+    // At least: a short word a 55th of the height with up to 40 answers, a 90th with up to
+    // 120; the longest answer a 150th with up to 40. (A board of hundreds of answers is for
+    // the calls to be found on, not read across the room.)
+    const qreal least = widest.size() <= 8 ? (answers <= 40    ? 1.0 / 55
+                                              : answers <= 120 ? 1.0 / 90
+                                                               : 0)
+                                           : (answers <= 40 ? 1.0 / 150 : 0);
+    QVERIFY2(answer.pixels * font.shortestDigit >= least * height,
+             said(QStringLiteral("\"%1\" at %2 px in cells of %3 x %4")
+                      .arg(widest)
+                      .arg(answer.pixels)
+                      .arg(cell.width())
+                      .arg(cell.height())));
+
+    // The calls: five in view at least, one a row.
+    QVERIFY2(layout.history.height() / layout.historyCell.height() >=
+                 CallerLayout::LeastCallsInView,
+             said(QStringLiteral("calls of %1 px high in %2")
+                      .arg(layout.historyCell.height())
+                      .arg(layout.history.height())));
+
+    // Everything inside the window, nothing over anything else.
+    QList<QPair<QString, QRect>> parts = {{"clue", layout.number},
+                                          {"count", layout.progress},
+                                          {"board", layout.board},
+                                          {"heading", layout.historyHeading},
+                                          {"history", layout.history}};
+    QCOMPARE(layout.controls.size(), input.controls.size());
+    for (int i = 0; i < layout.controls.size(); ++i)
+        parts << qMakePair(QStringLiteral("control %1").arg(i), layout.controls[i]);
+    const QRect whole(QPoint(0, 0), window);
+    for (int i = 0; i < parts.size(); ++i) {
+        QVERIFY2(whole.contains(parts[i].second), said(parts[i].first + " leaves the window"));
+        for (int j = i + 1; j < parts.size(); ++j)
+            QVERIFY2(!parts[i].second.intersects(parts[j].second),
+                     said(parts[i].first + " overlaps " + parts[j].first));
+    }
 }
 
 VANTRELL_TEST_MAIN(TestCallerLayout)
