@@ -65,11 +65,16 @@ public:
     bool clue = false;
     QString spoken; // a clue, as a screen reader reads it; empty for a number
 
-    // How the clue is drawn: its size, lines and their places in the label.
+    // How the clue is drawn: its size, lines and their places in the label, kept a little
+    // inside its edges, where the smoothing of the letters' outlines would reach them.
+    static constexpr int ClueInset = 2;
     const CallerTextFit &clueFit() const
     {
         if (text() != m_fitText || size() != m_fitSize || font() != m_fitFont) {
-            m_fit = fitCallerText(text(), QSizeF(size()), font(), font().pixelSize());
+            const QSizeF room = QSizeF(size()) - QSizeF(2 * ClueInset, 2 * ClueInset);
+            m_fit = fitCallerText(text(), room, font(), font().pixelSize());
+            for (QPointF &at : m_fit.at)
+                at += QPointF(ClueInset, ClueInset);
             m_fitText = text();
             m_fitSize = size();
             m_fitFont = font();

@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1617,18 +1618,42 @@ void TestCallerWindow::clueShowsWholeAsLargeAsFits()
     QLabel *label = window->currentNumber();
     QCOMPARE(label->text(), clue);
 
-    // Drawn as the label fits it: every line's ink inside the label, every word there.
-    const CallerTextFit fit =
-        fitCallerText(clue, QSizeF(label->size()), label->font(), label->font().pixelSize());
+    // Drawn as the label fits it, a little inside its edges: every line's ink inside the
+    // label, every word there.
+    const CallerTextFit fit = fitCallerText(clue, QSizeF(label->size()) - QSizeF(4, 4),
+                                            label->font(), label->font().pixelSize());
     QFont shown = label->font();
     shown.setPixelSize(fit.pixels);
     const QFontMetricsF metrics(shown);
     for (int i = 0; i < fit.lines.size(); ++i) {
-        const QRectF ink = metrics.tightBoundingRect(fit.lines[i]).translated(fit.at[i]);
+        const QRectF ink =
+            metrics.tightBoundingRect(fit.lines[i]).translated(fit.at[i] + QPointF(2, 2));
         QVERIFY2(QRectF(QPointF(0, 0), QSizeF(label->size())).contains(ink),
                  qPrintable(fit.lines[i]));
     }
     QCOMPARE(fit.lines.join(QLatin1Char(' ')), clue.simplified());
+    // And as it is painted: its letters' pixels, in the number's colour, clear of the label's
+    // edges, where a clipped text would touch them.
+    const QImage painted = label->grab().toImage();
+    const QColor ink = label->palette().color(QPalette::WindowText);
+    QRect inked;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            if (QColor(painted.pixel(x, y)) == ink)
+                inked |= QRect(x, y, 1, 1);
+    const qreal scale = painted.width() / qreal(label->width());
+    QVERIFY(!inked.isEmpty());
+    QVERIFY2(QRect(QPoint(0, 0), painted.size()).adjusted(1, 1, -1, -1).contains(inked),
+             qPrintable(QStringLiteral("painted at %1,%2 %3x%4 in %5x%6")
+                            .arg(inked.x())
+                            .arg(inked.y())
+                            .arg(inked.width())
+                            .arg(inked.height())
+                            .arg(painted.width())
+                            .arg(painted.height())));
+    // As large as the fit says: its ink reaches across the lines' height.
+    QVERIFY(inked.height() >=
+            0.9 * scale * (fit.at.last().y() - fit.at.first().y() + metrics.capHeight()));
     const QString said = QStringLiteral("%1 px in a label of %2 x %3, the number %4 px")
                              .arg(fit.pixels)
                              .arg(label->width())
