@@ -39,7 +39,6 @@ public:
         m_active = true;
     }
     void stop() override { m_active = false; }
-    bool isActive() const override { return m_active; }
 
     FixedClock *m_clock;
     std::function<void()> m_handler;
