@@ -272,7 +272,6 @@ public:
             int(qBound<qint64>(0, milliseconds, qint64(std::numeric_limits<int>::max()))));
     }
     void stop() override { m_timer.stop(); }
-    bool isActive() const override { return m_timer.isActive(); }
 
 private:
     QTimer m_timer;

@@ -115,7 +115,6 @@ public:
     // Starts it anew: the handler runs milliseconds from now.
     virtual void start(qint64 milliseconds) = 0;
     virtual void stop() = 0;
-    virtual bool isActive() const = 0;
 };
 
 class Clock
