@@ -54,8 +54,9 @@ void App::loadSettings()
     const Folders &folders = *services().folders;
     Settings::loadPrefs(folders);
     QString error;
-    if (!WordListInUse::instance().load(folders, &error))
-        services().dialogs->MsgBox(error);
+    QString explanation;
+    if (!WordListInUse::instance().load(folders, &error, &explanation))
+        services().dialogs->MsgBox(error, explanation);
     // What saves killed before their end left beside the game and the picture (the settings
     // load removes the settings' own).
     CheckedSave::removeLeftovers(CallerGame::filePath(folders));

@@ -371,8 +371,8 @@
         <translation>„Bingo-Ansage“ sagt die Zahlen auf dem Bildschirm oder einem Beamer an, mit einer Tafel aller bisher angesagten Zahlen, und kann jede Zahl laut vorlesen. Das Spiel wird nach jeder Zahl gesichert.</translation>
     </message>
     <message>
-        <source>Vantrell remembers the class size, the batch size and whether the caller speaks between lessons, and its help text can be printed to keep beside the computer.</source>
-        <translation>Vantrell merkt sich Klassengröße, Bogenanzahl und ob die Zahlen vorgelesen werden, von einer Unterrichtsstunde zur nächsten, und sein Hilfetext lässt sich ausdrucken, um ihn neben den Computer zu legen.</translation>
+        <source>Vantrell remembers between lessons what you chose: the class size or a word list, the batch size and how the caller calls, and its help text can be printed to keep beside the computer.</source>
+        <translation>Vantrell merkt sich von einer Unterrichtsstunde zur nächsten, was Sie gewählt haben: die Klassengröße oder eine Wortliste, die Bogenanzahl und wie der Ausrufer aufruft, und sein Hilfetext lässt sich ausdrucken, um ihn neben den Computer zu legen.</translation>
     </message>
     <message>
         <source>The main window: the class size, Prepare List and the menus</source>
@@ -758,8 +758,8 @@
 <context>
     <name>Settings</name>
     <message>
-        <source>Vantrell could not save its settings. The class size and batch size you chose will not be kept for the next time.</source>
-        <translation>Vantrell konnte seine Einstellungen nicht speichern. Die gewählte Klassengröße und Bogenanzahl bleiben für den nächsten Start nicht erhalten.</translation>
+        <source>Vantrell could not save its settings. What you chose will not be kept for the next time.</source>
+        <translation>Vantrell konnte seine Einstellungen nicht speichern. Was Sie gewählt haben, bleibt für den nächsten Start nicht erhalten.</translation>
     </message>
     <message>
         <source>%1: %2</source>
