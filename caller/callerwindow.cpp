@@ -443,6 +443,8 @@ void CallerWindow::buildPattern()
     m_patternName->setObjectName(QStringLiteral("PatternName"));
     m_patternChoice->setObjectName(QStringLiteral("Pattern"));
     m_patternChoice->setAccessibleName(tr("Pattern"));
+    // Where a screen reader names a choice by what it shows (on Linux), this says what it is.
+    m_patternChoice->setAccessibleDescription(tr("The pattern to play for"));
     for (qint32 value = 0; value < CardPatternCount; ++value)
         m_patternChoice->addItem(CardPatterns::name(CardPattern(value)), value);
     // The name under the diagram, with no box round it.
@@ -523,6 +525,8 @@ void CallerWindow::checkCard()
     connect(m_checkWindow, &QDialog::finished, this, [this] { activateWindow(); });
     // Over the caller, as large, on the screen the class sees.
     if (isFullScreen()) {
+        // Placed there first: a dialog not yet placed is centred over its parent.
+        m_checkWindow->setGeometry(screen()->geometry());
         m_checkWindow->showFullScreen();
     } else {
         m_checkWindow->setGeometry(geometry());

@@ -193,7 +193,8 @@ void CheckCardGrid::placeCells()
         m_cells[size_t(i)]->setGeometry(left, top, width() * (column + 1) / Side - left,
                                         height() * (row + 1) / rows - top);
     }
-    const int pixels = qMax(6, int(qMin(width() / Side, height() / rows) * 0.45));
+    // As large as two digits fit the board's box and its ring.
+    const int pixels = qMax(6, int(qMin(width() / Side, height() / rows) * 0.56));
     for (CheckCardCell *cell : m_cells)
         cell->setFont(boldFont(pixels));
 }
