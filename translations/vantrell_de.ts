@@ -189,6 +189,10 @@
         <source>The pattern a card must show to win; the diagram above shows it to the class.</source>
         <translation>Das Muster, das eine Karte zeigen muss, um zu gewinnen; das Bild darüber zeigt es der Klasse.</translation>
     </message>
+    <message>
+        <source>The pattern to play for</source>
+        <translation>Das Muster, um das gespielt wird</translation>
+    </message>
 </context>
 <context>
     <name>CardCheck</name>
