@@ -174,8 +174,9 @@ public:
             l.number = QRect(m, m, column, numberHeight);
             int y = m + numberHeight + m / 2;
             // The diagram right of the counts, below the number; as tall as it may be up to
-            // the controls, less room for two lines of a message.
-            const int room = areaBottom - y - 2 * lineHeight(l.quietPixels, font);
+            // the controls, less room for two lines of a message while there is one.
+            const int room =
+                areaBottom - y - (in.messageHeight ? 2 * lineHeight(l.quietPixels, font) : 0);
             const int block =
                 placePattern(m + column - 1, y, qMin(room, side + m / 2 + nameHeight));
             const int counts = qMax(1, column - (block ? block + m : 0));

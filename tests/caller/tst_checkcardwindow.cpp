@@ -287,8 +287,7 @@ void TestCheckCardWindow::fullCardIsNoContestInAClassOf25()
     QCOMPARE(window->game().pattern(), offered ? CardPattern::FullCard : CardPattern::Frame);
     window->choosePattern(CardPattern::FullCard);
     QCOMPARE(window->game().pattern(), offered ? CardPattern::FullCard : CardPattern::Frame);
-    QCOMPARE(Settings::Pattern,
-             qint32(offered ? CardPattern::FullCard : CardPattern::Frame));
+    QCOMPARE(Settings::Pattern, qint32(offered ? CardPattern::FullCard : CardPattern::Frame));
 }
 
 void TestCheckCardWindow::checkCardWithTheKeyboardAlone_data()
@@ -310,8 +309,7 @@ void TestCheckCardWindow::checkCardWithTheKeyboardAlone()
     QFETCH(int, closeKey);
     Harness h;
     // The corners among the first calls: complete since call 7, three calls ago.
-    const Numbers first = {corners()[0], 1 == corners()[0] ? 2 : 1, corners()[1],
-                           corners()[2]};
+    const Numbers first = {corners()[0], 1 == corners()[0] ? 2 : 1, corners()[1], corners()[2]};
     Numbers order = first;
     for (qint32 number : {40, 41, 42})
         if (!order.contains(number) && !corners().contains(number))
@@ -520,19 +518,22 @@ void TestCheckCardWindow::checkIsLargeEnoughForTheClass()
     // The verdict whole, in a type larger than the board's digits.
     QLabel *verdict = check->verdict();
     const QRect needed = QFontMetrics(verdict->font())
-                             .boundingRect(QRect(0, 0, verdict->width(), 1 << 20),
-                                           Qt::TextWordWrap, verdict->text());
+                             .boundingRect(QRect(0, 0, verdict->width(), 1 << 20), Qt::TextWordWrap,
+                                           verdict->text());
     QVERIFY(needed.height() <= verdict->height());
     QVERIFY(verdict->font().pixelSize() >= height / 30);
     QLabel *winners = check->winners();
-    QVERIFY(QFontMetrics(winners->font())
-                .boundingRect(QRect(0, 0, winners->width(), 1 << 20), Qt::TextWordWrap,
-                              winners->text())
-                .height() <= winners->height());
+    QVERIFY(
+        QFontMetrics(winners->font())
+            .boundingRect(QRect(0, 0, winners->width(), 1 << 20), Qt::TextWordWrap, winners->text())
+            .height() <= winners->height());
     // Everything inside, nothing over anything else.
-    const QList<QWidget *> parts = {check->codeField(), check->checkButton(),
-                                    check->closeButton(), check->card(),
-                                    check->heading(),   verdict,
+    const QList<QWidget *> parts = {check->codeField(),
+                                    check->checkButton(),
+                                    check->closeButton(),
+                                    check->card(),
+                                    check->heading(),
+                                    verdict,
                                     winners};
     for (int i = 0; i < parts.size(); ++i) {
         QVERIFY2(check->rect().contains(parts[i]->geometry()),

@@ -27,8 +27,7 @@ Numbers orderStartingWith(const Numbers &first, qint32 classSize)
 
 CallerGame gameOf(const Numbers &order, qint32 called, CardPattern pattern)
 {
-    std::optional<CallerGame> game =
-        CallerGame::fromParts(qint32(order.size()), order, called);
+    std::optional<CallerGame> game = CallerGame::fromParts(qint32(order.size()), order, called);
     Q_ASSERT(game);
     game->setPattern(pattern);
     return *game;
@@ -78,8 +77,7 @@ void TestGameCardCheck::cardsOfBatchAreWholeCopies_data()
     QTest::newRow("card 999 of sixty sheets: the batch's end") << 999 << 60 << 999;
     QTest::newRow("a hand-edited batch size of 0: one sheet") << 2 << 0 << 4;
     QTest::newRow("a hand-edited batch size of a million") << 2 << 1000000 << 999;
-    QTest::newRow("the largest batch size there is") << 7 << std::numeric_limits<int>::max()
-                                                     << 999;
+    QTest::newRow("the largest batch size there is") << 7 << std::numeric_limits<int>::max() << 999;
 }
 
 void TestGameCardCheck::cardsOfBatchAreWholeCopies()
@@ -104,15 +102,15 @@ void TestGameCardCheck::verdictAndWinnersOfACard_data()
     const Numbers between = cellsOf(card, {1, 2});
     QTest::newRow("Four Corners, complete with call 6")
         << CardPattern::FourCorners
-        << Numbers{corners[0], between[0], corners[1], between[1], corners[2], corners[3]} << 9
-        << 1 << QStringLiteral("Bingo! The four corners are complete since call 6 (number %1).")
-                    .arg(corners[3])
+        << Numbers{corners[0], between[0], corners[1], between[1], corners[2], corners[3]} << 9 << 1
+        << QStringLiteral("Bingo! The four corners are complete since call 6 (number %1).")
+               .arg(corners[3])
         << true;
     QTest::newRow("Four Corners, one corner to come")
         << CardPattern::FourCorners
-        << Numbers{corners[0], between[0], corners[1], between[1], corners[2], corners[3]} << 5
-        << 1 << QStringLiteral("Not yet: %1 is still to come.").arg(corners[3]) << false;
-    QTest::newRow("Any Line: the third row, card 3 of a second copy of two sheets")
+        << Numbers{corners[0], between[0], corners[1], between[1], corners[2], corners[3]} << 5 << 1
+        << QStringLiteral("Not yet: %1 is still to come.").arg(corners[3]) << false;
+    QTest::newRow("Any Line: the third row, among cards 1 to 8 of two sheets")
         << CardPattern::AnyLine << cellsOf(card, {10, 11, 12, 13, 14}) << 5 << 2
         << QStringLiteral("Bingo! Row 3 is complete since call 5 (number %1).").arg(card[14])
         << true;
@@ -145,8 +143,7 @@ void TestGameCardCheck::verdictAndWinnersOfACard()
     // The winners of the print job: its whole copies up to the card, as the batch's own check
     // finds them, the card itself among them when it wins.
     QCOMPARE(check.batchCards, cardsOfBatch(Card.number, batchSize));
-    QCOMPARE(check.winners.size(),
-             batchWinners(Card, check.batchCards, pattern, calls).size());
+    QCOMPARE(check.winners.size(), batchWinners(Card, check.batchCards, pattern, calls).size());
     bool listed = false;
     for (const BatchWinner &winner : check.winners) {
         QVERIFY(winner.code.number >= 1 && winner.code.number <= check.batchCards);
@@ -154,12 +151,10 @@ void TestGameCardCheck::verdictAndWinnersOfACard()
     }
     QCOMPARE(listed, wins);
     const QStringList lines = check.winnersText.split(QLatin1Char('\n'));
-    const QString cards = QStringLiteral("cards 1 to %1 of print job %2")
-                              .arg(check.batchCards)
-                              .arg(Card.batchText());
+    const QString cards =
+        QStringLiteral("cards 1 to %1 of print job %2").arg(check.batchCards).arg(Card.batchText());
     QVERIFY2(lines.first().contains(cards), qPrintable(lines.first()));
-    QVERIFY2(lines.first().contains(
-                 QStringLiteral("\"%1\"").arg(CardPatterns::name(pattern))),
+    QVERIFY2(lines.first().contains(QStringLiteral("\"%1\"").arg(CardPatterns::name(pattern))),
              qPrintable(lines.first()));
     if (check.winners.isEmpty()) {
         QCOMPARE(lines.size(), 1);
@@ -169,14 +164,13 @@ void TestGameCardCheck::verdictAndWinnersOfACard()
     QCOMPARE(lines.size(), 1 + check.winners.size());
     for (int i = 0; i < check.winners.size(); ++i) {
         const BatchWinner &winner = check.winners.at(i);
-        QCOMPARE(lines.at(i + 1),
-                 winner.code == Card
-                     ? QStringLiteral("Card %1 (this card) since call %2")
-                           .arg(winner.code.number)
-                           .arg(winner.sinceCall)
-                     : QStringLiteral("Card %1 since call %2")
-                           .arg(winner.code.number)
-                           .arg(winner.sinceCall));
+        QCOMPARE(lines.at(i + 1), winner.code == Card
+                                      ? QStringLiteral("Card %1 (this card) since call %2")
+                                            .arg(winner.code.number)
+                                            .arg(winner.sinceCall)
+                                      : QStringLiteral("Card %1 since call %2")
+                                            .arg(winner.code.number)
+                                            .arg(winner.sinceCall));
     }
 }
 
@@ -189,8 +183,7 @@ void TestGameCardCheck::refusedCodesGetTheirMessage_data()
     QTest::newRow("a wrong check character") << wrongCheck << readCardCode(wrongCheck).message;
     const CardCode foreign{321, 40, 3};
     QTest::newRow("a card of a class of 40")
-        << foreign.text()
-        << checkCard(foreign.text(), 42, CardPattern::AnyLine, oneTo(42)).message;
+        << foreign.text() << checkCard(foreign.text(), 42, CardPattern::AnyLine, oneTo(42)).message;
     QTest::newRow("nothing typed") << QString() << readCardCode(QString()).message;
     QTest::newRow("spaces alone") << QStringLiteral("   ") << readCardCode(QString()).message;
 }
@@ -255,8 +248,8 @@ void TestGameCardCheck::manyWinnersAreCounted()
     QCOMPARE(lines.last(), QStringLiteral("and %1 more").arg(240 - NamedBatchWinners));
     for (int i = 1; i < check.winners.size(); ++i)
         QVERIFY(check.winners.at(i - 1).sinceCall <= check.winners.at(i).sinceCall);
-    QVERIFY(lines.at(1).startsWith(
-        QStringLiteral("Card %1 ").arg(check.winners.first().code.number)));
+    QVERIFY(
+        lines.at(1).startsWith(QStringLiteral("Card %1 ").arg(check.winners.first().code.number)));
 }
 
 VANTRELL_TEST_MAIN(TestGameCardCheck)
