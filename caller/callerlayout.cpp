@@ -118,10 +118,31 @@ public:
         // The number: sized by its shortest digit, placed by its tallest.
         const int width = windowWidth;
         const int height = windowHeight;
+        // The pattern diagram, and its name under it as wide as the diagram or wider: the
+        // quiet type where that is no wider, else smaller, down to the smallest a message has.
+        int side = in.pattern ? int(CallerLayout::PatternShare * height) : 0;
+        const auto choice = [&](int pixels) {
+            if (in.patternChoice)
+                return in.patternChoice(pixels);
+            return QSize(int(std::ceil(pixels * (12 * font.digitAdvance + 2))),
+                         lineHeight(pixels, font) + 4);
+        };
+        const auto nameFor = [&](int diagram) {
+            l.patternNamePixels = l.quietPixels;
+            while (l.patternNamePixels > CallerLayout::SmallestMessagePixels &&
+                   choice(l.patternNamePixels).width() > diagram)
+                --l.patternNamePixels;
+            return choice(l.patternNamePixels).width();
+        };
+        const int nameHeight = choice(l.quietPixels).height();
+        // Above the board the diagram stands right of the number, which leaves it at least
+        // its least room.
+        const int leastSide = int(std::ceil(CallerLayout::LeastPatternShare * height));
+        const int leastBlock = beside || !in.pattern ? 0 : qMax(leastSide, nameFor(leastSide)) + m;
         qreal pixels = share * height / font.shortestDigit;
         pixels = qMin(pixels, 0.6 * areaHeight / font.tallestDigit);
         // The widest number of the game fits, with a little to spare for a font's rounding.
-        const qreal widest = (beside ? 0.6 * width : width - 2 * m) - 4;
+        const qreal widest = (beside ? 0.6 * width : width - 2 * m - leastBlock) - 4;
         const qreal perPixel = digits * font.digitAdvance * 1.02;
         pixels = qMin(pixels, widest / perPixel);
         // Rounded up where that still fits: its share is a least share.
@@ -132,23 +153,43 @@ public:
         const int numberWidth = int(std::ceil(l.numberPixels * perPixel)) + 4;
         const int numberHeight = int(std::ceil(l.numberPixels * font.tallestDigit * 1.1)) + 2;
         const int quiet = lineHeight(l.quietPixels, font);
+        // The diagram with its name at right, top, in a block this high.
+        const auto placePattern = [&](int right, int top, int blockHeight) {
+            if (!in.pattern)
+                return 0;
+            side = qMax(1, qMin(side, blockHeight - nameHeight - m / 2));
+            const int nameWidth = qMax(side, nameFor(side));
+            const int patternHeight = side + m / 2 + nameHeight;
+            const int y = top + qMax(0, (blockHeight - patternHeight) / 2);
+            l.patternName = QRect(right + 1 - nameWidth, y + side + m / 2, nameWidth, nameHeight);
+            l.pattern = QRect(l.patternName.center().x() - side / 2, y, side, side);
+            return nameWidth;
+        };
 
         QRect boardArea;
         QRect leftOver;   // where the history may go, besides below the board
         bool fits = true; // the message has its room
         if (beside) {
             const int column = qMax(numberWidth, int(width * 0.22));
-            l.progressPixels =
-                qMax(1, qMin(l.progressPixels, int(column / qMax(0.1, in.countsAdvance))));
             l.number = QRect(m, m, column, numberHeight);
             int y = m + numberHeight + m / 2;
+            // The diagram right of the counts, below the number; as tall as it may be up to
+            // the controls, less room for two lines of a message while there is one.
+            const int room =
+                areaBottom - y - (in.messageHeight ? 2 * lineHeight(l.quietPixels, font) : 0);
+            const int block =
+                placePattern(m + column - 1, y, qMin(room, side + m / 2 + nameHeight));
+            const int counts = qMax(1, column - (block ? block + m : 0));
+            l.progressPixels =
+                qMax(1, qMin(l.progressPixels, int(counts / qMax(0.1, in.countsAdvance))));
             const int progress = lineHeight(l.progressPixels, font);
-            l.progress = QRect(m, y, column, progress);
+            l.progress = QRect(m, y, counts, progress);
             y += progress;
-            l.classSize = QRect(m, y, column, quiet);
+            l.classSize = QRect(m, y, counts, quiet);
             y += quiet;
-            l.autoCall = QRect(m, y, column, quiet);
+            l.autoCall = QRect(m, y, counts, quiet);
             y += quiet;
+            y = qMax(y, l.patternName.bottom() + 1);
             // The message may take half of what is left of the column.
             const int message = messageFor(column, (areaBottom - y) / 2, &l);
             l.status = QRect(m, y, column, qMax(1, message));
@@ -158,7 +199,15 @@ public:
             boardArea = QRect(QPoint(m + column + 3 * m / 2, m), QPoint(width - m - 1, areaBottom));
         } else {
             const int column = width - 2 * m;
-            l.number = QRect(m, m, column, numberHeight);
+            // The diagram takes what the number leaves of the width, up to its share.
+            if (in.pattern) {
+                const int room = column - numberWidth - m;
+                side = qBound(leastSide, room, side);
+                while (side > leastSide && qMax(side, nameFor(side)) > room)
+                    --side;
+            }
+            const int block = placePattern(m + column - 1, m, numberHeight);
+            l.number = QRect(m, m, column - (block ? block + m : 0), numberHeight);
             int y = m + numberHeight + m / 2;
             const int progress = lineHeight(l.progressPixels, font);
             // One line: the count left, the time to the next call amid, the class right.
@@ -183,6 +232,7 @@ public:
         result.messageFits = fits;
         result.keepsRules =
             fits && l.boardPixels >= leastBoardPixels &&
+            (!in.pattern || side >= CallerLayout::LeastPatternShare * height) &&
             result.share >= CallerLayout::leastNumberShare(in.classSize) - 1e-9 &&
             showsLastCalls(l.history.size(), l.boardPixels, digits, font, in.scrollBarWidth);
         return result;

@@ -37,6 +37,11 @@ struct CallerLayoutInput {
     // width at a type of pixels; none while it has nothing to say.
     std::function<int(int width, int pixels)> messageHeight;
     int scrollBarWidth = 16;
+    // Whether the window shows the pattern played for: not for a class no card is printed for.
+    bool pattern = true;
+    // What the pattern choice under the pattern diagram asks for at a type of pixels, its
+    // widest name shown; none: a name in the caller's font with room for an arrow.
+    std::function<QSize(int pixels)> patternChoice;
 };
 
 struct CallerLayout {
@@ -56,6 +61,13 @@ struct CallerLayout {
     // quiet one would take more room than the message may have.
     int statusPixels = 12;
     static constexpr int SmallestMessagePixels = 12;
+
+    // The pattern played for, as a 5 x 5 diagram beside the number (right of it above the
+    // board, right of the counts under it beside the board), its name under it: the choice
+    // of pattern, or in full screen the name alone.
+    QRect pattern;
+    QRect patternName;
+    int patternNamePixels = 12;
 
     QRect board;
     int boardPixels = 6; // the size of the board's digits
@@ -84,6 +96,10 @@ struct CallerLayout {
     // this many calls at their size or larger.
     static constexpr qreal LeastBoardShare = 1.0 / 30;
     static constexpr int LeastCallsInView = 5;
+    // The pattern diagram's side, as a share of the window's height, where the number leaves
+    // it room; never less than the least.
+    static constexpr qreal PatternShare = 0.28;
+    static constexpr qreal LeastPatternShare = 0.12;
 };
 
 // The whole window's layout from its size: a pure function, the same for every caller.

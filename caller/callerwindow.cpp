@@ -5,7 +5,11 @@
 #include "caller/autocall.h"
 #include "caller/callerboard.h"
 #include "caller/callercolours.h"
+#include "caller/checkcardwindow.h"
+#include "caller/patterndiagram.h"
 #include "caller/spokennumber.h"
+#include "cards/cardcheck.h"
+#include "cards/cardnumberpool.h"
 #include "platform/fonts.h"
 #include "settings/settings.h"
 #include "settings/settingsmodel.h"
@@ -18,10 +22,12 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -29,7 +35,10 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStandardItemModel>
+#include <QStyleOptionComboBox>
 #include <functional>
+#include <map>
 
 namespace
 {
@@ -125,6 +134,14 @@ QLabel *makeLabel(QWidget *parent, const QColor &colour, Qt::Alignment alignment
 QFont boldFont(int pixelSize)
 {
     return namedFont(QStringLiteral("Helvetica"), qMax(1, pixelSize), true);
+}
+
+// The pattern a new game for a class of classSize is played for: the one chosen last, unless
+// every card of the class would win it at once.
+CardPattern patternFor(qint32 classSize)
+{
+    const CardPattern chosen = CardPatterns::fromValue(Settings::Pattern);
+    return everyCardWinsAtOnce(chosen, classSize) ? CardPattern::AnyLine : chosen;
 }
 
 bool isTextControl(const QWidget *widget)
@@ -243,13 +260,23 @@ CallerWindow::CallerWindow(Shell &shell) : AppWindow(shell)
     setCentralWidget(content);
     buildControls();
     buildAutoCall();
+    buildPattern();
     addKeys();
 
     m_path = CallerGame::filePath(*shell.services().folders);
-    CallerGame::Resumed resumed = CallerGame::resume(m_path, Settings::ClassSize);
+    CallerGame::Resumed resumed =
+        CallerGame::resume(m_path, Settings::ClassSize, patternFor(Settings::ClassSize));
     m_game = std::move(resumed.game);
     m_damaged = resumed.damaged;
     m_notSavedReason = resumed.saved ? QString() : resumed.notSavedReason;
+    // A game kept for a pattern its class cannot play for (a hand-edited file) is played for
+    // Any Line; and the choice for the next games is the game's.
+    if (everyCardWinsAtOnce(m_game.pattern(), m_game.classSize())) {
+        m_game.setPattern(CardPattern::AnyLine);
+        save();
+    }
+    if (m_game.pattern() != patternFor(m_game.classSize()))
+        Settings::model().set(Settings::Key::Pattern, qint32(m_game.pattern()));
     showGame();
 
     content->resized = [this] { layOut(); };
@@ -302,12 +329,15 @@ void CallerWindow::buildControls()
     // The arrow keys and Space belong to the caller, not to the list.
     m_history->setFocusPolicy(Qt::NoFocus);
 
+    // First in the focus chain, as it stands first in reading order.
+    m_patternChoice = new QComboBox(m_content);
     m_callNext = new QPushButton(tr("Call Next Number"), m_content);
     m_undo = new QPushButton(tr("Undo Last Call"), m_content);
     m_newGame = new QPushButton(tr("New Game"), m_content);
     m_autoCall = new QPushButton(tr("Auto Call"), m_content);
     m_interval = new QSpinBox(m_content);
     m_speak = new QCheckBox(tr("Speak Numbers"), m_content);
+    m_checkCard = new QPushButton(tr("Check Card\u2026"), m_content);
     m_callNext->setObjectName(QStringLiteral("CallNext"));
     m_undo->setObjectName(QStringLiteral("UndoLastCall"));
     m_newGame->setObjectName(QStringLiteral("NewGame"));
@@ -321,16 +351,16 @@ void CallerWindow::buildControls()
     // Tab reaches every control, a click none: the keys stay the caller's whatever was
     // clicked last. The number field takes the focus when clicked, to be typed in.
     auto *keys = new ControlKeys(this);
-    for (QWidget *control : controlRow()) {
+    for (QWidget *control : focusOrder()) {
         control->setFocusPolicy(Qt::TabFocus);
         control->installEventFilter(keys);
     }
     m_interval->setFocusPolicy(Qt::StrongFocus);
-    const QVector<QWidget *> row = controlRow();
+    const QVector<QWidget *> row = focusOrder();
     for (int i = 1; i < row.size(); ++i)
         setTabOrder(row[i - 1], row[i]);
     // The default-button look is no button's: a focused button shows the ring alone.
-    for (QPushButton *button : {m_callNext, m_undo, m_newGame, m_autoCall})
+    for (QPushButton *button : {m_callNext, m_undo, m_newGame, m_autoCall, m_checkCard})
         button->setAutoDefault(false);
     m_focusRing = new FocusRing(m_content);
     connect(m_callNext, &QPushButton::clicked, this, &CallerWindow::callCommand);
@@ -397,7 +427,113 @@ void CallerWindow::buildAutoCall()
 
 QVector<QWidget *> CallerWindow::controlRow() const
 {
-    return {m_callNext, m_undo, m_newGame, m_autoCall, m_interval, m_speak};
+    return {m_callNext, m_undo, m_newGame, m_autoCall, m_interval, m_speak, m_checkCard};
+}
+
+QVector<QWidget *> CallerWindow::focusOrder() const
+{
+    return QVector<QWidget *>{m_patternChoice} + controlRow();
+}
+
+void CallerWindow::buildPattern()
+{
+    m_patternDiagram = new PatternDiagram(m_content);
+    m_patternDiagram->setObjectName(QStringLiteral("PatternDiagram"));
+    m_patternName = makeLabel(m_content, CallerColours::Text, Qt::AlignHCenter | Qt::AlignTop);
+    m_patternName->setObjectName(QStringLiteral("PatternName"));
+    m_patternChoice->setObjectName(QStringLiteral("Pattern"));
+    m_patternChoice->setAccessibleName(tr("Pattern"));
+    // Where a screen reader names a choice by what it shows (on Linux), this says what it is.
+    m_patternChoice->setAccessibleDescription(tr("The pattern to play for"));
+    for (qint32 value = 0; value < CardPatternCount; ++value)
+        m_patternChoice->addItem(CardPatterns::name(CardPattern(value)), value);
+    // The name under the diagram, with no box round it.
+    m_patternChoice->setFrame(false);
+    m_checkCard->setObjectName(QStringLiteral("CheckCard"));
+    m_checkCard->setToolTip(tr("Type the code of a card to see whether it holds the pattern, "
+                               "and since which call (key C)."));
+    connect(m_patternChoice, &QComboBox::activated, this, [this](int index) {
+        choosePattern(CardPatterns::fromValue(m_patternChoice->itemData(index).toInt()));
+    });
+    connect(m_checkCard, &QPushButton::clicked, this, &CallerWindow::checkCard);
+    // The game follows the setting however it changes: the choice, or a load.
+    connect(&Settings::model(), &SettingsModel::changed, this, [this](Settings::Key key) {
+        if (key == Settings::Key::Pattern)
+            playPattern(CardPatterns::fromValue(Settings::Pattern));
+    });
+}
+
+void CallerWindow::choosePattern(CardPattern pattern)
+{
+    if (everyCardWinsAtOnce(pattern, m_game.classSize())) {
+        showPattern();
+        return;
+    }
+    Settings::model().set(Settings::Key::Pattern, qint32(pattern));
+    playPattern(pattern);
+}
+
+void CallerWindow::playPattern(CardPattern pattern)
+{
+    // The game in progress is played for the new pattern from now on: a card checked is
+    // checked for it, since the call that completed it.
+    if (!everyCardWinsAtOnce(pattern, m_game.classSize()) && pattern != m_game.pattern()) {
+        m_game.setPattern(pattern);
+        save();
+        showCurrent();
+    }
+    showPattern();
+}
+
+void CallerWindow::showPattern()
+{
+    const CardPattern pattern = m_game.pattern();
+    m_patternDiagram->setPattern(pattern);
+    m_patternName->setText(CardPatterns::name(pattern));
+    m_patternChoice->setCurrentIndex(m_patternChoice->findData(qint32(pattern)));
+    // A pattern every card wins at once is offered, but cannot be chosen: the reason is said.
+    QString tip = tr("The pattern a card must show to win; the diagram above shows it to the "
+                     "class.");
+    auto *model = qobject_cast<QStandardItemModel *>(m_patternChoice->model());
+    for (int i = 0; model && i < m_patternChoice->count(); ++i) {
+        const CardPattern offered = CardPatterns::fromValue(m_patternChoice->itemData(i).toInt());
+        const QString why = everyCardWinsAtOnceExplanation(offered, m_game.classSize());
+        model->item(i)->setEnabled(why.isEmpty());
+        model->item(i)->setToolTip(why);
+        if (!why.isEmpty())
+            tip += QLatin1Char('\n') + why;
+    }
+    m_patternChoice->setToolTip(tip);
+}
+
+CheckCardWindow *CallerWindow::checkCardWindow() const
+{
+    return m_checkWindow;
+}
+
+void CallerWindow::checkCard()
+{
+    if (m_checkWindow) {
+        m_checkWindow->raise();
+        m_checkWindow->activateWindow();
+        return;
+    }
+    // As for every question the caller asks: nothing is called while the card is checked.
+    stopForAQuestion();
+    m_checkWindow = new CheckCardWindow(m_game, this);
+    // Closed, the keys are the caller's again.
+    connect(m_checkWindow, &QDialog::finished, this, [this] { activateWindow(); });
+    // Over the caller, as large, on the screen the class sees.
+    if (isFullScreen()) {
+        // Placed there first: a dialog not yet placed is centred over its parent.
+        m_checkWindow->setGeometry(screen()->geometry());
+        m_checkWindow->showFullScreen();
+    } else {
+        m_checkWindow->setGeometry(geometry());
+        m_checkWindow->show();
+    }
+    m_checkWindow->activateWindow();
+    m_checkWindow->codeField()->setFocus();
 }
 
 QWidget *CallerWindow::focusRing() const
@@ -425,6 +561,7 @@ void CallerWindow::addKeys()
         if (m_speak->isEnabled())
             m_speak->click();
     });
+    bind({Qt::Key_C}, &CallerWindow::checkCard);
     bind({QKeySequence(Qt::CTRL | Qt::Key_N)}, &CallerWindow::newGame);
     bind({QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] { close(); });
     bind({QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { shell().route(MenuItem::FileQuit, this); });
@@ -472,6 +609,26 @@ void CallerWindow::layOut()
                    2;
         };
     input.scrollBarWidth = m_history->verticalScrollBar()->sizeHint().width();
+    input.pattern = CardNumberPool::acceptsClassSize(m_game.classSize());
+    // The choice as its style draws it with its widest name, for each type the layout tries.
+    auto choices = std::make_shared<std::map<int, QSize>>();
+    input.patternChoice = [this, choices](int pixels) {
+        auto found = choices->find(pixels);
+        if (found != choices->end())
+            return found->second;
+        const QFontMetrics metrics(boldFont(pixels));
+        int widest = 0;
+        for (int i = 0; i < m_patternChoice->count(); ++i)
+            widest = qMax(widest, metrics.horizontalAdvance(m_patternChoice->itemText(i)));
+        QStyleOptionComboBox option;
+        option.initFrom(m_patternChoice);
+        option.frame = m_patternChoice->hasFrame();
+        const QSize text(widest, qMax(metrics.height(), 14) + 2);
+        const QSize asked = m_patternChoice->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                                       text, m_patternChoice);
+        choices->emplace(pixels, asked);
+        return asked;
+    };
     for (QWidget *control : controlRow()) {
         control->setFont(controlFont);
         control->setVisible(controls);
@@ -516,6 +673,17 @@ void CallerWindow::layOut()
     m_autoStatus->setGeometry(l.autoCall);
     m_status->setGeometry(l.status);
 
+    m_patternDiagram->setGeometry(l.pattern);
+    const QFont nameFont = boldFont(l.patternNamePixels);
+    for (QWidget *name : std::initializer_list<QWidget *>{m_patternChoice, m_patternName}) {
+        name->setFont(nameFont);
+        name->setGeometry(l.patternName);
+    }
+    // No card is printed for a class of another size: no pattern to play for.
+    m_patternDiagram->setVisible(input.pattern);
+    m_patternChoice->setVisible(input.pattern && controls);
+    m_patternName->setVisible(input.pattern && !controls);
+
     m_board->setDigitPixels(l.boardPixels);
     m_board->setGeometry(l.board);
     m_historyHeading->setGeometry(l.historyHeading);
@@ -532,7 +700,7 @@ void CallerWindow::layOut()
 void CallerWindow::showFocus()
 {
     QWidget *focus = QApplication::focusWidget();
-    m_focusRing->follow(focus && controlRow().contains(focus) ? focus : nullptr);
+    m_focusRing->follow(focus && focusOrder().contains(focus) ? focus : nullptr);
 }
 
 void CallerWindow::showGame()
@@ -544,6 +712,7 @@ void CallerWindow::showGame()
         appendCall(number);
     }
     showCurrent();
+    showPattern();
     layOut();
 }
 
@@ -687,10 +856,15 @@ void CallerWindow::showAutoCall()
     m_autoCall->setEnabled(m_auto && (!m_game.allCalled() || m_auto->running()));
 }
 
-Dialogs &CallerWindow::dialogs()
+void CallerWindow::stopForAQuestion()
 {
     if (m_auto)
         m_auto->stop();
+}
+
+Dialogs &CallerWindow::dialogs()
+{
+    stopForAQuestion();
     return *shell().services().dialogs;
 }
 
@@ -709,6 +883,7 @@ void CallerWindow::newGame()
             return;
     }
     m_game = CallerGame::shuffled(Settings::ClassSize);
+    m_game.setPattern(patternFor(Settings::ClassSize));
     save();
     showGame();
 }

@@ -173,6 +173,26 @@
         <source>Next call in %1 s</source>
         <translation>Nächste Ansage in %1 s</translation>
     </message>
+    <message>
+        <source>Check Card…</source>
+        <translation>Karte prüfen…</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Type the code of a card to see whether it holds the pattern, and since which call (key C).</source>
+        <translation>Geben Sie den Code einer Karte ein, um zu sehen, ob sie das Muster hat und seit welcher Ansage (Taste C).</translation>
+    </message>
+    <message>
+        <source>The pattern a card must show to win; the diagram above shows it to the class.</source>
+        <translation>Das Muster, das eine Karte zeigen muss, um zu gewinnen; das Bild darüber zeigt es der Klasse.</translation>
+    </message>
+    <message>
+        <source>The pattern to play for</source>
+        <translation>Das Muster, um das gespielt wird</translation>
+    </message>
 </context>
 <context>
     <name>CardCheck</name>
@@ -310,6 +330,56 @@
     </message>
 </context>
 <context>
+    <name>CheckCardGrid</name>
+    <message>
+        <source>Card %1</source>
+        <translation>Karte %1</translation>
+    </message>
+</context>
+<context>
+    <name>CheckCardWindow</name>
+    <message>
+        <source>Not called yet</source>
+        <translation>Noch nicht angesagt</translation>
+    </message>
+    <message>
+        <source>Called at call %1, part of the pattern</source>
+        <translation>Angesagt mit Ansage %1, Teil des Musters</translation>
+    </message>
+    <message>
+        <source>Called at call %1</source>
+        <translation>Angesagt mit Ansage %1</translation>
+    </message>
+    <message>
+        <source>Check Card</source>
+        <translation>Karte prüfen</translation>
+    </message>
+    <message>
+        <source>Card code:</source>
+        <translation>Kartencode:</translation>
+    </message>
+    <message>
+        <source>Card Code</source>
+        <translation>Kartencode</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Type the code printed at the top right of the card, such as K7M4X-12, and press Return.</source>
+        <translation>Geben Sie den Code ein, der oben rechts auf der Karte steht, zum Beispiel K7M4X-12, und drücken Sie die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>Card %1, played for &quot;%2&quot;</source>
+        <translation>Karte %1, gespielt wird „%2“</translation>
+    </message>
+</context>
+<context>
     <name>CheckedSave</name>
     <message>
         <source>%1 is a folder</source>
@@ -410,6 +480,39 @@
     </message>
 </context>
 <context>
+    <name>GameCardCheck</name>
+    <message>
+        <source>No card among cards 1 to %1 of print job %2 holds &quot;%3&quot; yet.</source>
+        <translation>Keine der Karten 1 bis %1 des Druckauftrags %2 hat schon „%3“.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of cards 1 to %1 of print job %2, %n hold &quot;%3&quot;:</source>
+        <translation>
+            <numerusform>Von den Karten 1 bis %1 des Druckauftrags %2 hat %n Karte „%3“:</numerusform>
+            <numerusform>Von den Karten 1 bis %1 des Druckauftrags %2 haben %n Karten „%3“:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Card %1 (this card) since call %2</source>
+        <translation>Karte %1 (diese Karte) seit Ansage %2</translation>
+    </message>
+    <message>
+        <source>Card %1 since call %2</source>
+        <translation>Karte %1 seit Ansage %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This game is played with the word list &quot;%1&quot;: the card %2 shows numbers, so it cannot be checked in this game.</source>
+        <translation>Dieses Spiel wird mit der Wortliste „%1“ gespielt: Die Karte %2 zeigt Zahlen und lässt sich in diesem Spiel nicht prüfen.</translation>
+    </message>
+</context>
+<context>
     <name>HelpPages</name>
     <message>
         <source>page %1</source>
@@ -469,6 +572,10 @@
     <message>
         <source>In the Bingo Caller, Tab moves from one control to the next, and a white ring shows which one the keys reach: the space bar or Return then presses it.  With no ring showing, the space bar, Return and the right arrow call, and Backspace and the left arrow take the last call back.  Ctrl+N starts a new game (the caller asks first), S turns &quot;Speak Numbers&quot; on or off, F1 shows this help, Ctrl+W closes the Bingo Caller and Ctrl+Q quits Vantrell.</source>
         <translation>In der Bingo-Ansage springt die Tabulatortaste von einem Bedienelement zum nächsten, und ein weißer Ring zeigt, welches die Tasten erreichen: Leertaste oder Eingabetaste drücken es dann.  Ist kein Ring zu sehen, sagen Leertaste, Eingabetaste und Pfeil nach rechts die nächste Zahl an, Rücktaste und Pfeil nach links nehmen die letzte Ansage zurück.  Strg+N beginnt ein neues Spiel (die Ansage fragt vorher nach), S schaltet „Zahlen vorlesen“ ein oder aus, F1 zeigt diese Hilfe, Strg+W schließt die Bingo-Ansage und Strg+Q beendet Vantrell.</translation>
+    </message>
+    <message>
+        <source>Choose the pattern to play for under the small card beside the number: &quot;Any Line&quot; (a row, a column or a diagonal), &quot;Four Corners&quot;, &quot;X&quot;, &quot;Frame&quot; or &quot;Full Card&quot; (in a class of 25 every card would win it with the last call, so it is not offered there).  A new choice counts for the game under way.  When a student calls bingo, press C (&quot;Check Card&quot;) and type the card&apos;s code: Vantrell shows the card with the calls lit, says whether it holds the pattern and since which call, and lists the other cards of its print job that hold it too (as many cards as the &quot;Batch Size&quot; menu prints, or more copies where the card&apos;s number is higher).  Return or Escape goes back to calling.</source>
+        <translation>Wählen Sie das Muster, um das gespielt wird, unter der kleinen Karte neben der Zahl: „Beliebige Linie“ (eine Reihe, eine Spalte oder eine Diagonale), „Vier Ecken“, „X“, „Rahmen“ oder „Volle Karte“ (in einer Klasse mit 25 gewänne sie jede Karte mit der letzten Ansage, deshalb steht sie dort nicht zur Wahl).  Eine neue Wahl gilt für das laufende Spiel.  Ruft jemand Bingo, drücken Sie C („Karte prüfen“) und geben Sie den Code der Karte ein: Vantrell zeigt die Karte mit den angesagten Zahlen hervorgehoben, sagt, ob sie das Muster hat und seit welcher Ansage, und nennt die anderen Karten ihres Druckauftrags, die es auch haben (so viele Karten, wie das Menü „Bogenanzahl“ druckt, oder mehr Kopien, wo die Nummer der Karte höher ist).  Eingabetaste oder Escape führen zurück zum Ansagen.</translation>
     </message>
 </context>
 <context>
@@ -676,6 +783,13 @@
     <message>
         <source>The picture was saved as &quot;%1&quot;, but no program could open it.</source>
         <translation>Das Bild wurde als „%1“ gespeichert, aber kein Programm konnte es öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>PatternDiagram</name>
+    <message>
+        <source>Pattern Diagram</source>
+        <translation>Musterbild</translation>
     </message>
 </context>
 <context>

@@ -22,8 +22,8 @@ QVector<QSize> controlHints(int height)
     const int pixels = CallerLayout::controlPixels(height);
     const QFontMetricsF metrics(callerFont(pixels));
     QVector<QSize> hints;
-    for (const char *caption :
-         {"Call Next Number", "Undo Last Call", "New Game", "Auto Call", "60 s", "Speak Numbers"})
+    for (const char *caption : {"Call Next Number", "Undo Last Call", "New Game", "Auto Call",
+                                "60 s", "Speak Numbers", "Check Card\u2026"})
         hints << QSize(int(metrics.horizontalAdvance(QLatin1String(caption))) + 3 * pixels,
                        int(metrics.height() * 1.6));
     return hints;
@@ -41,8 +41,14 @@ CallerLayoutInput inputFor(QSize window, qint32 classSize, bool fullScreen)
                           100;
     if (!fullScreen) {
         input.controls = controlHints(window.height());
-        input.joined = {false, false, false, false, true, false};
+        input.joined = {false, false, false, false, true, false, false};
     }
+    // The widest name, and room for the choice's arrow.
+    input.patternChoice = [](int pixels) {
+        const QFontMetricsF metrics(callerFont(pixels));
+        return QSize(int(metrics.horizontalAdvance(QStringLiteral("Four Corners"))) + 30,
+                     int(metrics.height()) + 6);
+    };
     return input;
 }
 
@@ -135,8 +141,31 @@ void TestCallerLayout::readableOnEveryScreen()
         callsShown(layout, input.scrollBarWidth) >= CallerLayout::LeastCallsInView,
         said(QStringLiteral("%1 calls in view").arg(callsShown(layout, input.scrollBarWidth))));
 
+    // The pattern: a square beside the number (right of it above the board, right of the
+    // counts under it beside the board), a fifth of the window high where there is room and
+    // never under an eighth, its name under it, centred.
+    QCOMPARE(layout.pattern.width(), layout.pattern.height());
+    QVERIFY2(layout.pattern.height() >= CallerLayout::LeastPatternShare * height,
+             said(QStringLiteral("pattern %1 px").arg(layout.pattern.height())));
+    if (layout.beside) {
+        QVERIFY(layout.pattern.top() > layout.number.bottom());
+        QVERIFY(layout.pattern.left() > layout.progress.right());
+        QVERIFY(layout.patternName.right() <= layout.number.right());
+    } else {
+        QVERIFY(layout.pattern.left() > layout.number.right());
+        QVERIFY(layout.patternName.bottom() <= layout.number.bottom());
+    }
+    QVERIFY(layout.patternName.top() > layout.pattern.bottom());
+    QVERIFY(qAbs(layout.patternName.center().x() - layout.pattern.center().x()) <= 1);
+    QVERIFY(layout.patternNamePixels >= CallerLayout::SmallestMessagePixels);
+    const QSize choice = input.patternChoice(layout.patternNamePixels);
+    QVERIFY(layout.patternName.width() >= choice.width());
+    QVERIFY(layout.patternName.height() >= choice.height());
+
     // Everything inside the window, nothing over anything else.
     QList<QPair<QString, QRect>> parts = {{"number", layout.number},
+                                          {"pattern", layout.pattern},
+                                          {"pattern name", layout.patternName},
                                           {"count", layout.progress},
                                           {"board", layout.board},
                                           {"heading", layout.historyHeading},
@@ -185,6 +214,7 @@ void TestCallerLayout::theSameInputTheSameLayout()
     const CallerLayout second = layOutCaller(input);
     QCOMPARE(second.number, first.number);
     QCOMPARE(second.board, first.board);
+    QCOMPARE(second.pattern, first.pattern);
     QCOMPARE(second.history, first.history);
     QCOMPARE(second.boardPixels, first.boardPixels);
 }

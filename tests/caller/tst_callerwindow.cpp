@@ -20,6 +20,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -1290,11 +1291,11 @@ void TestCallerWindow::tabReachesEveryControl()
     QVERIFY(window);
     window->callNext(); // Undo Last Call can be pressed
     // At first no control has the focus, and no ring shows.
-    QVERIFY(!window->controlRow().contains(QApplication::focusWidget()));
+    QVERIFY(!window->focusOrder().contains(QApplication::focusWidget()));
     QVERIFY(!window->focusRing()->isVisible());
 
     QVector<QWidget *> reached;
-    for (int i = 0; i < window->controlRow().size(); ++i) {
+    for (int i = 0; i < window->focusOrder().size(); ++i) {
         press(window, Qt::Key_Tab);
         QWidget *focus = QApplication::focusWidget();
         reached << focus;
@@ -1313,7 +1314,10 @@ void TestCallerWindow::tabReachesEveryControl()
         if (auto *button = qobject_cast<QPushButton *>(focus))
             QVERIFY(!button->isDefault() && !button->autoDefault());
     }
-    QCOMPARE(reached, window->controlRow());
+    // The choice of pattern under the diagram, then the controls along the bottom.
+    QCOMPARE(reached, window->focusOrder());
+    QCOMPARE(reached.first(), static_cast<QWidget *>(window->patternChoice()));
+    QCOMPARE(reached.mid(1), window->controlRow());
     // Reading order: left to right along a row, row after row.
     for (int i = 1; i < reached.size(); ++i)
         QVERIFY(reached[i]->y() > reached[i - 1]->y() ||
@@ -1322,7 +1326,7 @@ void TestCallerWindow::tabReachesEveryControl()
     QCOMPARE(QApplication::focusWidget(), reached.first());
     // A click leaves no control with the focus: Space calls again.
     QTest::mouseClick(window->callNextButton(), Qt::LeftButton);
-    QVERIFY(!window->controlRow().contains(QApplication::focusWidget()));
+    QVERIFY(!window->focusOrder().contains(QApplication::focusWidget()));
     QTRY_VERIFY(!window->focusRing()->isVisible());
     QCOMPARE(window->game().calledCount(), 2);
     press(window, Qt::Key_Space);

@@ -71,22 +71,22 @@ private slots:
 void TestHelpPrinting::printsNumberedPages_data()
 {
     QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("text"); // empty: the help text itself
-    QTest::addColumn<bool>("onePage");
+    QTest::addColumn<QString>("text");      // empty: the help text itself
+    QTest::addColumn<int>("expectedPages"); // 0: three or more
 
-    QTest::newRow("help text from the help window") << "help" << QString() << true;
-    QTest::newRow("help text from the main window, help closed") << "main" << QString() << true;
-    QTest::newRow("long text from the help window")
-        << "help" << textcoverage::longText(70) << false;
+    QTest::newRow("help text from the help window") << "help" << QString() << 2;
+    QTest::newRow("help text from the main window, help closed") << "main" << QString() << 2;
+    QTest::newRow("a short text from the help window") << "help" << textcoverage::longText(6) << 1;
+    QTest::newRow("long text from the help window") << "help" << textcoverage::longText(70) << 0;
     QTest::newRow("long text from the main window, help open")
-        << "main" << textcoverage::longText(70) << false;
+        << "main" << textcoverage::longText(70) << 0;
 }
 
 void TestHelpPrinting::printsNumberedPages()
 {
     QFETCH(QString, from);
     QFETCH(QString, text);
-    QFETCH(bool, onePage);
+    QFETCH(int, expectedPages);
 
     FakeServices fakes;
     App app(fakes.services());
@@ -105,8 +105,8 @@ void TestHelpPrinting::printsNumberedPages()
 
     const int pages = recording.pages();
     QCOMPARE(recording.nextPages(), pages - 1);
-    if (onePage)
-        QCOMPARE(pages, 1);
+    if (expectedPages > 0)
+        QCOMPARE(pages, expectedPages);
     else
         QVERIFY(pages >= 3);
 
