@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QWheelEvent>
 
 MainWindow::MainWindow(Shell &shell) : AppWindow(shell)
 {
@@ -35,11 +37,25 @@ MainWindow::MainWindow(Shell &shell) : AppWindow(shell)
     m_classSizeField = new QLineEdit(QStringLiteral("42"), content);
     m_classSizeField->setObjectName(QStringLiteral("MaxNo"));
     m_classSizeField->setGeometry(71, 66, 29, 25);
-    m_classSizeField->setReadOnly(true);
     m_classSizeField->setAlignment(Qt::AlignCenter);
     m_classSizeField->setFont(namedFont(QStringLiteral("Helvetica Neue"), 0, true));
     m_classSizeField->setAccessibleName(tr("Class Size"));
+    // Digits only, as many as a hand-edited class size above 99 shows; what they say is
+    // judged when the teacher commits it.
+    m_classSizeField->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,3}")), m_classSizeField));
+    const QString range = tr("%1 to %2", "the class sizes the field takes")
+                              .arg(Settings::LowestClassSize)
+                              .arg(Settings::HighestClassSize);
+    m_classSizeField->setToolTip(range);
     m_classSizeField->installEventFilter(this);
+    m_classSizeArrows->installEventFilter(this);
+
+    m_classSizeNotice = new QLabel(range, content);
+    m_classSizeNotice->setObjectName(QStringLiteral("ClassSizeRange"));
+    m_classSizeNotice->setGeometry(28, 91, 100, 14);
+    m_classSizeNotice->setFont(namedFont(QStringLiteral("System"), 10, false));
+    m_classSizeNotice->hide();
 
     m_classSizeLabel = new QLabel(tr("Class Size"), content);
     m_classSizeLabel->setObjectName(QStringLiteral("StaticText1"));
@@ -62,7 +78,7 @@ MainWindow::MainWindow(Shell &shell) : AppWindow(shell)
     m_supportButton->setGeometry(20, 138, 120, 21);
     m_supportButton->setFont(namedFont(QStringLiteral("System"), 0, true));
 
-    for (QLabel *label : {m_classSizeLabel, m_titleLabel}) {
+    for (QLabel *label : {m_classSizeLabel, m_classSizeNotice, m_titleLabel}) {
         label->setAlignment(Qt::AlignCenter);
         label->setTextFormat(Qt::PlainText);
     }
@@ -77,6 +93,8 @@ MainWindow::MainWindow(Shell &shell) : AppWindow(shell)
         if (key == Settings::Key::ClassSize)
             showClassSize();
     });
+    // A keystroke the field refuses (a letter, a fourth digit) is said as a refused size is.
+    connect(m_classSizeField, &QLineEdit::inputRejected, this, &MainWindow::sayClassSizeRange);
     connect(m_classSizeArrows, &UpDownArrows::up, this, &MainWindow::classSizeUp);
     connect(m_classSizeArrows, &UpDownArrows::down, this, &MainWindow::classSizeDown);
     connect(m_prepareListButton, &QPushButton::clicked, this, &MainWindow::prepareList);
@@ -106,25 +124,109 @@ void MainWindow::classSizeDown()
 
 void MainWindow::stepClassSize(int steps)
 {
+    m_classSizeNotice->hide();
     // The setting's range stops the steps where the arrows stop, ten at once as one by one.
     Settings::model().set(Settings::Key::ClassSize, qint64(Settings::ClassSize) + steps);
+    // Unchanged at a limit: what was typed goes all the same.
+    showClassSize();
+}
+
+void MainWindow::commitTypedClassSize()
+{
+    if (!m_classSizeField->isModified())
+        return;
+    bool number = false;
+    const int typed = m_classSizeField->text().toInt(&number);
+    if (!number || typed < Settings::LowestClassSize || typed > Settings::HighestClassSize) {
+        refuseTypedClassSize();
+        return;
+    }
+    m_classSizeNotice->hide();
+    // As an arrow's click: every window that follows the class size hears of it.
+    Settings::model().set(Settings::Key::ClassSize, typed);
+    // "042" is 42 as it stands, and no change.
+    showClassSize();
+}
+
+void MainWindow::refuseTypedClassSize()
+{
+    showClassSize();
+    sayClassSizeRange();
+}
+
+void MainWindow::sayClassSizeRange()
+{
+    m_classSizeNotice->show();
+    shell().services().dialogs->Beep();
+}
+
+void MainWindow::dropTypedClassSize()
+{
+    showClassSize();
+}
+
+bool MainWindow::classSizeKey(const QKeyEvent &key)
+{
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (key.key()) {
+    // Page Up and Page Down are ten clicks of the arrows, each stopping at the limits.
+    case Qt::Key_Up:
+        stepClassSize(1);
+        return true;
+    case Qt::Key_Down:
+        stepClassSize(-1);
+        return true;
+    case Qt::Key_PageUp:
+        stepClassSize(10);
+        return true;
+    case Qt::Key_PageDown:
+        stepClassSize(-10);
+        return true;
+    // The number the teacher just typed, not the window's default button.
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        commitTypedClassSize();
+        return true;
+    case Qt::Key_Escape:
+        if (!m_classSizeField->isModified())
+            return false;
+        dropTypedClassSize();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::turnClassSizeWheel(int angle)
+{
+    constexpr int notch = 120; // QWheelEvent's eighths of a degree in one notch
+    m_wheelTurn += angle;
+    const int steps = m_wheelTurn / notch;
+    m_wheelTurn %= notch;
+    if (steps != 0)
+        stepClassSize(steps);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_classSizeField && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            // Page Up and Page Down are ten clicks of the arrows, each stopping at the limits.
-            const int steps = key->key() == Qt::Key_Up         ? 1
-                              : key->key() == Qt::Key_Down     ? -1
-                              : key->key() == Qt::Key_PageUp   ? 10
-                              : key->key() == Qt::Key_PageDown ? -10
-                                                               : 0;
-            if (steps != 0) {
-                stepClassSize(steps);
+    if (watched == m_classSizeField || watched == m_classSizeArrows) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (watched == m_classSizeField && classSizeKey(*static_cast<QKeyEvent *>(event)))
                 return true;
-            }
+            break;
+        case QEvent::FocusOut:
+            // Leaving the field commits it, as Return does; a menu opening over it does not.
+            if (watched == m_classSizeField &&
+                static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+                commitTypedClassSize();
+            break;
+        case QEvent::Wheel:
+            turnClassSizeWheel(static_cast<QWheelEvent *>(event)->angleDelta().y());
+            return true;
+        default:
+            break;
         }
     }
     return AppWindow::eventFilter(watched, event);

@@ -238,6 +238,11 @@
         <source>Support Tovek</source>
         <translation>Tovek-Support</translation>
     </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>the class sizes the field takes</comment>
+        <translation>%1 bis %2</translation>
+    </message>
 </context>
 <context>
     <name>MenuBarModel</name>
