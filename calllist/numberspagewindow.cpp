@@ -26,6 +26,7 @@ NumbersPageWindow::NumbersPageWindow(Shell &shell) : AppWindow(shell)
 {
     setWindowTitle(tr("Bingo Numbers"));
     setFrame(Qt::Window, false);
+    setClosesOnEscape(true);
     attachMenuBar(shell.menuBar2());
     setContentSize(NumbersPage::Width, NumbersPage::Height);
 
@@ -62,6 +63,7 @@ void NumbersPageWindow::addMenuHandlers()
 {
     AddMenuHandler(MenuItem::PrintNumbersPrintNow, [this] { return saveAndOpenPicture(); });
     AddMenuHandler(MenuItem::FilePrintNumbersPage, [this] { return printPage(); });
+    AddMenuHandler(MenuItem::FileClose, [this] { return close(); });
 }
 
 QRect NumbersPageWindow::placement(QPoint beside, QSize full, const QMargins &frame,

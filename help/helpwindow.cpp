@@ -61,6 +61,7 @@ HelpWindow::HelpWindow(Shell &shell) : AppWindow(shell)
 {
     setWindowTitle(tr("Vantrell Help"));
     setFrame(Qt::Window, false);
+    setClosesOnEscape(true);
     attachMenuBar(shell.menuBar3());
     setContentSize(350, 397);
 
@@ -90,6 +91,7 @@ HelpWindow::HelpWindow(Shell &shell) : AppWindow(shell)
 void HelpWindow::addMenuHandlers()
 {
     AddMenuHandler(MenuItem::FilePrintHelp, [this] { return printHelp(); });
+    AddMenuHandler(MenuItem::FileClose, [this] { return close(); });
 }
 
 bool HelpWindow::printHelp()

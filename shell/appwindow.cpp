@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 AppWindow::AppWindow(Shell &shell) : QMainWindow(nullptr), m_shell(shell)
 {
@@ -57,6 +58,15 @@ void AppWindow::attachMenuBar(const MenuBarModel &bar)
 #endif
     bar.attachTo(menuBar);
     setMenuBar(menuBar);
+#ifndef Q_OS_MACOS
+    // F10 opens the first menu, as it does in the desktops' own programs; a global bar has
+    // no such key.
+    auto *firstMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(firstMenu, &QShortcut::activated, menuBar, [menuBar] {
+        if (!menuBar->actions().isEmpty())
+            menuBar->setActiveAction(menuBar->actions().constFirst());
+    });
+#endif
     fitContent();
 }
 

@@ -38,7 +38,8 @@ public:
     // and never a maximise button. kind is Qt::Window or Qt::Dialog.
     void setFrame(Qt::WindowType kind, bool minimizeButton);
 
-    // The menu bar the window shows, or none.
+    // The menu bar the window shows, or none; F10 opens its first menu where the bar is the
+    // window's own.
     void attachMenuBar(const MenuBarModel &bar);
 
     // Makes button the window's default button and, when alsoCancel, its cancel button

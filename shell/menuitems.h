@@ -20,6 +20,7 @@ inline constexpr char FilePrintHelp[] = "FilePrintHelp";
 inline constexpr char FilePrintBingoCardBatch[] = "FilePrintBingoCardBatch";
 inline constexpr char FilePrintNumbersPage[] = "FilePrintNumbersPage";
 inline constexpr char FileBingoCaller[] = "FileBingoCaller";
+inline constexpr char FileClose[] = "FileClose";
 inline constexpr char FileQuit[] = "FileQuit";
 
 // Edit, and its separators: the main window's and the numbers page's, then the help window's.

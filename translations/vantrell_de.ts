@@ -299,14 +299,6 @@
         <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
-        <source>Batch Size</source>
-        <translation>Bogenanzahl</translation>
-    </message>
-    <message>
-        <source>Help </source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
         <source>Show Help</source>
         <translation>Hilfe anzeigen</translation>
     </message>
@@ -335,10 +327,6 @@
         <translation>Bingo-Ansage</translation>
     </message>
     <message>
-        <source>Check for Update</source>
-        <translation>Updates</translation>
-    </message>
-    <message>
         <source>Check Now</source>
         <translation>Jetzt suchen</translation>
     </message>
@@ -347,12 +335,28 @@
         <translation>Zahlenseite drucken...</translation>
     </message>
     <message>
-        <source>Make Screenshot</source>
-        <translation>Bildschirmfoto</translation>
-    </message>
-    <message>
         <source>Do It Now</source>
         <translation>Jetzt erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Batch Size</source>
+        <translation>Bogen&amp;anzahl</translation>
+    </message>
+    <message>
+        <source>&amp;Help </source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Check for Update</source>
+        <translation>&amp;Updates</translation>
+    </message>
+    <message>
+        <source>&amp;Make Screenshot</source>
+        <translation>Bildschirm&amp;foto</translation>
     </message>
 </context>
 <context>

@@ -579,8 +579,18 @@ void TestApp::windowKeys_data()
 #endif
     QTest::newRow("Escape closes the about box") << "AboutBox" << escape << "AboutBox" << false;
     QTest::newRow("Escape leaves the main window open") << "MainWindow" << escape << "" << false;
-    QTest::newRow("Escape leaves the numbers page open")
-        << "NumbersPageWindow" << escape << "" << false;
+    // The windows beside the main window close by the platform's keys for closing a window.
+    const QKeySequence controlW(QStringLiteral("Ctrl+W"));
+    for (const char *closable : {"NumbersPageWindow", "Help"}) {
+        QTest::addRow("Escape closes %s", closable) << closable << escape << closable << false;
+        QTest::addRow("Ctrl+W closes %s", closable) << closable << controlW << closable << false;
+        for (const QKeySequence &other : QKeySequence::keyBindings(QKeySequence::Close))
+            if (other != controlW)
+                QTest::addRow("%s closes %s", qPrintable(other.toString()), closable)
+                    << closable << other << closable << false;
+    }
+    // Closing the main window ends the run: only Quit does that.
+    QTest::newRow("Ctrl+W leaves the main window open") << "MainWindow" << controlW << "" << false;
     // Quitting is closing the main window, wherever the keys go.
 #ifndef Q_OS_MACOS
     // Where the platform's menu bar has no application menu, every menu bar has Quit.
