@@ -21,6 +21,9 @@ packages+=(cups printer-driver-cups-pdf ghostscript)
 # The caller's voice, with an offline one. Debian 12's speech headers include a QML header
 # that only qt6-declarative-dev brings.
 packages+=(qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev)
+# A test types a change into the program itself on an X server of its own (xvfb, above) and
+# then ends it with TERM: xdotool presses the keys.
+packages+=(xdotool)
 # The translations: lupdate and lrelease, their CMake functions, and Qt's own German texts.
 packages+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 missing=()

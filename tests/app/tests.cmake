@@ -11,4 +11,9 @@ if(UNIX)
     vantrell_test(app runningcopy)
     target_compile_definitions(tst_runningcopy PRIVATE VANTRELL_PROGRAM="$<TARGET_FILE:vantrell>")
     add_dependencies(tst_runningcopy vantrell)
+    # The program ended by TERM and HUP, on the offscreen platform and, typed into, on an X
+    # server of its own (Xvfb, with xdotool for the keys).
+    vantrell_test(app programend)
+    target_compile_definitions(tst_programend PRIVATE VANTRELL_PROGRAM="$<TARGET_FILE:vantrell>")
+    add_dependencies(tst_programend vantrell)
 endif()
