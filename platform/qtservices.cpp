@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
@@ -193,6 +195,22 @@ Dialogs::Button QtDialogs::MessageDialog(const MessageDialogContent &content)
     return CancelButton;
 }
 
+QString QtDialogs::AskSaveFile(const QString &title, const QString &proposedPath,
+                               const QString &filter)
+{
+    QFileDialog dialog(QApplication::activeWindow(), title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    // A name typed without its ending gets the proposed one: the file is of that kind.
+    dialog.setDefaultSuffix(QFileInfo(proposedPath).suffix());
+    dialog.setDirectory(QFileInfo(proposedPath).absolutePath());
+    dialog.selectFile(QFileInfo(proposedPath).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 bool QtBrowser::ShowURL(const QString &address)
 {
     return QDesktopServices::openUrl(QUrl(address));
@@ -211,6 +229,11 @@ QString QtFolders::Preferences() const
 QString QtFolders::Desktop() const
 {
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+QString QtFolders::Pictures() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 }
 
 bool QtScreen::hasMainScreen() const

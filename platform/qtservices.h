@@ -48,6 +48,8 @@ public:
     void MsgBox(const QString &text, const QString &explanation) override;
     void Beep() override;
     Button MessageDialog(const MessageDialogContent &content) override;
+    QString AskSaveFile(const QString &title, const QString &proposedPath,
+                        const QString &filter) override;
 };
 
 class QtBrowser : public Browser
@@ -62,6 +64,7 @@ class QtFolders : public Folders
 public:
     QString Preferences() const override;
     QString Desktop() const override;
+    QString Pictures() const override;
 };
 
 class QtScreen : public Screen

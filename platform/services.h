@@ -66,6 +66,11 @@ public:
     virtual void MsgBox(const QString &text, const QString &explanation = QString()) = 0;
     virtual void Beep() = 0;
     virtual Button MessageDialog(const MessageDialogContent &content) = 0;
+    // The save dialog: where a file is to go, proposedPath its folder and name at first, filter
+    // the kinds of file it lists ("JPEG pictures (*.jpg)"). The path chosen, or empty when the
+    // user cancels. The dialog asks before it lets an existing file be chosen.
+    virtual QString AskSaveFile(const QString &title, const QString &proposedPath,
+                                const QString &filter) = 0;
 };
 
 class Browser
@@ -86,6 +91,8 @@ public:
     virtual ~Folders() = default;
     virtual QString Preferences() const = 0;
     virtual QString Desktop() const = 0;
+    // The user's folder for pictures; empty when none is known.
+    virtual QString Pictures() const { return QString(); }
 };
 
 class Screen

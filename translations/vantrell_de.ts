@@ -401,16 +401,16 @@
         <translation>Die Zahlenseite konnte nicht als „%1“ gespeichert werden: %2.</translation>
     </message>
     <message>
-        <source>the desktop folder is not known</source>
-        <translation>der Schreibtischordner ist nicht bekannt</translation>
-    </message>
-    <message>
-        <source>the desktop folder &quot;%1&quot; does not exist</source>
-        <translation>den Schreibtischordner „%1“ gibt es nicht</translation>
-    </message>
-    <message>
         <source>The picture was saved as &quot;%1&quot;, but no program could open it.</source>
         <translation>Das Bild wurde als „%1“ gespeichert, aber kein Programm konnte es öffnen.</translation>
+    </message>
+    <message>
+        <source>Save the Numbers Page</source>
+        <translation>Zahlenseite speichern</translation>
+    </message>
+    <message>
+        <source>JPEG pictures (*.jpg *.jpeg)</source>
+        <translation>JPEG-Bilder (*.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>

@@ -19,11 +19,20 @@ Dialogs::Button ScriptedDialogs::MessageDialog(const MessageDialogContent &conte
     return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
 }
 
+QString ScriptedDialogs::AskSaveFile(const QString &title, const QString &proposedPath,
+                                     const QString &filter)
+{
+    saveQuestions << SaveQuestion{title, proposedPath, filter};
+    return saveAnswer;
+}
+
 TempFolders::TempFolders()
 {
     preferences = QDir(root.path()).filePath(QStringLiteral("prefs"));
     desktop = QDir(root.path()).filePath(QStringLiteral("Desktop"));
+    pictures = QDir(root.path()).filePath(QStringLiteral("Pictures"));
     QDir().mkpath(desktop);
+    QDir().mkpath(pictures);
 }
 
 void ScriptedProgress::begin(const QString &stepText, qint64 steps)

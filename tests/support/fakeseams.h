@@ -18,6 +18,9 @@ public:
     void MsgBox(const QString &text, const QString &explanation) override;
     void Beep() override { ++beeps; }
     Button MessageDialog(const MessageDialogContent &content) override;
+    // Records the question and answers saveAnswer.
+    QString AskSaveFile(const QString &title, const QString &proposedPath,
+                        const QString &filter) override;
 
     QStringList messages;
     QStringList explanations; // one for each message, empty when it had none
@@ -26,6 +29,13 @@ public:
     QList<Button> answers; // taken in order; then defaultAnswer
     Button defaultAnswer = CancelButton;
     std::function<void(const QString &)> onMsgBox; // runs inside the "modal" box
+    struct SaveQuestion {
+        QString title;
+        QString proposedPath;
+        QString filter;
+    };
+    QVector<SaveQuestion> saveQuestions;
+    QString saveAnswer; // the path the user chooses in the save dialog; empty: Cancel
 };
 
 class RecordingBrowser : public Browser
@@ -52,10 +62,12 @@ public:
     TempFolders();
     QString Preferences() const override { return preferences; }
     QString Desktop() const override { return desktop; }
+    QString Pictures() const override { return pictures; }
 
     QTemporaryDir root;
     QString preferences; // root/prefs, not made until something writes there
     QString desktop;     // root/Desktop, made
+    QString pictures;    // root/Pictures, made
 };
 
 class FixedScreen : public Screen
