@@ -28,6 +28,12 @@ struct PrintJobControl {
     // size first (a PDF); 0 where no limit is known. A job that would pass it is better not
     // begun: what would come out is a broken file.
     qint64 fileLimit = 0;
+    // Given by the job: the pages (sheets) it prints, which the dialog offers as its page
+    // range, 1 to pages. 0: the dialog offers no page range.
+    int pages = 0;
+    // The pages the dialog chose, from 1 to pages; both 0 when it chose them all.
+    int firstPage = 0;
+    int lastPage = 0;
 };
 
 // The print dialog. Ending the returned surface (Graphics::end) prints the job; releasing it
