@@ -8,6 +8,7 @@
 #include "platform/updownarrows.h"
 #include "settings/settings.h"
 #include "settings/settingsmodel.h"
+#include "shell/fontgrowth.h"
 #include "shell/listsize.h"
 #include "shell/menubars.h"
 #include "shell/menuitems.h"
@@ -48,6 +49,9 @@ MainWindow::MainWindow(Shell &shell) : AppWindow(shell)
                               .arg(Settings::LowestClassSize)
                               .arg(Settings::HighestClassSize);
     m_classSizeField->setToolTip(range);
+    // Wide enough for any class size the field takes, whatever it shows at first.
+    m_classSizeField->setProperty(FontGrowth::WidestTexts,
+                                  QStringList{QString::number(Settings::HighestClassSize)});
     m_classSizeField->installEventFilter(this);
     m_classSizeArrows->installEventFilter(this);
 
@@ -89,6 +93,7 @@ MainWindow::MainWindow(Shell &shell) : AppWindow(shell)
 
     // The field shows the class size however it changes: the arrows, the keys, a load.
     showClassSize();
+    growWithFont();
     connect(&Settings::model(), &SettingsModel::changed, this, [this](Settings::Key key) {
         if (key == Settings::Key::ClassSize)
             showClassSize();

@@ -59,6 +59,11 @@ public:
     // The block of width x height given to setContentSize: the parent of the window's controls.
     QWidget *content() const { return m_content; }
 
+    // The block and its controls, placed as designed for the standard interface font, grow
+    // together with the font the window shows, where it is larger (FontGrowth). Called once
+    // the controls are made.
+    void growWithFont();
+
     // The width of the content area for a block blockWidth wide: the menu bar's own
     // menuBarWidth where the bar is drawn in the window and is wider, else the block's.
     static int contentWidthFor(int blockWidth, bool menuBarInWindow, int menuBarWidth);

@@ -1,5 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 vantrell_test(app app)
+# The windows of fixed layout at interface fonts from 8 to 16 points, and again at twice the
+# density (QT_SCALE_FACTOR 2), as a high-density screen or a user's setting gives it.
+vantrell_test(app fontlayouts)
+add_test(NAME app/fontlayouts-at-scale-factor-2 COMMAND tst_fontlayouts captionsFitAtEveryFont)
+set_tests_properties(app/fontlayouts-at-scale-factor-2 PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2"
+    TIMEOUT 300)
 # The catalogues are checked against the sources with the lupdate that maintains them.
 vantrell_test(app translations)
 target_compile_definitions(tst_translations PRIVATE
