@@ -213,6 +213,11 @@ void MainWindow::turnClassSizeWheel(int angle)
         stepClassSize(steps);
 }
 
+bool MainWindow::leavesField(const QFocusEvent &focus)
+{
+    return focus.reason() != Qt::PopupFocusReason && focus.reason() != Qt::ActiveWindowFocusReason;
+}
+
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_classSizeField || watched == m_classSizeArrows) {
@@ -222,9 +227,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
                 return true;
             break;
         case QEvent::FocusOut:
-            // Leaving the field commits it, as Return does; a menu opening over it does not.
-            if (watched == m_classSizeField &&
-                static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+            // Leaving the field commits it, as Return does; a menu opening over it, or another
+            // window taking the keyboard for a while, does not.
+            if (watched == m_classSizeField && leavesField(*static_cast<QFocusEvent *>(event)))
                 commitTypedClassSize();
             break;
         case QEvent::Wheel:

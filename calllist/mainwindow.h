@@ -4,6 +4,8 @@
 
 #include "shell/appwindow.h"
 
+class QFocusEvent;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -55,6 +57,8 @@ private:
     // The field shows the class size again, what was typed dropped.
     void dropTypedClassSize();
     bool classSizeKey(const QKeyEvent &key);
+    // Whether the keyboard left the field for another control of the window.
+    static bool leavesField(const QFocusEvent &focus);
     // One notch of the wheel is one arrow click; a touchpad's smaller turns add up to one.
     void turnClassSizeWheel(int angle);
 

@@ -34,6 +34,7 @@ private slots:
     void typing_data();
     void typing();
     void typedClassSizeReachesEveryWindow();
+    void typingWaitsWhileAnotherWindowIsInFront();
     void wheel_data();
     void wheel();
 };
@@ -357,6 +358,34 @@ void TestMainWindow::typedClassSizeReachesEveryWindow()
     QCOMPARE(Settings::ClassSize, 35);
     QCOMPARE(page->shownClassSize(), 35);
     QCOMPARE(page->shownLists().first().size(), 35);
+}
+
+void TestMainWindow::typingWaitsWhileAnotherWindowIsInFront()
+{
+    FieldFixture open(42);
+    QVERIFY(QTest::qWaitForWindowActive(open.window));
+    QTRY_COMPARE(QApplication::focusWidget(), open.field);
+    QTest::keyClick(open.field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(open.field, QStringLiteral("3"));
+
+    // The teacher looks something up in another window before typing the second digit.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(open.field->text(), QStringLiteral("3"));
+    QCOMPARE(Settings::ClassSize, 42);
+    QCOMPARE(open.fakes.dialogs.beeps, 0);
+    QVERIFY(open.window->classSizeNotice()->isHidden());
+
+    other.hide();
+    open.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(open.window));
+    QTRY_COMPARE(QApplication::focusWidget(), open.field);
+    QTest::keyClick(open.field, Qt::Key_End);
+    QTest::keyClicks(open.field, QStringLiteral("3"));
+    QTest::keyClick(open.field, Qt::Key_Return);
+    QCOMPARE(Settings::ClassSize, 33);
 }
 
 void TestMainWindow::wheel_data()
