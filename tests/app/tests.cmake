@@ -23,4 +23,8 @@ if(UNIX)
     vantrell_test(app programend)
     target_compile_definitions(tst_programend PRIVATE VANTRELL_PROGRAM="$<TARGET_FILE:vantrell>")
     add_dependencies(tst_programend vantrell)
+    if(VANTRELL_SANITIZE)
+        set_tests_properties(app/programend PROPERTIES ENVIRONMENT
+            "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/data/lsan-x-session.supp")
+    endif()
 endif()

@@ -156,8 +156,9 @@ void TestProgramEnd::endSignalSavesAndEndsTheRun()
     QCOMPARE(::kill(pid_t(program.process().processId()), signal), 0);
 
     QVERIFY(program.process().waitForFinished(20000));
-    QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.process().exitCode(), 0);
+    QVERIFY2(program.process().exitStatus() == QProcess::NormalExit &&
+                 program.process().exitCode() == 0,
+             qPrintable(program.errors()));
     QCOMPARE(readFile(settings), QByteArray("#ClassSize 30\n#BatchSize 5\n#SpeakNumbers 0\n"));
     // A clean end: the lock is given up, and the next start runs as the running copy.
     QVERIFY(!QFileInfo::exists(home + QStringLiteral("/.config/vantrell.lock")));
@@ -204,8 +205,9 @@ void TestProgramEnd::typedChangeSurvivesTerm()
     QCOMPARE(::kill(pid_t(program.process().processId()), SIGTERM), 0);
 
     QVERIFY(program.process().waitForFinished(20000));
-    QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.process().exitCode(), 0);
+    QVERIFY2(program.process().exitStatus() == QProcess::NormalExit &&
+                 program.process().exitCode() == 0,
+             qPrintable(program.errors()));
     QCOMPARE(readFile(settings), changed);
 }
 
