@@ -16,12 +16,15 @@
 #include "shell/listsize.h"
 #include "shell/menubars.h"
 #include "shell/menuitems.h"
+#include "words/wordlistinuse.h"
 #if VANTRELL_UPDATE_CHECK
 #include "update/versionwindow.h"
 #endif
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 App::App(const Services &services, QObject *parent) : Shell(services, parent)
 {
@@ -37,6 +40,9 @@ App::App(const Services &services, QObject *parent) : Shell(services, parent)
     AddMenuHandler(MenuItem::FilePrintBingoCardBatch, [this] { printCardBatch(); });
     AddMenuHandler(MenuItem::FileQuit, [this] { quitFromMenu(); });
     AddMenuHandler(MenuItem::FileBingoCaller, [this] { openCaller(); });
+    AddMenuHandler(MenuItem::FileOpenWordList, [this] { openWordList(); });
+    AddMenuHandler(MenuItem::FileTimesTables, [this] { chooseTimesTables(); });
+    AddMenuHandler(MenuItem::FileUseNumbers, [this] { useNumbers(); });
     m_pendingSave.setSingleShot(true);
     m_pendingSave.setInterval(SaveDelay);
     connect(&m_pendingSave, &QTimer::timeout, this, &App::saveSettings);
@@ -67,6 +73,10 @@ void App::loadSettings()
 {
     const Folders &folders = *services().folders;
     Settings::loadPrefs(folders);
+    QString error;
+    QString explanation;
+    if (!WordListInUse::instance().load(folders, &error, &explanation))
+        services().dialogs->MsgBox(error, explanation);
     // What saves killed before their end left beside the game and the picture (the settings
     // load removes the settings' own).
     CheckedSave::removeLeftovers(CallerGame::filePath(folders));
@@ -142,4 +152,51 @@ void App::openCaller()
 {
     if (!ListSize::refuses(*services().dialogs, Settings::ClassSize))
         instance<CallerWindow>()->Show();
+}
+
+void App::openWordList()
+{
+    const QString previous = Settings::model().text(Settings::TextKey::WordList);
+    const QString folder =
+        QFileInfo(previous).isAbsolute() ? QFileInfo(previous).absolutePath() : QDir::homePath();
+    const std::optional<QString> path = services().dialogs->OpenFile(
+        tr("Open Word List"), folder, tr("Word lists (*.txt);;All files (*)"));
+    if (!path)
+        return;
+    QString error;
+    if (!WordListInUse::instance().open(*path, *services().folders, &error))
+        services().dialogs->MsgBox(tr("The word list was not opened."), error);
+}
+
+void App::chooseTimesTables()
+{
+    const std::optional<QString> typed = services().dialogs->AskText(
+        tr("Times Tables"), tr("Which times tables, from 1 to 12? For example 2-10, or 7."),
+        QStringLiteral("2-10"));
+    if (!typed)
+        return;
+    // "2-10", "2 to 10", "2 – 10" or one table alone.
+    const QRegularExpression range(
+        QStringLiteral("^\\s*(\\d{1,2})\\s*(?:(?:-|\u2013|to|bis)\\s*(\\d{1,2})\\s*)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = range.match(*typed);
+    QString error;
+    std::optional<WordList> list;
+    if (!match.hasMatch()) {
+        error = tr("\"%1\" names no times tables: type two numbers from 1 to 12 with a dash "
+                   "between them, or one.")
+                    .arg(typed->trimmed());
+    } else {
+        const int lowest = match.captured(1).toInt();
+        const int highest = match.captured(2).isEmpty() ? lowest : match.captured(2).toInt();
+        list = WordLists::timesTables(lowest, highest, &error);
+    }
+    if (list && WordListInUse::instance().use(*list, list->title, *services().folders, &error))
+        return;
+    services().dialogs->MsgBox(tr("The times tables were not chosen."), error);
+}
+
+void App::useNumbers()
+{
+    WordListInUse::instance().useNumbers(*services().folders);
 }

@@ -47,6 +47,10 @@ public:
     void quitFromMenu();
     // File > Bingo Caller.
     void openCaller();
+    // File > Open Word List..., Times Tables..., Use Numbers: what the game is played with.
+    void openWordList();
+    void chooseTimesTables();
+    void useNumbers();
 
 private:
     void chooseBatchSize(int value);

@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <functional>
 
 namespace
@@ -21,6 +20,7 @@ constexpr const char *GameFileName = "vantrell-game.txt";
 constexpr const char *ClassSizeDirective = "GameClassSize";
 constexpr const char *OrderDirective = "GameOrder";
 constexpr const char *CalledDirective = "GameCalled";
+constexpr const char *PatternDirective = "GamePattern";
 // A game over a word list keeps a copy of the list: its title, its entries one a directive as
 // its saved copy holds them, its fingerprint, and the clue chosen for each answer.
 constexpr const char *ListTitleDirective = "GameListTitle";
@@ -54,12 +54,7 @@ CallerGame CallerGame::shuffled(const WordList &list)
     const qint32 count = qint32(list.answers.size());
     if (!ListSize::accepts(count))
         return {};
-    QVector<qint32> clues;
-    clues.reserve(count);
-    for (const WordAnswer &answer : list.answers)
-        clues << qint32(
-            QRandomGenerator::global()->bounded(qMax<qsizetype>(1, answer.clues.size())));
-    return *fromParts(list, shuffledOneTo(count), clues, 0);
+    return *fromParts(list, shuffledOneTo(count), list.chosenClues(), 0);
 }
 
 std::optional<CallerGame> CallerGame::fromParts(const WordList &list, const QVector<qint32> &order,
@@ -156,7 +151,8 @@ QByteArray CallerGame::toDirectives() const
         "'The bingo game the caller resumes; Vantrell rewrites this file after every call.\n" +
         Settings::directiveLine(ClassSizeDirective, QByteArray::number(classSize())) +
         Settings::directiveLine(OrderDirective, order.join(' ')) +
-        Settings::directiveLine(CalledDirective, QByteArray::number(m_called));
+        Settings::directiveLine(CalledDirective, QByteArray::number(m_called)) +
+        Settings::directiveLine(PatternDirective, QByteArray::number(qint32(m_pattern)));
     if (m_words) {
         QByteArrayList clues;
         for (qint32 clue : m_clues)
@@ -202,7 +198,12 @@ CallerGame::Saved CallerGame::load(const QString &path, CallerGame *game)
     const std::optional<QString> classSizeText = Settings::lastText(entries, ClassSizeDirective);
     const std::optional<QString> orderText = Settings::lastText(entries, OrderDirective);
     const std::optional<QString> calledText = Settings::lastText(entries, CalledDirective);
+    const std::optional<QString> patternText = Settings::lastText(entries, PatternDirective);
     if (!classSizeText || !orderText || !calledText)
+        return Saved::Damaged;
+    const std::optional<qint32> pattern =
+        patternText ? plainNumber(*patternText) : qint32(CardPattern::AnyLine);
+    if (!pattern || *pattern < 0 || *pattern >= CardPatternCount)
         return Saved::Damaged;
     const std::optional<qint32> classSize = plainNumber(*classSizeText);
     const std::optional<qint32> called = plainNumber(*calledText);
@@ -244,6 +245,7 @@ CallerGame::Saved CallerGame::load(const QString &path, CallerGame *game)
     }
     if (!saved)
         return Saved::Damaged;
+    saved->m_pattern = CardPattern(*pattern);
     *game = std::move(*saved);
     return Saved::Read;
 }
@@ -265,12 +267,21 @@ CallerGame::Resumed resumeOr(const QString &path, const std::function<CallerGame
 
 } // namespace
 
-CallerGame::Resumed CallerGame::resume(const QString &path, qint32 classSize)
+CallerGame::Resumed CallerGame::resume(const QString &path, qint32 classSize, CardPattern pattern)
 {
-    return resumeOr(path, [classSize] { return shuffled(classSize); });
+    return resumeOr(path, [classSize, pattern] {
+        CallerGame game = shuffled(classSize);
+        game.setPattern(pattern);
+        return game;
+    });
 }
 
-CallerGame::Resumed CallerGame::resume(const QString &path, const WordList &list)
+CallerGame::Resumed CallerGame::resume(const QString &path, const WordList &list,
+                                       CardPattern pattern)
 {
-    return resumeOr(path, [&list] { return shuffled(list); });
+    return resumeOr(path, [&list, pattern] {
+        CallerGame game = shuffled(list);
+        game.setPattern(pattern);
+        return game;
+    });
 }

@@ -2,7 +2,9 @@
 // the bingo game the caller plays: one shuffled order, how much of it is called, and its file
 #pragma once
 
+#include "cards/cardpattern.h"
 #include "words/wordlist.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -57,10 +59,14 @@ public:
     // Takes back the last call and gives its number; nothing before the first call.
     std::optional<qint32> undoLast();
 
+    // The pattern the game is played for; Any Line unless set.
+    CardPattern pattern() const { return m_pattern; }
+    void setPattern(CardPattern pattern) { m_pattern = pattern; }
+
     bool operator==(const CallerGame &other) const
     {
-        return m_order == other.m_order && m_called == other.m_called && m_words == other.m_words &&
-               m_clues == other.m_clues;
+        return m_order == other.m_order && m_called == other.m_called &&
+               m_pattern == other.m_pattern && m_words == other.m_words && m_clues == other.m_clues;
     }
 
     // "vantrell-game.txt", beside the settings file; empty when there is no preferences folder,
@@ -75,21 +81,25 @@ public:
 
     enum class Saved { Read, None, Damaged };
     // Reads the game saved at path into *game. None when there is no file; Damaged when the
-    // file cannot be read or holds no whole game, and *game is then left as it was.
+    // file cannot be read or holds no whole game, and *game is then left as it was. A file
+    // without a pattern (written before games had one) is a game of Any Line.
     static Saved load(const QString &path, CallerGame *game);
 
-    // What opening the caller finds: the saved game, or a fresh game of classSize when none
-    // is saved or the saved one is damaged. A fresh game is saved at once.
+    // What opening the caller finds: the saved game, or a fresh game of classSize played for
+    // pattern when none is saved or the saved one is damaged. A fresh game is saved at once.
     struct Resumed;
-    static Resumed resume(const QString &path, qint32 classSize);
+    static Resumed resume(const QString &path, qint32 classSize,
+                          CardPattern pattern = CardPattern::AnyLine);
     // The same for a game over list: a saved game over another list, or over numbers, is
     // resumed as it was saved.
-    static Resumed resume(const QString &path, const WordList &list);
+    static Resumed resume(const QString &path, const WordList &list,
+                          CardPattern pattern = CardPattern::AnyLine);
 
 private:
     // Each of 1 to the class size once.
     QVector<qint32> m_order;
     qint32 m_called = 0;
+    CardPattern m_pattern = CardPattern::AnyLine;
     std::optional<WordList> m_words;
     QVector<qint32> m_clues; // for each answer, the index of the clue called for it
 };

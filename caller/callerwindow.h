@@ -3,25 +3,41 @@
 #pragma once
 
 #include "caller/callergame.h"
+#include "caller/callerlayout.h"
 #include "shell/appwindow.h"
 
+#include <memory>
+
+class AutoCall;
+class Dialogs;
 class CallerBoard;
+class FocusRing;
 class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QSpinBox;
 
 class CallerWindow : public AppWindow
 {
     Q_OBJECT
 public:
     explicit CallerWindow(Shell &shell);
+    ~CallerWindow() override;
 
     // Each saves the game at once, so that a crash loses nothing.
     void callNext();
     void undoLast();
     // Asks first when numbers have been called; refuses a class size no list can be made for.
     void newGame();
+
+    // What the teacher's keys and buttons do: while calls come on a timer, the first only
+    // pauses them; else they call, or take the last call back.
+    void callCommand();
+    void undoCommand();
+    // Starts calling on a timer, the first number at once, or pauses it.
+    void toggleAutoCall();
+    bool autoCalling() const;
 
     // Full screen shows the number, the board and the calls only; the keys keep working.
     void toggleFullScreen();
@@ -39,6 +55,15 @@ public:
     QPushButton *undoButton() const { return m_undo; }
     QPushButton *newGameButton() const { return m_newGame; }
     QCheckBox *speakNumbersBox() const { return m_speak; }
+    QPushButton *autoCallButton() const { return m_autoCall; }
+    QSpinBox *autoCallInterval() const { return m_interval; }
+    QLabel *autoCallStatus() const { return m_autoStatus; }
+    // The ring round the control that has the keyboard focus.
+    QWidget *focusRing() const;
+    // The controls along the bottom, in reading order: the order Tab goes through them.
+    QVector<QWidget *> controlRow() const;
+    // What the last layout was: the rectangles of number, board, calls and controls.
+    const CallerLayout &layout() const { return m_layout; }
 
     static QString damagedGameMessage()
     {
@@ -53,12 +78,18 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void buildControls();
-    // The buttons and the check box along the bottom, left to right.
-    QVector<QWidget *> controlRow() const;
+    void buildAutoCall();
     void addKeys();
+    // Calls the next number; true when the voice is saying it.
+    bool callAndSay();
+    void showAutoCall();
+    void showFocus();
+    // The dialogs, calls on a timer paused first: nothing is called behind a question.
+    Dialogs &dialogs();
     void placeOnScreen();
     void layOut();
     void showGame();
@@ -83,4 +114,12 @@ private:
     QPushButton *m_undo;
     QPushButton *m_newGame;
     QCheckBox *m_speak;
+    QPushButton *m_autoCall;
+    QSpinBox *m_interval;
+    QLabel *m_autoStatus;
+    FocusRing *m_focusRing;
+    std::unique_ptr<AutoCall> m_auto;
+    CallerFont m_font;
+    CallerLayout m_layout;
+    QMetaObject::Connection m_focusWatch;
 };

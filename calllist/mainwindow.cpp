@@ -13,6 +13,7 @@
 #include "shell/menubars.h"
 #include "shell/menuitems.h"
 #include "shell/shell.h"
+#include "words/wordlistinuse.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -100,6 +101,10 @@ MainWindow::MainWindow(Shell &shell) : AppWindow(shell)
     });
     // A keystroke the field refuses (a letter, a fourth digit) is said as a refused size is.
     connect(m_classSizeField, &QLineEdit::inputRejected, this, &MainWindow::sayClassSizeRange);
+    // A word list in use takes the class size's place.
+    showWordListInUse();
+    connect(&WordListInUse::instance(), &WordListInUse::changed, this,
+            &MainWindow::showWordListInUse);
     connect(m_classSizeArrows, &UpDownArrows::up, this, &MainWindow::classSizeUp);
     connect(m_classSizeArrows, &UpDownArrows::down, this, &MainWindow::classSizeDown);
     connect(m_prepareListButton, &QPushButton::clicked, this, &MainWindow::prepareList);
@@ -114,7 +119,34 @@ void MainWindow::addMenuHandlers()
 
 void MainWindow::showClassSize()
 {
+    if (WordListInUse::instance().list())
+        return;
     m_classSizeField->setText(QString::number(Settings::ClassSize));
+}
+
+void MainWindow::showWordListInUse()
+{
+    const std::optional<WordList> &list = WordListInUse::instance().list();
+    m_classSizeNotice->hide();
+    m_classSizeArrows->setEnabled(!list);
+    m_classSizeField->setEnabled(!list);
+    if (!list) {
+        setWindowTitle(QStringLiteral(" "));
+        m_classSizeLabel->setText(tr("Class Size"));
+        m_classSizeLabel->setToolTip(QString());
+        m_classSizeField->setAccessibleName(tr("Class Size"));
+        showClassSize();
+        return;
+    }
+    setWindowTitle(list->title);
+    // The label's room is the class size's: the title, cut short where it must be, and whole
+    // in the window's title and the tooltip.
+    m_classSizeLabel->setText(m_classSizeLabel->fontMetrics().elidedText(
+        list->title, Qt::ElideRight, m_classSizeLabel->width()));
+    m_classSizeLabel->setToolTip(tr("Word list: %1").arg(list->title));
+    m_classSizeField->setText(QString::number(list->answers.size()));
+    m_classSizeField->setAccessibleName(
+        tr("Word list %1, %2 answers").arg(list->title).arg(list->answers.size()));
 }
 
 void MainWindow::classSizeUp()
@@ -205,6 +237,9 @@ bool MainWindow::classSizeKey(const QKeyEvent &key)
 
 void MainWindow::turnClassSizeWheel(int angle)
 {
+    // Not while a word list stands in the class size's place.
+    if (!m_classSizeArrows->isEnabled())
+        return;
     constexpr int notch = 120; // QWheelEvent's eighths of a degree in one notch
     m_wheelTurn += angle;
     const int steps = m_wheelTurn / notch;
@@ -245,8 +280,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::prepareList()
 {
     // A list of millions would freeze every repaint of the page, and one of fewer than one
-    // number is no list.
-    if (ListSize::refuses(*shell().services().dialogs, Settings::ClassSize))
+    // number is no list. A word list is checked when it is opened.
+    if (!WordListInUse::instance().list() &&
+        ListSize::refuses(*shell().services().dialogs, Settings::ClassSize))
         return;
     if (NumbersPageWindow *open = shell().openInstance<NumbersPageWindow>())
         open->close();

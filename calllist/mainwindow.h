@@ -45,6 +45,7 @@ protected:
 private:
     void addMenuHandlers();
     void showClassSize();
+    void showWordListInUse();
     // steps arrow clicks, up when positive, as the arrows make them.
     void stepClassSize(int steps);
     // What the teacher typed into the field becomes the class size, when it is one the

@@ -299,6 +299,12 @@ QSize pictureSize(int scaleFactor)
 QImage picture(int scaleFactor, qint32 classSize, const QString &makerWebAddress,
                const ListSource &nextList)
 {
+    return picture(scaleFactor,
+                   [&](Graphics &g) { paint(g, classSize, makerWebAddress, nextList); });
+}
+
+QImage picture(int scaleFactor, const std::function<void(Graphics &)> &draw)
+{
     const int factor = qMax(1, scaleFactor);
     // JPEG keeps no transparency: a transparent background would come out black.
     QImage image(pictureSize(factor), QImage::Format_RGB32);
@@ -312,7 +318,7 @@ QImage picture(int scaleFactor, qint32 classSize, const QString &makerWebAddress
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     PainterGraphics graphics(&painter);
-    paint(graphics, classSize, makerWebAddress, nextList);
+    draw(graphics);
     painter.end();
     return image;
 }

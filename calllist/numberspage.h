@@ -64,6 +64,8 @@ QSize pictureSize(int scaleFactor);
 // One painting of the page onto a white picture of pictureSize(scaleFactor).
 QImage picture(int scaleFactor, qint32 classSize, const QString &makerWebAddress,
                const ListSource &nextList);
+// The same for any page draw paints.
+QImage picture(int scaleFactor, const std::function<void(Graphics &)> &draw);
 
 // Writes image to path as JPEG at quality 100 through CheckedSave::save: a file of that name is
 // replaced only once the new one is complete. On failure returns false and says why in *error.

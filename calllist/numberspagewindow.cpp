@@ -11,6 +11,7 @@
 #include "shell/menubars.h"
 #include "shell/menuitems.h"
 #include "shell/shell.h"
+#include "words/wordlistinuse.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,8 +47,10 @@ NumbersPageWindow::NumbersPageWindow(Shell &shell) : AppWindow(shell)
     paper.setColor(QPalette::WindowText, Qt::black);
     m_canvas->setPalette(paper);
     m_canvas->setAccessibleName(tr("Bingo Numbers"));
-    m_canvas->setAccessibleText(
-        [this] { return NumbersPage::text(m_shownClassSize, m_shownLists); });
+    m_canvas->setAccessibleText([this] {
+        return m_shownCalls.isEmpty() ? NumbersPage::text(m_shownClassSize, m_shownLists)
+                                      : NumbersPage::wordsText(m_shownTitle, m_shownCalls);
+    });
     m_pageArea->setWidget(m_canvas);
     m_canvas->setPaintHandler([this](Canvas *, Graphics &g) { paintPage(g); });
     makeLists();
@@ -56,6 +59,8 @@ NumbersPageWindow::NumbersPageWindow(Shell &shell) : AppWindow(shell)
         if (key == Settings::Key::ClassSize)
             showNewLists();
     });
+    connect(&WordListInUse::instance(), &WordListInUse::changed, this,
+            &NumbersPageWindow::showNewLists);
     addMenuHandlers();
 }
 
@@ -110,6 +115,9 @@ void NumbersPageWindow::makeLists()
 {
     m_shownClassSize = Settings::ClassSize;
     m_shownLists = NumbersPage::makeLists(m_shownClassSize);
+    const std::optional<WordList> &words = WordListInUse::instance().list();
+    m_shownTitle = words ? words->title : QString();
+    m_shownCalls = words ? WordListInUse::shuffledCalls(*words) : QStringList();
 }
 
 void NumbersPageWindow::showNewLists()
@@ -126,20 +134,21 @@ NumbersPage::ListSource NumbersPageWindow::shownListSource() const
     };
 }
 
-void NumbersPageWindow::paintPage(Graphics &g)
+void NumbersPageWindow::paintPage(Graphics &g) const
 {
-    NumbersPage::paint(g, m_shownClassSize, shell().addresses().MakerWebAddress, shownListSource());
+    if (!m_shownCalls.isEmpty())
+        NumbersPage::paintWords(g, m_shownTitle, m_shownCalls, shell().addresses().MakerWebAddress);
+    else
+        NumbersPage::paint(g, m_shownClassSize, shell().addresses().MakerWebAddress,
+                           shownListSource());
 }
 
 bool NumbersPageWindow::printPage()
 {
     // Sharp on paper where the picture prints soft: the same drawing, as vector text.
     printThroughDialog(shell().services(), tr("Vantrell Numbers"),
-                       tr("The numbers page could not be printed. %1"), [this](Graphics &g) {
-                           NumbersPage::paint(g, m_shownClassSize,
-                                              shell().addresses().MakerWebAddress,
-                                              shownListSource());
-                       });
+                       tr("The numbers page could not be printed. %1"),
+                       [this](Graphics &g) { paintPage(g); });
     return true;
 }
 
@@ -154,9 +163,10 @@ QString NumbersPageWindow::picturePath() const
     const QString pictures = services.folders->Pictures();
     const QString proposedFolder =
         !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
-    return services.dialogs->AskSaveFile(tr("Save the Numbers Page"),
-                                         QDir(proposedFolder).filePath(pictureFileName()),
-                                         tr("JPEG pictures (*.jpg *.jpeg)"));
+    return services.dialogs
+        ->AskSaveFile(tr("Save the Numbers Page"), QDir(proposedFolder).filePath(pictureFileName()),
+                      tr("JPEG pictures (*.jpg *.jpeg)"))
+        .value_or(QString());
 }
 
 bool NumbersPageWindow::saveAndOpenPicture()
@@ -175,8 +185,7 @@ bool NumbersPageWindow::saveAndOpenPicture()
     // Painted rather than taken from the screen, so that the picture shows the page whole and
     // nothing that covers it: the same lists the page shows.
     const QImage picture =
-        NumbersPage::picture(shell().scaleFactor(), m_shownClassSize,
-                             shell().addresses().MakerWebAddress, shownListSource());
+        NumbersPage::picture(shell().scaleFactor(), [this](Graphics &g) { paintPage(g); });
     QString error;
     if (!NumbersPage::saveJpeg(picture, path, &error))
         return report(error);

@@ -18,7 +18,7 @@ public:
     explicit NumbersPageWindow(Shell &shell);
 
     // Draws the page's lists, as the canvas shows them.
-    void paintPage(Graphics &g);
+    void paintPage(Graphics &g) const;
     // Make Screenshot > Do It Now: the page as a picture on the desktop, opened for printing.
     // Without a desktop folder that can be written, the save dialog asks where to put it.
     bool saveAndOpenPicture();
@@ -32,6 +32,7 @@ public:
     // the page opens and kept, so that every repaint, the picture and the printout agree.
     const QVector<QVector<qint32>> &shownLists() const { return m_shownLists; }
     qint32 shownClassSize() const { return m_shownClassSize; }
+    const QStringList &shownCalls() const { return m_shownCalls; }
 
     // Places the window with its content area 10 to the right of mainWindow's, tops level,
     // as large as the screen's available area lets it be; mainFrame is the main window's
@@ -63,4 +64,7 @@ private:
     Canvas *m_canvas;
     QVector<QVector<qint32>> m_shownLists;
     qint32 m_shownClassSize = 0;
+    // With a word list in use: its title and the calls the page shows, in their order.
+    QString m_shownTitle;
+    QStringList m_shownCalls;
 };

@@ -36,9 +36,13 @@ CardBatchOutcome printCardSheets(Graphics &g, int classSize, qint64 sheets,
         if (page > 1)
             g.NextPage();
         CardSheet::Cards cards;
-        for (QVector<qint32> &card : cards)
-            card = pool.NextCard();
-        sheet.draw(g, cards);
+        CardSheet::Codes codes;
+        for (int card = 0; card < CardSheet::CardsPerSheet; ++card) {
+            CardCode code;
+            cards[card] = pool.NextCard(&code);
+            codes[card] = code.text();
+        }
+        sheet.draw(g, cards, codes);
         outcome.cards += CardSheet::CardsPerSheet;
         ++outcome.pages;
     }

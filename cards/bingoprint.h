@@ -48,8 +48,9 @@ inline constexpr qint64 estimatedPdfBytes(qint64 sheets)
     return PdfBytesBesideSheets + sheets * PdfBytesPerSheet;
 }
 
-// Draws sheets card sheets for classSize onto g, a new page between sheets only, each card
-// taken from one fresh pool. classSize must be one CardNumberPool accepts. Before each sheet
+// Draws sheets card sheets for classSize onto g, a new page between sheets only, the cards
+// taken from one pool, and so numbered across the whole job, each with its code. classSize
+// must be one CardNumberPool accepts. Before each sheet
 // progress, when given, hears its number and may stop the job there (status Stopped).
 CardBatchOutcome printCardSheets(Graphics &g, int classSize, qint64 sheets,
                                  const QString &makerWebAddress, Progress *progress = nullptr);

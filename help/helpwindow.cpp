@@ -35,6 +35,14 @@ const char *const HelpParagraphs[] = {
                       "  3.  Select the number of Bingo Cards (four unique cards per sheet) from "
                       "the \"Batch Size\" menu bar and select \"Print Bingo Card Batch\" from the "
                       "File menu bar."),
+    QT_TRANSLATE_NOOP("HelpWindow",
+                      "Every printed card carries a short code at its top right, such as "
+                      "K7M4X-12.  Its first four characters name the print job, the fifth is a "
+                      "check character that notices a misread or swapped character, and the "
+                      "number after the dash is the card's number in the job.  The code is all "
+                      "Vantrell needs to rebuild the card's numbers, on any computer and years "
+                      "later.  Typed in, capitals and small letters are alike, and O may stand "
+                      "for 0 and I or L for 1."),
     QT_TRANSLATE_NOOP(
         "HelpWindow",
         "To call the numbers on the screen or a projector instead, select \"Bingo Caller\" from "
@@ -42,6 +50,21 @@ const char *const HelpParagraphs[] = {
         "the last call back.  Press F11 to fill the screen for the class to see, and Escape to "
         "return.  The game is kept, even when the computer is switched off, and goes on where it "
         "stopped the next time the Bingo Caller is opened."),
+    QT_TRANSLATE_NOOP(
+        "HelpWindow",
+        "\"Auto Call\" (or the A key) calls a number at once and then one every few seconds, as "
+        "many as are set beside it; with \"Speak Numbers\" checked, the seconds are counted from "
+        "when the voice has said the number.  The time to the next call shows under the count.  "
+        "Press A again, or any key that calls or takes a call back, to pause.  Calling stops by "
+        "itself when every number has been called, and on \"New Game\"."),
+    QT_TRANSLATE_NOOP(
+        "HelpWindow",
+        "In the Bingo Caller, Tab moves from one control to the next, and a white ring shows "
+        "which one the keys reach: the space bar or Return then presses it.  With no ring "
+        "showing, the space bar, Return and the right arrow call, and Backspace and the left "
+        "arrow take the last call back.  Ctrl+N starts a new game (the caller asks first), S "
+        "turns \"Speak Numbers\" on or off, F1 shows this help, Ctrl+W closes the Bingo Caller "
+        "and Ctrl+Q quits Vantrell."),
     QT_TRANSLATE_NOOP("HelpWindow", "Vantrell settings are saved between sessions."),
     QT_TRANSLATE_NOOP("HelpWindow", "Application icon artwork by the Vantrell team."),
 };

@@ -7,7 +7,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -195,8 +197,8 @@ Dialogs::Button QtDialogs::MessageDialog(const MessageDialogContent &content)
     return CancelButton;
 }
 
-QString QtDialogs::AskSaveFile(const QString &title, const QString &proposedPath,
-                               const QString &filter)
+std::optional<QString> QtDialogs::AskSaveFile(const QString &title, const QString &proposedPath,
+                                              const QString &filter)
 {
     QFileDialog dialog(QApplication::activeWindow(), title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -207,8 +209,29 @@ QString QtDialogs::AskSaveFile(const QString &title, const QString &proposedPath
     dialog.setDirectory(QFileInfo(proposedPath).absolutePath());
     dialog.selectFile(QFileInfo(proposedPath).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
+        return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtDialogs::OpenFile(const QString &title, const QString &folder,
+                                           const QString &filter)
+{
+    const QString path =
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtDialogs::AskText(const QString &title, const QString &label,
+                                          const QString &initial)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, label,
+                                               QLineEdit::Normal, initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
 }
 
 bool QtBrowser::ShowURL(const QString &address)
@@ -247,6 +270,42 @@ double QtScreen::backingScaleFactor() const
     return screen ? screen->devicePixelRatio() : 1.0;
 }
 
+namespace
+{
+
+class QtClockTimer : public ClockTimer
+{
+public:
+    explicit QtClockTimer(std::function<void()> handler)
+    {
+        m_timer.setSingleShot(true);
+        // Precise: a call on a timer comes on its second, not up to 5 % later.
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [handler = std::move(handler)] {
+            // A copy: the handler may delete this timer.
+            const std::function<void()> run = handler;
+            if (run)
+                run();
+        });
+    }
+    void start(qint64 milliseconds) override
+    {
+        m_timer.start(
+            int(qBound<qint64>(0, milliseconds, qint64(std::numeric_limits<int>::max()))));
+    }
+    void stop() override { m_timer.stop(); }
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+std::unique_ptr<ClockTimer> QtClock::newTimer(std::function<void()> handler)
+{
+    return std::make_unique<QtClockTimer>(std::move(handler));
+}
+
 QtSpeech::QtSpeech() = default;
 QtSpeech::~QtSpeech() = default;
 
@@ -255,8 +314,20 @@ QTextToSpeech *QtSpeech::engine() const
     if (!m_started) {
         m_started = true;
         // Asked without any engine installed, QTextToSpeech would only complain.
-        if (!QTextToSpeech::availableEngines().isEmpty())
+        if (!QTextToSpeech::availableEngines().isEmpty()) {
             m_engine = std::make_unique<QTextToSpeech>();
+            auto *self = const_cast<QtSpeech *>(this);
+            QObject::connect(m_engine.get(), &QTextToSpeech::stateChanged, m_engine.get(),
+                             [self](QTextToSpeech::State state) {
+                                 // A text cut short by the next falls silent too.
+                                 if (state == QTextToSpeech::Speaking)
+                                     self->m_saying = true;
+                                 if (state == QTextToSpeech::Speaking || !self->m_saying)
+                                     return;
+                                 self->m_saying = false;
+                                 self->fellSilent();
+                             });
+        }
     }
     return m_engine.get();
 }
@@ -278,8 +349,10 @@ QLocale QtSpeech::locale() const
 
 void QtSpeech::say(const QString &text)
 {
-    if (QTextToSpeech *speech = engine())
+    if (QTextToSpeech *speech = engine()) {
+        m_saying = true;
         speech->say(text);
+    }
 }
 
 QtProgress::~QtProgress()

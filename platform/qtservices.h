@@ -48,8 +48,12 @@ public:
     void MsgBox(const QString &text, const QString &explanation) override;
     void Beep() override;
     Button MessageDialog(const MessageDialogContent &content) override;
-    QString AskSaveFile(const QString &title, const QString &proposedPath,
-                        const QString &filter) override;
+    std::optional<QString> AskSaveFile(const QString &title, const QString &proposedPath,
+                                       const QString &filter) override;
+    std::optional<QString> OpenFile(const QString &title, const QString &folder,
+                                    const QString &filter) override;
+    std::optional<QString> AskText(const QString &title, const QString &label,
+                                   const QString &initial) override;
 };
 
 class QtBrowser : public Browser
@@ -77,7 +81,13 @@ public:
 class QtClock : public Clock
 {
 public:
+    QtClock() { m_elapsed.start(); }
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    qint64 elapsed() const override { return m_elapsed.elapsed(); }
+    std::unique_ptr<ClockTimer> newTimer(std::function<void()> handler) override;
+
+private:
+    QElapsedTimer m_elapsed;
 };
 
 // The platform's speech engine, started when first asked for: starting it loads its voices.
@@ -94,6 +104,7 @@ private:
     QTextToSpeech *engine() const;
     mutable std::unique_ptr<QTextToSpeech> m_engine;
     mutable bool m_started = false;
+    bool m_saying = false; // from a say() until the voice falls silent
 };
 
 // The progress of a long job in a QProgressDialog with a Cancel button.

@@ -14,6 +14,7 @@
 #include <QtGlobal>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // What a job that prints its copies itself, and may be stopped, gets from the print dialog
 // beside the surface.
@@ -73,10 +74,18 @@ public:
     virtual void Beep() = 0;
     virtual Button MessageDialog(const MessageDialogContent &content) = 0;
     // The save dialog: where a file is to go, proposedPath its folder and name at first, filter
-    // the kinds of file it lists ("JPEG pictures (*.jpg)"). The path chosen, or empty when the
+    // the kinds of file it lists ("JPEG pictures (*.jpg)"). The path chosen; nothing when the
     // user cancels. The dialog asks before it lets an existing file be chosen.
-    virtual QString AskSaveFile(const QString &title, const QString &proposedPath,
-                                const QString &filter) = 0;
+    virtual std::optional<QString> AskSaveFile(const QString &title, const QString &proposedPath,
+                                               const QString &filter) = 0;
+    // The file the user picks to open, starting in folder and showing the files that filter
+    // names ("Text files (*.txt)"); nothing when the user cancels.
+    virtual std::optional<QString> OpenFile(const QString &title, const QString &folder,
+                                            const QString &filter) = 0;
+    // A line the user types in answer to label, initial shown to start with; nothing when the
+    // user cancels.
+    virtual std::optional<QString> AskText(const QString &title, const QString &label,
+                                           const QString &initial) = 0;
 };
 
 class Browser
@@ -110,11 +119,26 @@ public:
     virtual double backingScaleFactor() const = 0;
 };
 
+// A single-shot timer of a clock: runs its handler once, from the event loop, when its time
+// comes. Destroying it stops it.
+class ClockTimer
+{
+public:
+    virtual ~ClockTimer() = default;
+    // Starts it anew: the handler runs milliseconds from now.
+    virtual void start(qint64 milliseconds) = 0;
+    virtual void stop() = 0;
+};
+
 class Clock
 {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
+    // Milliseconds since a moment of the clock's own; never goes back, whatever the wall clock
+    // does.
+    virtual qint64 elapsed() const = 0;
+    virtual std::unique_ptr<ClockTimer> newTimer(std::function<void()> handler) = 0;
 };
 
 // A voice that reads text aloud.
@@ -128,6 +152,21 @@ public:
     virtual QLocale locale() const = 0;
     // Starts saying text, cutting short whatever is still being said; returns at once.
     virtual void say(const QString &text) = 0;
+
+    // handler runs, from the event loop, each time the voice falls silent after a say(): it
+    // finished, was cut short or failed. One handler at a time; an empty one is none.
+    void setSilentHandler(std::function<void()> handler) { m_silent = std::move(handler); }
+
+protected:
+    // What an implementation calls once its voice has fallen silent.
+    void fellSilent() const
+    {
+        if (m_silent)
+            m_silent();
+    }
+
+private:
+    std::function<void()> m_silent;
 };
 
 // How far a long job has come, shown to the user with a way to stop it.

@@ -16,6 +16,10 @@ target_sources(vantrell_ui PRIVATE
     platform/servicesmodule.h platform/servicesmodule.cpp
     platform/updownarrows.h platform/updownarrows.cpp
 )
+# Where the installed services module lies, seen from the program's folder
+# (app/servicesmodule.cmake).
+set_source_files_properties(platform/servicesmodule.cpp PROPERTIES
+    COMPILE_DEFINITIONS VANTRELL_MODULE_DIR="${VANTRELL_MODULE_FROM_PROGRAM}")
 target_sources(vantrell_services PRIVATE
     platform/printergraphics.h platform/printergraphics.cpp
     platform/qtprinting.h platform/qtprinting.cpp

@@ -173,9 +173,8 @@ void reportSaveFailure(Dialogs *report, const QString &path, const QString &reas
     if (!report || std::exchange(saveFailureReported, true))
         return;
     report->MsgBox(QCoreApplication::translate("Settings",
-                                               "Vantrell could not save its settings. The class "
-                                               "size and batch size you chose will not be kept "
-                                               "for the next time."),
+                                               "Vantrell could not save its settings. What you "
+                                               "chose will not be kept for the next time."),
                    QCoreApplication::translate("Settings", "%1: %2", "the file, the reason")
                        .arg(QDir::toNativeSeparators(path), reason));
 }
@@ -247,6 +246,8 @@ void resetToStart()
 {
     for (const Setting &setting : Table)
         model().setAsRead(setting.key, 0);
+    for (const TextSetting &setting : TextTable)
+        model().setText(setting.key, QString());
     gDirectives.clear();
     keepAsBackup = false;
     saveFailureReported = false;
@@ -274,6 +275,11 @@ bool applyDirectives(size_t first)
         model().setAsRead(setting.key, text ? readNumber(*text) : setting.defaultValue);
         named = named || text.has_value();
     }
+    for (const TextSetting &setting : TextTable) {
+        const std::optional<QString> text = lastText(gDirectives, setting.directive, first);
+        model().setText(setting.key, text.value_or(QString()));
+        named = named || text.has_value();
+    }
     return named;
 }
 
@@ -282,6 +288,9 @@ QByteArray settingsText()
     QByteArray content;
     for (const Setting &setting : Table)
         content += directiveLine(setting.directive, QByteArray::number(model().value(setting.key)));
+    for (const TextSetting &setting : TextTable)
+        if (const QString text = model().text(setting.key); !text.isEmpty())
+            content += directiveLine(setting.directive, text.toUtf8());
     return content;
 }
 

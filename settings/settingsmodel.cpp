@@ -19,6 +19,7 @@ static_assert(tableInKeyOrder(), "Settings::Table must list the settings in Sett
 
 // Constant-initialised, so that the references below read 0 even before any code runs.
 qint32 values[std::size(Settings::Table)] = {};
+QString texts[std::size(Settings::TextTable)];
 
 } // namespace
 
@@ -27,6 +28,8 @@ namespace Settings
 const qint32 &ClassSize = values[size_t(Key::ClassSize)];
 const qint32 &BatchSize = values[size_t(Key::BatchSize)];
 const qint32 &SpeakNumbers = values[size_t(Key::SpeakNumbers)];
+const qint32 &Pattern = values[size_t(Key::Pattern)];
+const qint32 &AutoCallInterval = values[size_t(Key::AutoCallInterval)];
 } // namespace Settings
 
 SettingsModel &SettingsModel::instance()
@@ -61,4 +64,22 @@ void SettingsModel::store(Settings::Key key, qint32 value)
         return;
     stored = value;
     emit changed(key);
+}
+
+QString SettingsModel::text(Settings::TextKey key) const
+{
+    return texts[size_t(key)];
+}
+
+void SettingsModel::setText(Settings::TextKey key, const QString &text)
+{
+    QString kept = text;
+    for (QChar &c : kept)
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            c = QLatin1Char(' ');
+    QString &stored = texts[size_t(key)];
+    if (stored == kept)
+        return;
+    stored = kept;
+    emit textChanged(key);
 }

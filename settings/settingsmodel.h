@@ -25,9 +25,14 @@ public:
     // file (the state at start, a test's setting).
     void setAsRead(Settings::Key key, qint32 value);
 
+    QString text(Settings::TextKey key) const;
+    // A line break would end the setting's line in the file: each is kept as a space.
+    void setText(Settings::TextKey key, const QString &text);
+
 signals:
     // A value changed, set either way; a value set to what it was is no change.
     void changed(Settings::Key key);
+    void textChanged(Settings::TextKey key);
 
 private:
     SettingsModel() = default;

@@ -5,6 +5,7 @@
 #include "settings/settings.h"
 #include "settings/settingsmodel.h"
 #include "shell/menuitems.h"
+#include "words/wordlistinuse.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -155,6 +156,16 @@ MenuBar1::MenuBar1()
     addPrintHelpItem(file);
     addCardBatchItem(file);
     addCallerItem(file);
+    addSeparator(file, MenuItem::FileWordListSeparator);
+    addItem(file, MenuItem::FileOpenWordList, MenuBarModel::tr("Open Word List..."));
+    addItem(file, MenuItem::FileTimesTables, MenuBarModel::tr("Times Tables..."));
+    addItem(file, MenuItem::FileUseNumbers, MenuBarModel::tr("Use Numbers"));
+    // Going back to numbers is offered while a word list is in use.
+    const auto markWordList = [this] {
+        item(MenuItem::FileUseNumbers)->setEnabled(WordListInUse::instance().list().has_value());
+    };
+    markWordList();
+    connect(&WordListInUse::instance(), &WordListInUse::changed, this, markWordList);
 #ifndef Q_OS_MACOS
     // Without an application menu, the window's own menus are where quitting is found.
     addQuitItem(file);

@@ -21,6 +21,10 @@ inline constexpr char FilePrintBingoCardBatch[] = "FilePrintBingoCardBatch";
 inline constexpr char FilePrintNumbersPage[] = "FilePrintNumbersPage";
 inline constexpr char FileBingoCaller[] = "FileBingoCaller";
 inline constexpr char FileClose[] = "FileClose";
+inline constexpr char FileOpenWordList[] = "FileOpenWordList";
+inline constexpr char FileTimesTables[] = "FileTimesTables";
+inline constexpr char FileUseNumbers[] = "FileUseNumbers";
+inline constexpr char FileWordListSeparator[] = "FileWordListSeparator";
 inline constexpr char FileQuit[] = "FileQuit";
 
 // Edit, and its separators: the main window's and the numbers page's, then the help window's.

@@ -144,8 +144,8 @@ cupsd_pid() {
 
 start() {
     [ "$(id -u)" -eq 0 ] || die "run as root: the cups-pdf backend runs only as root"
-    # The project's one list of packages holds what this needs; stdout carries the environment.
-    bash "$tools_dir/vantrell.sh" packages >&2
+    # The check's list of packages holds what this needs; stdout carries the environment.
+    bash "$tools_dir/vantrell.sh" packages check >&2
     [ -e /etc/cups/cups-pdf.conf ] || die "/etc/cups/cups-pdf.conf is missing"
     local dir
     dir=$(mktemp -d /tmp/vantrell-cups.XXXXXX)

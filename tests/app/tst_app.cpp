@@ -265,14 +265,18 @@ void TestApp::closingMainWindowSavesAndQuits()
 
     QVERIFY(main->close());
     QCOMPARE(h.quits, 1);
-    QCOMPARE(readFile(h.settingsPath()),
-             QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n"));
+    QCOMPARE(
+        readFile(h.settingsPath()),
+        QByteArray(
+            "#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n#Pattern 0\n#AutoCallInterval 10\n"));
     QVERIFY(!h.app.openInstance<MainWindow>());
 
     // The application's close writes the same again.
     h.app.saveSettings();
-    QCOMPARE(readFile(h.settingsPath()),
-             QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n"));
+    QCOMPARE(
+        readFile(h.settingsPath()),
+        QByteArray(
+            "#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n#Pattern 0\n#AutoCallInterval 10\n"));
 }
 
 void TestApp::failedSaveStillQuits()
@@ -302,8 +306,10 @@ void TestApp::changeSavedAMomentLater()
     QCOMPARE(readFile(h.settingsPath()), QByteArray("#ClassSize 30\n#BatchSize 5\n"));
 
     QTRY_VERIFY_WITH_TIMEOUT(!h.app.saveWaiting(), 5 * App::SaveDelay);
-    QCOMPARE(readFile(h.settingsPath()),
-             QByteArray("#ClassSize 35\n#BatchSize 10\n#SpeakNumbers 0\n"));
+    QCOMPARE(
+        readFile(h.settingsPath()),
+        QByteArray(
+            "#ClassSize 35\n#BatchSize 10\n#SpeakNumbers 0\n#Pattern 0\n#AutoCallInterval 10\n"));
     QCOMPARE(h.fakes.dialogs.messages, QStringList());
     QCOMPARE(h.quits, 0);
     QVERIFY(main->isVisible());
@@ -323,8 +329,10 @@ void TestApp::sessionEndSavesAtOnce()
 
     emit qApp->commitDataRequest(*manager);
 
-    QCOMPARE(readFile(h.settingsPath()),
-             QByteArray("#ClassSize 41\n#BatchSize 1\n#SpeakNumbers 0\n"));
+    QCOMPARE(
+        readFile(h.settingsPath()),
+        QByteArray(
+            "#ClassSize 41\n#BatchSize 1\n#SpeakNumbers 0\n#Pattern 0\n#AutoCallInterval 10\n"));
     QVERIFY(!h.app.saveWaiting());
     // The logout may still be cancelled: the program runs on.
     QCOMPARE(h.quits, 0);
@@ -356,7 +364,8 @@ void TestApp::endSignalQuitsAsQuitDoes()
         QTRY_COMPARE(h.quits, 1);
         QVERIFY(!h.app.openInstance<MainWindow>());
         QCOMPARE(readFile(h.settingsPath()),
-                 QByteArray("#ClassSize 41\n#BatchSize 20\n#SpeakNumbers 0\n"));
+                 QByteArray("#ClassSize 41\n#BatchSize 20\n#SpeakNumbers 0\n#Pattern "
+                            "0\n#AutoCallInterval 10\n"));
     }
     // Once the application is gone the signal is handled as before it.
     struct sigaction now = {};
@@ -720,7 +729,9 @@ void TestApp::windowKeys()
                  qPrintable(it.key()));
     QCOMPARE(h.quits, quits ? 1 : 0);
     QCOMPARE(readFile(h.settingsPath()),
-             quits ? QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n") : QByteArray());
+             quits ? QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n#Pattern "
+                                "0\n#AutoCallInterval 10\n")
+                   : QByteArray());
 }
 
 void TestApp::bingoCallerReachedFromMenusAndKeys_data()

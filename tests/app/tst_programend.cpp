@@ -159,7 +159,10 @@ void TestProgramEnd::endSignalSavesAndEndsTheRun()
     QVERIFY2(program.process().exitStatus() == QProcess::NormalExit &&
                  program.process().exitCode() == 0,
              qPrintable(program.errors()));
-    QCOMPARE(readFile(settings), QByteArray("#ClassSize 30\n#BatchSize 5\n#SpeakNumbers 0\n"));
+    QCOMPARE(
+        readFile(settings),
+        QByteArray(
+            "#ClassSize 30\n#BatchSize 5\n#SpeakNumbers 0\n#Pattern 0\n#AutoCallInterval 10\n"));
     // A clean end: the lock is given up, and the next start runs as the running copy.
     QVERIFY(!QFileInfo::exists(home + QStringLiteral("/.config/vantrell.lock")));
     Program next(home);
@@ -196,7 +199,8 @@ void TestProgramEnd::typedChangeSurvivesTerm()
     QVERIFY(xdotool(server.display(), {QStringLiteral("type"), QStringLiteral("31")}));
     QVERIFY(xdotool(server.display(), {QStringLiteral("key"), QStringLiteral("Return")}));
     // A moment later the change is saved, without a quit.
-    const QByteArray changed("#ClassSize 31\n#BatchSize 1\n#SpeakNumbers 0\n");
+    const QByteArray changed(
+        "#ClassSize 31\n#BatchSize 1\n#SpeakNumbers 0\n#Pattern 0\n#AutoCallInterval 10\n");
     QTRY_COMPARE_WITH_TIMEOUT(readFile(settings), changed, 20000);
     QVERIFY(!program.finished());
     // Whatever the file holds by then, TERM ends the run with the program's settings saved.

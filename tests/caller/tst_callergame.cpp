@@ -51,6 +51,9 @@ private slots:
     void noFileStartsAFreshGameQuietly();
     void noPreferencesFolderKeepsTheGameInMemory();
     void savedGameKeepsItsClassSize();
+    void patternIsKeptWithTheGame_data();
+    void patternIsKeptWithTheGame();
+    void freshGameIsPlayedForThePatternGiven();
     void noGameForAClassSizeNoListHolds_data();
     void noGameForAClassSizeNoListHolds();
     void fullDiskKeepsTheSavedGame();
@@ -163,8 +166,8 @@ void TestCallerGame::fileHoldsDirectives()
     QVERIFY(game->save(path));
     const QByteArray content = readFile(path);
     QVERIFY(content.startsWith('\''));
-    QVERIFY(content.endsWith("\n" + gameOfThree()));
-    QCOMPARE(content.count('\n'), 4);
+    QVERIFY(content.endsWith("\n" + gameOfThree() + "#GamePattern 0\n"));
+    QCOMPARE(content.count('\n'), 5);
 }
 
 void TestCallerGame::readsAFileEditedByHand_data()
@@ -224,6 +227,11 @@ void TestCallerGame::damagedFileStartsAFreshGame_data()
     QTest::newRow("far too large to be a game")
         << gameOfThree() + "'" + QByteArray(WordLists::LargestFile + 100 * 1024, 'x') + "\n";
     QTest::newRow("unreadable: a folder in its place") << QByteArray("folder");
+    QTest::newRow("a pattern beyond the last") << gameOfThree() + "#GamePattern 5\n";
+    QTest::newRow("a negative pattern") << gameOfThree() + "#GamePattern -1\n";
+    QTest::newRow("a pattern that is no number") << gameOfThree() + "#GamePattern X\n";
+    QTest::newRow("a pattern written otherwise than the program writes it")
+        << gameOfThree() + "#GamePattern 02\n";
 }
 
 void TestCallerGame::damagedFileStartsAFreshGame()
@@ -300,6 +308,53 @@ void TestCallerGame::savedGameKeepsItsClassSize()
     const CallerGame::Resumed resumed = CallerGame::resume(path, 42);
     QVERIFY(!resumed.damaged);
     QCOMPARE(resumed.game, game);
+}
+
+void TestCallerGame::patternIsKeptWithTheGame_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: the game saved by the program
+    QTest::addColumn<int>("pattern");
+    for (qint32 value = 0; value < CardPatternCount; ++value)
+        QTest::newRow(qPrintable("saved: " + CardPatterns::name(CardPattern(value))))
+            << QByteArray() << value;
+    QTest::newRow("a file from before games had a pattern: Any Line")
+        << gameOfThree() << int(CardPattern::AnyLine);
+    QTest::newRow("by hand, in any letter case") << gameOfThree() + "#gamepattern 3\n"
+                                                 << int(CardPattern::Frame);
+}
+
+void TestCallerGame::patternIsKeptWithTheGame()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, pattern);
+    TempFolders folders;
+    const QString path = CallerGame::filePath(folders);
+    CallerGame game = *CallerGame::fromParts(3, {2, 3, 1}, 1);
+    if (content.isEmpty()) {
+        game.setPattern(CardPattern(pattern));
+        QVERIFY(game.save(path));
+    } else {
+        writeFile(path, content);
+    }
+    CallerGame read;
+    QCOMPARE(CallerGame::load(path, &read), CallerGame::Saved::Read);
+    QCOMPARE(int(read.pattern()), pattern);
+    QCOMPARE(read.order(), game.order());
+    // Resumed as it was, whatever pattern a fresh game would have had.
+    QCOMPARE(int(CallerGame::resume(path, 3, CardPattern::X).game.pattern()), pattern);
+}
+
+void TestCallerGame::freshGameIsPlayedForThePatternGiven()
+{
+    TempFolders folders;
+    const QString path = CallerGame::filePath(folders);
+    const CallerGame::Resumed fresh = CallerGame::resume(path, 42, CardPattern::FourCorners);
+    QCOMPARE(fresh.game.pattern(), CardPattern::FourCorners);
+    QCOMPARE(CallerGame::resume(path, 42).game, fresh.game);
+    // Two games that differ in their pattern alone are not the same game.
+    CallerGame other = fresh.game;
+    other.setPattern(CardPattern::AnyLine);
+    QVERIFY(!(other == fresh.game));
 }
 
 void TestCallerGame::noGameForAClassSizeNoListHolds_data()

@@ -10,6 +10,8 @@
 #include "settings/settingsmodel.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
+#include "words/wordlist.h"
+#include "words/wordlistinuse.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,6 +37,7 @@ private slots:
     void typing();
     void typedClassSizeReachesEveryWindow();
     void typingWaitsWhileAnotherWindowIsInFront();
+    void wordListInUseTakesNoClassSize();
     void wheel_data();
     void wheel();
 };
@@ -386,6 +389,37 @@ void TestMainWindow::typingWaitsWhileAnotherWindowIsInFront()
     QTest::keyClicks(open.field, QStringLiteral("3"));
     QTest::keyClick(open.field, Qt::Key_Return);
     QCOMPARE(Settings::ClassSize, 33);
+}
+
+void TestMainWindow::wordListInUseTakesNoClassSize()
+{
+    FieldFixture open(42);
+    QVERIFY(QTest::qWaitForWindowActive(open.window));
+    // A refusal shown a moment before goes with the list.
+    open.field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(open.field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(open.field, QStringLiteral("7"));
+    QTest::keyClick(open.field, Qt::Key_Return);
+    QVERIFY(open.window->classSizeNotice()->isVisible());
+    QVERIFY(WordListInUse::instance().use(*WordLists::timesTables(2, 10, nullptr),
+                                          QStringLiteral("tables"), open.fakes.folders, nullptr));
+    QVERIFY(open.window->classSizeNotice()->isHidden());
+    const QString shown = open.field->text();
+
+    // Neither the wheel nor the keys reach the class size while the list stands in its place.
+    for (QWidget *target : {static_cast<QWidget *>(open.field),
+                            static_cast<QWidget *>(open.window->classSizeArrows())}) {
+        const QPointF at = QRectF(target->rect()).center();
+        QWheelEvent turn(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &turn);
+    }
+    QTest::keyClicks(open.field, QStringLiteral("30"));
+    QTest::keyClick(open.field, Qt::Key_Return);
+    QCOMPARE(Settings::ClassSize, 42);
+    QCOMPARE(open.field->text(), shown);
+    WordListInUse::instance().useNumbers(open.fakes.folders);
+    QCOMPARE(open.field->text(), QStringLiteral("42"));
 }
 
 void TestMainWindow::wheel_data()

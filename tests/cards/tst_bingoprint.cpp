@@ -6,6 +6,8 @@
 
 #include "app/app.h"
 #include "cards/bingoprint.h"
+#include "cards/cardcode.h"
+#include "cards/cardnumberpool.h"
 #include "platform/paintergraphics.h"
 #include "platform/printergraphics.h"
 #include "settings/addresses.h"
@@ -13,6 +15,7 @@
 #include "settings/settingsmodel.h"
 #include "shell/menubars.h"
 #include "shell/menuitems.h"
+#include "support/recording.h"
 
 #include <QAction>
 #include <QFile>
@@ -21,6 +24,7 @@
 #include <QLocale>
 #include <QMarginsF>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <limits>
 
@@ -33,12 +37,14 @@ struct Run {
     double size;
     int count;
 };
-const Run SheetRuns[] = {{DrawCall::String, 16, 1},    // heading
-                         {DrawCall::Rect, 0, 100},     // squares
-                         {DrawCall::String, 30, 20},   // letters
-                         {DrawCall::String, 10, 4},    // credit lines
-                         {DrawCall::String, 30, 100}}; // numbers
+const Run SheetRuns[] = {{DrawCall::String, 16, 1},   // heading
+                         {DrawCall::Rect, 0, 100},    // squares
+                         {DrawCall::String, 30, 20},  // letters
+                         {DrawCall::String, 10, 4},   // credit lines
+                         {DrawCall::String, 30, 100}, // numbers
+                         {DrawCall::String, 10, 4}};  // codes
 constexpr int NumbersOffset = 1 + 100 + 20 + 4;
+constexpr int CodesOffset = NumbersOffset + 100;
 
 void verifySheet(const QVector<DrawCall> &page, int classSize)
 {
@@ -53,7 +59,7 @@ void verifySheet(const QVector<DrawCall> &page, int classSize)
     QCOMPARE(page.size(), i);
     QCOMPARE(page.first().text, QStringLiteral("Class of  ") + QString::number(classSize));
     QVERIFY(page[1 + 100 + 20].text.startsWith(QLatin1String("Tovek  ")));
-    for (int n = NumbersOffset; n < page.size(); ++n) {
+    for (int n = NumbersOffset; n < CodesOffset; ++n) {
         bool isNumber = false;
         const int number = page[n].text.toInt(&isNumber);
         QVERIFY2(isNumber && number >= 1 && number <= classSize, qPrintable(page[n].text));
@@ -70,7 +76,7 @@ CardBatchOutcome printBatch(FakeServices &fakes, int classSize, int batchSize)
 QStringList numbersOn(const QVector<DrawCall> &page)
 {
     QStringList numbers;
-    for (int n = NumbersOffset; n < page.size(); ++n)
+    for (int n = NumbersOffset; n < CodesOffset && n < page.size(); ++n)
         numbers << page[n].text;
     return numbers;
 }
@@ -151,6 +157,9 @@ private slots:
     void jobLargerThanItsFileCanHoldIsRefusedUndrawn();
     void pdfStaysWithinItsSizeEstimate_data();
     void pdfStaysWithinItsSizeEstimate();
+    void printedCodesRebuildThePrintedCards_data();
+    void printedCodesRebuildThePrintedCards();
+    void codesOfALongJobAllDiffer();
 };
 
 void TestBingoPrint::batchPrintsSheetsWithPagesBetweenOnly_data()
@@ -780,6 +789,107 @@ void TestBingoPrint::pdfStaysWithinItsSizeEstimate()
     // would refuse jobs whose file would be fine.
     const double perSheet = double(sixty - one) / 59;
     QVERIFY2(perSheet <= PdfBytesPerSheet && perSheet >= 0.8 * PdfBytesPerSheet, qPrintable(sizes));
+}
+
+void TestBingoPrint::printedCodesRebuildThePrintedCards_data()
+{
+    QTest::addColumn<int>("classSize");
+    QTest::addColumn<int>("copies");
+    QTest::newRow("smallest class") << 25 << 1;
+    QTest::newRow("default class") << 42 << 1;
+    QTest::newRow("largest class") << 99 << 1;
+    QTest::newRow("default class, 2 copies") << 42 << 2;
+}
+
+void TestBingoPrint::printedCodesRebuildThePrintedCards()
+{
+    QFETCH(int, classSize);
+    QFETCH(int, copies);
+    QTemporaryDir dir;
+    FakeServices fakes;
+    fakes.printing.mode = FakePrinting::Pdf;
+    fakes.printing.pdfPath = dir.filePath(QStringLiteral("cards.pdf"));
+    fakes.printing.copies = copies;
+    QCOMPARE(printBatch(fakes, classSize, 2).status, CardBatchOutcome::Printed);
+
+    // Read back as a teacher would read the cards: each card's code, and its numbers by the
+    // square they stand in.
+    const QPointF origin = pdfPrintableOrigin(fakes.printing.pageSize);
+    const QRegularExpression codePattern(QStringLiteral("^[0-9A-Z]{5}-[0-9]{1,3}$"));
+    const QVector<QVector<PdfWord>> pages = pdfWordsByPage(fakes.printing.pdfPath);
+    QCOMPARE(pages.size(), 2 * copies);
+    QSet<QString> codes;
+    QString batchPart;
+    for (int page = 0; page < pages.size(); ++page) {
+        QVector<QVector<qint32>> cards(4, QVector<qint32>(25, 0));
+        QVector<PdfWord> codeWords(4);
+        QVector<double> creditEnds(4, 0);
+        for (const PdfWord &word : pages[page]) {
+            const QRectF box = word.box.translated(-origin);
+            const int right = box.center().x() > 300 ? 1 : 0;
+            // The lower cards' credit lines stand at 403, below the upper cards' squares.
+            const int lower = box.center().y() > 380 ? 1 : 0;
+            const int card = 2 * lower + right;
+            if (word.text.startsWith(QLatin1String("https://"))) {
+                creditEnds[card] = box.right();
+            } else if (codePattern.match(word.text).hasMatch()) {
+                QVERIFY2(codeWords[card].text.isEmpty(), qPrintable(word.text));
+                codeWords[card] = {word.page, box, word.text};
+            } else if (box.height() >= 30 && word.text.toInt() > 0) {
+                const int column = int((box.center().x() - 10 - 298 * right) / 52);
+                const int row = int((box.center().y() - 100 - 348 * lower) / 52);
+                QVERIFY(column >= 0 && column < 5 && row >= 0 && row < 5);
+                cards[card][5 * row + column] = word.text.toInt();
+            }
+        }
+        for (int card = 0; card < 4; ++card) {
+            const PdfWord &code = codeWords[card];
+            const QString where =
+                QStringLiteral("page %1 card %2: %3").arg(page + 1).arg(card + 1).arg(code.text);
+            const CardCodeReading reading = readCardCode(code.text);
+            QVERIFY2(reading.code, qPrintable(where + QLatin1Char(' ') + reading.message));
+            // Numbered through the whole job, copies included, all in one batch.
+            QCOMPARE(reading.code->number, 4 * page + card + 1);
+            QCOMPARE(reading.code->classSize, classSize);
+            if (batchPart.isEmpty())
+                batchPart = reading.code->batchText();
+            QCOMPARE(reading.code->batchText(), batchPart);
+            codes.insert(code.text);
+            QCOMPARE(cards[card], CardNumberPool::cardFor(*reading.code));
+
+            // On the credit line, clear of it, ending at the squares' right-hand edge.
+            const double squaresRight = 10 + 298 * (card % 2) + 258;
+            QVERIFY2(code.box.right() <= squaresRight && code.box.right() > squaresRight - 0.5,
+                     qPrintable(where + " ends at " + QString::number(code.box.right())));
+            QVERIFY2(creditEnds[card] > 0 && creditEnds[card] + 5 < code.box.left(),
+                     qPrintable(where + " begins at " + QString::number(code.box.left())));
+            QVERIFY2(qAbs(code.box.bottom() - (55 + 348 * (card / 2))) < 5, qPrintable(where));
+        }
+    }
+    QCOMPARE(codes.size(), 8 * copies);
+}
+
+void TestBingoPrint::codesOfALongJobAllDiffer()
+{
+    // 251 sheets: more cards than one batch numbers.
+    RecordingGraphics g;
+    const CardBatchOutcome outcome =
+        printCardSheets(g, 42, 251, QStringLiteral("https://maker.test/"));
+    QCOMPARE(outcome.cards, 1004);
+    QStringList codes;
+    for (int page = 1; page <= 251; ++page) {
+        const QVector<DrawCall> calls = g.recording()->onPage(page);
+        for (int card = 0; card < 4; ++card)
+            codes << calls[CodesOffset + card].text;
+    }
+    QCOMPARE(QSet<QString>(codes.cbegin(), codes.cend()).size(), 1004);
+    const CardCodeReading last = readCardCode(codes[998]);
+    const CardCodeReading next = readCardCode(codes[999]);
+    QVERIFY(last.code && next.code);
+    QCOMPARE(last.code->number, 999);
+    QCOMPARE(next.code->number, 1);
+    QVERIFY(last.code->batch != next.code->batch);
+    QCOMPARE(readCardCode(codes.last()).code->number, 5);
 }
 
 VANTRELL_TEST_MAIN(TestBingoPrint)

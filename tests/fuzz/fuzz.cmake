@@ -22,6 +22,7 @@ function(vantrell_fuzz name)
     endif()
 endfunction()
 
+vantrell_fuzz(cardcode)
 vantrell_fuzz(directives)
 vantrell_fuzz(feed)
 vantrell_fuzz(version)

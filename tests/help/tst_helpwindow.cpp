@@ -3,6 +3,7 @@
 // most, its Print Help handler
 #include "app/app.h"
 #include "app/translations.h"
+#include "caller/callerwindow.h"
 #include "calllist/mainwindow.h"
 #include "calllist/numberspagewindow.h"
 #include "cards/cardsheet.h"
@@ -15,6 +16,7 @@
 #include "support/fakes.h"
 #include "support/testenv.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -54,6 +56,10 @@ QStringList namedInTheProgram(App &app)
                     places << where + " " + caption(title) + " menu item: " + caption(item);
         }
     places << "numbers page picture: " + NumbersPageWindow::pictureFileName();
+    Settings::model().setAsRead(Settings::Key::ClassSize, 42); // a class the caller opens for
+    CallerWindow *caller = app.instance<CallerWindow>();
+    for (const QAbstractButton *control : caller->findChildren<QAbstractButton *>())
+        places << "caller control: " + control->text();
     return places;
 }
 
@@ -169,6 +175,12 @@ void TestHelpWindow::namesAreWhereTheTextSays_data()
                                         << "numbers page picture: Vantrell Numbers.jpg";
     QTest::newRow("the Batch Size menu") << "\"Batch Size\" menu"
                                          << "main window menu: Batch Size";
+    QTest::newRow("Auto Call in the caller") << "\"Auto Call\" (or the A key)"
+                                             << "caller control: Auto Call";
+    QTest::newRow("Speak Numbers in the caller") << "\"Speak Numbers\" checked"
+                                                 << "caller control: Speak Numbers";
+    QTest::newRow("New Game in the caller") << "on \"New Game\""
+                                            << "caller control: New Game";
     QTest::newRow("Print Bingo Card Batch in the File menu")
         << "\"Print Bingo Card Batch\" from the File menu"
         << "main window File menu item: Print Bingo Card Batch";

@@ -80,8 +80,10 @@ void TestQtDialogs::saveDialogProposesThePlaceAndName()
     });
 
     QtDialogs dialogs;
-    const QString chosen = dialogs.AskSaveFile(QStringLiteral("Save the Numbers Page"), proposed,
-                                               QStringLiteral("JPEG pictures (*.jpg *.jpeg)"));
+    const QString chosen = dialogs
+                               .AskSaveFile(QStringLiteral("Save the Numbers Page"), proposed,
+                                            QStringLiteral("JPEG pictures (*.jpg *.jpeg)"))
+                               .value_or(QString());
 
     QCOMPARE(shownFolder, QDir(folder.path()).absolutePath());
     QCOMPARE(shownName, QStringLiteral("Vantrell Numbers.jpg"));

@@ -356,7 +356,8 @@ void TestSettings::savedFileReadsBack()
     QVERIFY(Settings::savePrefs(folders));
 
     const QByteArray expected = "#ClassSize " + QByteArray::number(classSize) + "\n#BatchSize " +
-                                QByteArray::number(batchSize) + "\n#SpeakNumbers 0\n";
+                                QByteArray::number(batchSize) +
+                                "\n#SpeakNumbers 0\n#Pattern 0\n#AutoCallInterval 0\n";
     QCOMPARE(readFile(Settings::settingsFilePath(folders)), expected);
 
     Settings::model().setAsRead(Settings::Key::ClassSize, 0);
@@ -441,8 +442,10 @@ void TestSettings::saveCreatesPreferencesFolder()
     Settings::model().setAsRead(Settings::Key::ClassSize, 50);
     Settings::model().setAsRead(Settings::Key::BatchSize, 5);
     QVERIFY(Settings::savePrefs(folders));
-    QCOMPARE(readFile(Settings::settingsFilePath(folders)),
-             QByteArray("#ClassSize 50\n#BatchSize 5\n#SpeakNumbers 0\n"));
+    QCOMPARE(
+        readFile(Settings::settingsFilePath(folders)),
+        QByteArray(
+            "#ClassSize 50\n#BatchSize 5\n#SpeakNumbers 0\n#Pattern 0\n#AutoCallInterval 0\n"));
 }
 
 void TestSettings::failedSaveKeepsOldFile_data()
@@ -762,7 +765,10 @@ void TestSettings::saveReplacesLinkToSpecialFile()
     QVERIFY(after.exists());
     QVERIFY(!after.isFile());
     QVERIFY(!QFileInfo(path).isSymLink());
-    QCOMPARE(readFile(path), QByteArray("#ClassSize 30\n#BatchSize 10\n#SpeakNumbers 0\n"));
+    QCOMPARE(
+        readFile(path),
+        QByteArray(
+            "#ClassSize 30\n#BatchSize 10\n#SpeakNumbers 0\n#Pattern 0\n#AutoCallInterval 0\n"));
 #endif
 }
 

@@ -132,7 +132,9 @@ void TestSettingsModel::readsThroughTheSettingsNames()
 {
     // Settings::ClassSize and the others read the values the object holds, at once.
     const qint32 *const names[] = {&Settings::ClassSize, &Settings::BatchSize,
-                                   &Settings::SpeakNumbers};
+                                   &Settings::SpeakNumbers, &Settings::Pattern,
+                                   &Settings::AutoCallInterval};
+    QCOMPARE(std::size(names), std::size(Settings::Table));
     int index = 0;
     for (const Settings::Setting &setting : Settings::Table) {
         Settings::model().set(setting.key, setting.highest);
@@ -147,20 +149,22 @@ void TestSettingsModel::loadingAnnouncesWhatChanged()
     TempFolders folders;
     Settings::model().setAsRead(Settings::Key::ClassSize, 42);
     Settings::model().setAsRead(Settings::Key::BatchSize, 5);
+    Settings::model().setAsRead(Settings::Key::AutoCallInterval, 10);
     writeFile(Settings::settingsFilePath(folders), "#ClassSize 120\n#BatchSize 5\n");
 
     Announcements told;
     Settings::loadPrefs(folders);
-    // The class size as read, out of range; the batch size as it was; speak numbers at its
-    // default, 0, as it was.
+    // The class size as read, out of range; the batch size as it was; the others at their
+    // defaults, as they were.
     QCOMPARE(told.keys, QVector<Settings::Key>{Settings::Key::ClassSize});
     QCOMPARE(told.values, QVector<qint32>{120});
 
     // Back to the state at start: each setting that was not 0 says so.
     Settings::resetToStart();
-    QCOMPARE(told.keys, (QVector<Settings::Key>{Settings::Key::ClassSize, Settings::Key::ClassSize,
-                                                Settings::Key::BatchSize}));
-    QCOMPARE(told.values, (QVector<qint32>{120, 0, 0}));
+    QCOMPARE(told.keys,
+             (QVector<Settings::Key>{Settings::Key::ClassSize, Settings::Key::ClassSize,
+                                     Settings::Key::BatchSize, Settings::Key::AutoCallInterval}));
+    QCOMPARE(told.values, (QVector<qint32>{120, 0, 0, 0}));
 }
 
 VANTRELL_TEST_MAIN(TestSettingsModel)

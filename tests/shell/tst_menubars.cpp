@@ -12,6 +12,7 @@
 #include "shell/menuitems.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
+#include "words/wordlistinuse.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -93,6 +94,10 @@ QStringList observe(const Program &p, const QLineEdit *field)
         seen << QStringLiteral("launched ") + QFileInfo(path).fileName();
     for (const QString &message : p.fakes.dialogs.messages)
         seen << QStringLiteral("message ") + message;
+    for (const QString &question : p.fakes.dialogs.questions)
+        seen << QStringLiteral("asked ") + question.section(QLatin1Char(':'), 0, 0);
+    const std::optional<WordList> &words = WordListInUse::instance().list();
+    seen << QStringLiteral("word list ") + (words ? words->title : QStringLiteral("none"));
     if (field)
         seen << QStringLiteral("field ") + field->text()
              << QStringLiteral("selected ") + field->selectedText();
@@ -146,7 +151,9 @@ void TestMenuBars::namesAsEver_data()
         "BatchSizeMenu/BatchSizeBingoSheet BatchSizeBingoSheets BatchSizeBingoSheetsA "
         "BatchSizeBingoSheetsB BatchSizeBingoSheetsC BatchSizeBingoSheetsD");
     const QString help = QStringLiteral("HelpMenu/HelpShow HelpAbout");
-    QStringList main{"FileMenu/FilePrintHelp FilePrintBingoCardBatch FileBingoCaller" + quit,
+    QStringList main{"FileMenu/FilePrintHelp FilePrintBingoCardBatch FileBingoCaller "
+                     "FileWordListSeparator FileOpenWordList FileTimesTables FileUseNumbers" +
+                         quit,
                      edit.arg("UntitledMenu1", "UntitledMenu0"), batch};
 #if VANTRELL_UPDATE_CHECK
     main << QStringLiteral("CheckforUpdateMenu/CheckforUpdateCheckNow");
@@ -305,6 +312,9 @@ void TestMenuBars::everyItemDoesWhatItSays()
         {"Show Help", "window HelpWindow"},
         {"About...", "window AboutBox"},
         {"Bingo Caller", "window CallerWindow"},
+        {"Open Word List...", "asked Open Word List"},
+        {"Times Tables...", "asked Times Tables"},
+        {"Use Numbers", "word list none"},
     };
     int items = 0;
     {
@@ -327,6 +337,11 @@ void TestMenuBars::everyItemDoesWhatItSays()
         QGuiApplication::clipboard()->setText(QStringLiteral("X"));
 
         QAction *item = shownItems(p.window).at(i);
+        // Going back to numbers is offered only while a word list is in use.
+        if (item->objectName() == QLatin1String(MenuItem::FileUseNumbers))
+            QVERIFY(WordListInUse::instance().use(*WordLists::timesTables(2, 10, nullptr),
+                                                  QStringLiteral("tables"), p.fakes.folders,
+                                                  nullptr));
         const QStringList before = observe(p, field);
         item->trigger();
         const QStringList after = observe(p, field);
