@@ -5,6 +5,7 @@
 #include "app/runningcopy.h"
 #include "app/translations.h"
 #include "platform/applicationicon.h"
+#include "platform/focusframestyle.h"
 #include "platform/qtservices.h"
 #include "version.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
         return 0;
 
     QApplication application(argc, argv);
+    FocusFrameStyle::installWhereNeeded();
     Translations::install(QLocale::system());
     QApplication::setWindowIcon(applicationIcon(id));
 

@@ -95,6 +95,7 @@ HelpWindow::HelpWindow(Shell &shell) : AppWindow(shell)
 {
     setWindowTitle(tr("Vantrell Help"));
     setFrame(Qt::Window, false);
+    setClosesOnEscape(true);
     attachMenuBar(shell.menuBar3());
     setContentSize(350, 397);
 
@@ -124,6 +125,7 @@ HelpWindow::HelpWindow(Shell &shell) : AppWindow(shell)
 void HelpWindow::addMenuHandlers()
 {
     AddMenuHandler(MenuItem::FilePrintHelp, [this] { return printHelp(); });
+    AddMenuHandler(MenuItem::FileClose, [this] { return close(); });
 }
 
 bool HelpWindow::printHelp()

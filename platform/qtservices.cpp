@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -196,6 +197,22 @@ Dialogs::Button QtDialogs::MessageDialog(const MessageDialogContent &content)
     return CancelButton;
 }
 
+std::optional<QString> QtDialogs::AskSaveFile(const QString &title, const QString &proposedPath,
+                                              const QString &filter)
+{
+    QFileDialog dialog(QApplication::activeWindow(), title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    // A name typed without its ending gets the proposed one: the file is of that kind.
+    dialog.setDefaultSuffix(QFileInfo(proposedPath).suffix());
+    dialog.setDirectory(QFileInfo(proposedPath).absolutePath());
+    dialog.selectFile(QFileInfo(proposedPath).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 std::optional<QString> QtDialogs::OpenFile(const QString &title, const QString &folder,
                                            const QString &filter)
 {
@@ -235,6 +252,11 @@ QString QtFolders::Preferences() const
 QString QtFolders::Desktop() const
 {
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+QString QtFolders::Pictures() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 }
 
 bool QtScreen::hasMainScreen() const

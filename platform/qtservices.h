@@ -48,6 +48,8 @@ public:
     void MsgBox(const QString &text, const QString &explanation) override;
     void Beep() override;
     Button MessageDialog(const MessageDialogContent &content) override;
+    std::optional<QString> AskSaveFile(const QString &title, const QString &proposedPath,
+                                       const QString &filter) override;
     std::optional<QString> OpenFile(const QString &title, const QString &folder,
                                     const QString &filter) override;
     std::optional<QString> AskText(const QString &title, const QString &label,
@@ -66,6 +68,7 @@ class QtFolders : public Folders
 public:
     QString Preferences() const override;
     QString Desktop() const override;
+    QString Pictures() const override;
 };
 
 class QtScreen : public Screen

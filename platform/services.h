@@ -29,6 +29,12 @@ struct PrintJobControl {
     // size first (a PDF); 0 where no limit is known. A job that would pass it is better not
     // begun: what would come out is a broken file.
     qint64 fileLimit = 0;
+    // Given by the job: the pages (sheets) it prints, which the dialog offers as its page
+    // range, 1 to pages. 0: the dialog offers no page range.
+    int pages = 0;
+    // The pages the dialog chose, from 1 to pages; both 0 when it chose them all.
+    int firstPage = 0;
+    int lastPage = 0;
 };
 
 // The print dialog. Ending the returned surface (Graphics::end) prints the job; releasing it
@@ -67,6 +73,11 @@ public:
     virtual void MsgBox(const QString &text, const QString &explanation = QString()) = 0;
     virtual void Beep() = 0;
     virtual Button MessageDialog(const MessageDialogContent &content) = 0;
+    // The save dialog: where a file is to go, proposedPath its folder and name at first, filter
+    // the kinds of file it lists ("JPEG pictures (*.jpg)"). The path chosen; nothing when the
+    // user cancels. The dialog asks before it lets an existing file be chosen.
+    virtual std::optional<QString> AskSaveFile(const QString &title, const QString &proposedPath,
+                                               const QString &filter) = 0;
     // The file the user picks to open, starting in folder and showing the files that filter
     // names ("Text files (*.txt)"); nothing when the user cancels.
     virtual std::optional<QString> OpenFile(const QString &title, const QString &folder,
@@ -95,6 +106,8 @@ public:
     virtual ~Folders() = default;
     virtual QString Preferences() const = 0;
     virtual QString Desktop() const = 0;
+    // The user's folder for pictures; empty when none is known.
+    virtual QString Pictures() const { return QString(); }
 };
 
 class Screen

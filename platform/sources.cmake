@@ -11,6 +11,7 @@ target_sources(vantrell_logic PRIVATE
     platform/shuffle.h
 )
 target_sources(vantrell_ui PRIVATE
+    platform/focusframestyle.h platform/focusframestyle.cpp
     platform/qtservices.h platform/qtservices.cpp
     platform/servicesmodule.h platform/servicesmodule.cpp
     platform/updownarrows.h platform/updownarrows.cpp

@@ -27,6 +27,9 @@ test_packages=(poppler-utils fonts-dejavu-core fonts-urw-base35 fontconfig qt6-t
 # What the caller tells a screen reader is tested on an accessibility bus of the test's own
 # (tools/screenreaderbus.sh): a display, a D-Bus session, its messages, and the bus's launcher.
 test_packages+=(xvfb xauth dbus-daemon dbus-bin at-spi2-core)
+# A test types a change into the program itself on an X server of its own (xvfb, above) and
+# then ends it with TERM: xdotool presses the keys.
+test_packages+=(xdotool)
 # The check: clang with its sanitizers and libFuzzer, and a private CUPS with a PDF printer
 # (tools/cups-check.sh) whose pages Ghostscript reads.
 check_packages=(clang-14 libclang-rt-14-dev llvm-14 cups printer-driver-cups-pdf ghostscript)

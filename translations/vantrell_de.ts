@@ -600,6 +600,11 @@
         <translation>Tovek-Support</translation>
     </message>
     <message>
+        <source>%1 to %2</source>
+        <comment>the class sizes the field takes</comment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
         <source>Word list %1, %2 answers</source>
         <translation>Wortliste %1, %2 Antworten</translation>
     </message>
@@ -663,14 +668,6 @@
         <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
-        <source>Batch Size</source>
-        <translation>Bogenanzahl</translation>
-    </message>
-    <message>
-        <source>Help </source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
         <source>Show Help</source>
         <translation>Hilfe anzeigen</translation>
     </message>
@@ -699,10 +696,6 @@
         <translation>Bingo-Ansage</translation>
     </message>
     <message>
-        <source>Check for Update</source>
-        <translation>Updates</translation>
-    </message>
-    <message>
         <source>Check Now</source>
         <translation>Jetzt suchen</translation>
     </message>
@@ -711,12 +704,28 @@
         <translation>Zahlenseite drucken...</translation>
     </message>
     <message>
-        <source>Make Screenshot</source>
-        <translation>Bildschirmfoto</translation>
-    </message>
-    <message>
         <source>Do It Now</source>
         <translation>Jetzt erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Batch Size</source>
+        <translation>Bogen&amp;anzahl</translation>
+    </message>
+    <message>
+        <source>&amp;Help </source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Check for Update</source>
+        <translation>&amp;Updates</translation>
+    </message>
+    <message>
+        <source>&amp;Make Screenshot</source>
+        <translation>Bildschirm&amp;foto</translation>
     </message>
     <message>
         <source>Open Word List...</source>
@@ -773,16 +782,16 @@
         <translation>Die Zahlenseite konnte nicht als „%1“ gespeichert werden: %2.</translation>
     </message>
     <message>
-        <source>the desktop folder is not known</source>
-        <translation>der Schreibtischordner ist nicht bekannt</translation>
-    </message>
-    <message>
-        <source>the desktop folder &quot;%1&quot; does not exist</source>
-        <translation>den Schreibtischordner „%1“ gibt es nicht</translation>
-    </message>
-    <message>
         <source>The picture was saved as &quot;%1&quot;, but no program could open it.</source>
         <translation>Das Bild wurde als „%1“ gespeichert, aber kein Programm konnte es öffnen.</translation>
+    </message>
+    <message>
+        <source>Save the Numbers Page</source>
+        <translation>Zahlenseite speichern</translation>
+    </message>
+    <message>
+        <source>JPEG pictures (*.jpg *.jpeg)</source>
+        <translation>JPEG-Bilder (*.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 vantrell_test(platform paintergraphics)
 vantrell_test(platform qtprogress)
+vantrell_test(platform focusframestyle)
+vantrell_test(platform qtdialogs)
 vantrell_test(platform checkedsave LOGIC)
 vantrell_test(platform qtprinting)
 vantrell_test(platform applicationicon LOGIC)

@@ -20,6 +20,16 @@ Dialogs::Button ScriptedDialogs::MessageDialog(const MessageDialogContent &conte
     return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
 }
 
+std::optional<QString> ScriptedDialogs::AskSaveFile(const QString &title,
+                                                    const QString &proposedPath,
+                                                    const QString &filter)
+{
+    saveQuestions << SaveQuestion{title, proposedPath, filter};
+    if (saveAnswer.isEmpty())
+        return std::nullopt;
+    return saveAnswer;
+}
+
 class FakeClockTimer : public ClockTimer
 {
 public:
@@ -123,7 +133,9 @@ TempFolders::TempFolders()
 {
     preferences = QDir(root.path()).filePath(QStringLiteral("prefs"));
     desktop = QDir(root.path()).filePath(QStringLiteral("Desktop"));
+    pictures = QDir(root.path()).filePath(QStringLiteral("Pictures"));
     QDir().mkpath(desktop);
+    QDir().mkpath(pictures);
 }
 
 void ScriptedProgress::begin(const QString &stepText, qint64 steps)

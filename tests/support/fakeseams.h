@@ -19,6 +19,9 @@ public:
     void MsgBox(const QString &text, const QString &explanation) override;
     void Beep() override { ++beeps; }
     Button MessageDialog(const MessageDialogContent &content) override;
+    // Records the question and answers saveAnswer.
+    std::optional<QString> AskSaveFile(const QString &title, const QString &proposedPath,
+                                       const QString &filter) override;
     std::optional<QString> OpenFile(const QString &title, const QString &folder,
                                     const QString &filter) override;
     std::optional<QString> AskText(const QString &title, const QString &label,
@@ -35,6 +38,13 @@ public:
     QList<Button> answers; // taken in order; then defaultAnswer
     Button defaultAnswer = CancelButton;
     std::function<void(const QString &)> onMsgBox; // runs inside the "modal" box
+    struct SaveQuestion {
+        QString title;
+        QString proposedPath;
+        QString filter;
+    };
+    QVector<SaveQuestion> saveQuestions;
+    QString saveAnswer; // the path the user chooses in the save dialog; empty: Cancel
 };
 
 class RecordingBrowser : public Browser
@@ -61,10 +71,12 @@ public:
     TempFolders();
     QString Preferences() const override { return preferences; }
     QString Desktop() const override { return desktop; }
+    QString Pictures() const override { return pictures; }
 
     QTemporaryDir root;
     QString preferences; // root/prefs, not made until something writes there
     QString desktop;     // root/Desktop, made
+    QString pictures;    // root/Pictures, made
 };
 
 class FixedScreen : public Screen
