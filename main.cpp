@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
 
     QApplication application(argc, argv);
     Translations::install(QLocale::system());
-    QApplication::setWindowIcon(applicationIcon(id));
+    setApplicationIcon(id);
 
     QtServices real;
     App app(real.services());

@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// the program's icon: the icon theme's once Vantrell is installed, else the copy built in
+// the program's icon: the copy built in at start, the icon theme's once the first window shows
 #include "platform/applicationicon.h"
 
+#include "platform/firstpaint.h"
+
+#include <QApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
 
-QIcon applicationIcon(const QString &id)
+QIcon builtInIcon(const QString &id)
 {
-    // The same test as QIcon::fromTheme(id, fallback), but the built-in copy is read only when
-    // it is needed: an installed program never decodes it.
-    const QIcon themed = QIcon::fromTheme(id);
-    if (!themed.isNull() && !themed.availableSizes().isEmpty())
-        return themed;
     QIcon builtIn;
     for (int size : {16, 32, 48, 64, 128, 256}) {
         // Read as the PNG it is: a reader left to find the format out loads every image format
@@ -24,4 +22,23 @@ QIcon applicationIcon(const QString &id)
             builtIn.addPixmap(QPixmap::fromImage(image));
     }
     return builtIn;
+}
+
+QIcon themeIcon(const QString &id)
+{
+    // What QIcon::fromTheme(id, fallback) tests before it falls back.
+    const QIcon themed = QIcon::fromTheme(id);
+    return !themed.isNull() && !themed.availableSizes().isEmpty() ? themed : QIcon();
+}
+
+void setApplicationIcon(const QString &id)
+{
+    QApplication::setWindowIcon(builtInIcon(id));
+    // The theme is read from disk, its index and its folders searched: several milliseconds,
+    // whether or not it has the icon.
+    afterFirstPaint(nullptr, [id] {
+        const QIcon themed = themeIcon(id);
+        if (!themed.isNull())
+            QApplication::setWindowIcon(themed);
+    });
 }

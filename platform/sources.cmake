@@ -1,6 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 target_sources(vantrell_logic PRIVATE
-    platform/applicationicon.h platform/applicationicon.cpp
     platform/fonts.h platform/fonts.cpp
     platform/graphics.h
     platform/paintergraphics.h platform/paintergraphics.cpp
@@ -9,6 +8,8 @@ target_sources(vantrell_logic PRIVATE
     platform/shuffle.h
 )
 target_sources(vantrell_ui PRIVATE
+    platform/applicationicon.h platform/applicationicon.cpp
+    platform/firstpaint.h platform/firstpaint.cpp
     platform/qtservices.h platform/qtservices.cpp
     platform/servicesmodule.h platform/servicesmodule.cpp
     platform/updownarrows.h platform/updownarrows.cpp

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 vantrell_test(platform paintergraphics)
 vantrell_test(platform qtprogress)
-vantrell_test(platform applicationicon LOGIC)
+vantrell_test(platform firstpaint)
+vantrell_test(platform applicationicon)
 target_link_libraries(tst_applicationicon PRIVATE vantrell_icon)
 target_compile_definitions(tst_applicationicon PRIVATE VANTRELL_APP_ID="${VANTRELL_APP_ID}")
 vantrell_test(platform servicesmodule)
