@@ -5,6 +5,7 @@
 #include "caller/callerboard.h"
 #include "caller/callercolours.h"
 #include "caller/spokennumber.h"
+#include "platform/firstpaint.h"
 #include "platform/fonts.h"
 #include "settings/settings.h"
 #include "shell/listsize.h"
@@ -59,6 +60,29 @@ QFont boldFont(int pixelSize)
 int digitCount(qint32 number)
 {
     return int(QString::number(qMax(1, number)).size());
+}
+
+// Why no number can be said, for the words beside the box; empty while a voice can say them.
+QString voiceProblem(const Speech *speech)
+{
+    const Speech::Status status = speech ? speech->status() : Speech::Status::NoEngine;
+    switch (status) {
+    case Speech::Status::NotStarted:
+    case Speech::Status::Ready:
+        return {};
+    case Speech::Status::NoEngine:
+        return CallerWindow::tr("No voice: no speech engine is installed on this computer.");
+    case Speech::Status::NoVoice:
+        return CallerWindow::tr("No voice: the speech engine has no voices installed.");
+    case Speech::Status::NoSoundOutput:
+        return CallerWindow::tr("No voice: there is no sound output (no sound device, or the "
+                                "sound server is not running).");
+    case Speech::Status::Failed:
+        break;
+    }
+    return CallerWindow::tr("No voice: the speech engine could not be started. %1")
+        .arg(speech->problem())
+        .trimmed();
 }
 
 } // namespace
@@ -154,17 +178,55 @@ void CallerWindow::buildControls()
     connect(m_undo, &QPushButton::clicked, this, &CallerWindow::undoLast);
     connect(m_newGame, &QPushButton::clicked, this, &CallerWindow::newGame);
 
-    const Speech *speech = shell().services().speech;
-    const bool voice = speech && speech->isAvailable();
-    m_speak->setEnabled(voice);
+    m_voiceNote = makeLabel(m_content, CallerColours::QuietText, Qt::AlignRight | Qt::AlignVCenter);
+    m_voiceNote->setObjectName(QStringLiteral("VoiceNote"));
+    m_voiceNote->setWordWrap(true);
+
+    // Opening the caller makes no engine: whether one is installed decides whether the box can
+    // be checked. When the settings have it checked, the engine is made once the window shows.
+    Speech *speech = shell().services().speech;
+    if (speech)
+        speech->setStatusHandler([this] { showVoice(); });
     // Without a voice the box shows unchecked, but the choice stays for a computer that has
     // one.
-    m_speak->setChecked(voice && Settings::SpeakNumbers != 0);
-    m_speak->setToolTip(voice ? tr("Say each number aloud as it is called.")
-                              : tr("No voice is available on this computer: it has no speech "
-                                   "engine, or no sound output. Numbers cannot be spoken."));
-    connect(m_speak, &QCheckBox::toggled, this,
-            [](bool checked) { Settings::SpeakNumbers = checked ? 1 : 0; });
+    m_speak->setChecked(Settings::SpeakNumbers != 0);
+    showVoice();
+    if (m_speak->isChecked())
+        afterFirstPaint(this, [this] { startVoice(); });
+    connect(m_speak, &QCheckBox::clicked, this, [this](bool checked) {
+        Settings::SpeakNumbers = checked ? 1 : 0;
+        if (checked)
+            startVoice();
+    });
+}
+
+CallerWindow::~CallerWindow()
+{
+    if (Speech *speech = shell().services().speech)
+        speech->setStatusHandler({});
+}
+
+void CallerWindow::startVoice()
+{
+    if (Speech *speech = shell().services().speech)
+        speech->start();
+    showVoice();
+}
+
+void CallerWindow::showVoice()
+{
+    const QString problem = voiceProblem(shell().services().speech);
+    const bool hadNote = !m_voiceNote->text().isEmpty();
+    m_voiceNote->setText(problem);
+    m_speak->setEnabled(problem.isEmpty());
+    if (!problem.isEmpty()) {
+        // Unchecked as the window shows it, the setting untouched.
+        const QSignalBlocker quiet(m_speak);
+        m_speak->setChecked(false);
+    }
+    m_speak->setToolTip(problem.isEmpty() ? tr("Say each number aloud as it is called.") : problem);
+    if (hadNote != !problem.isEmpty())
+        layOut();
 }
 
 QVector<QWidget *> CallerWindow::controlRow() const
@@ -233,9 +295,27 @@ void CallerWindow::layOut()
             left += buttonWidth + margin;
         }
         const int boxWidth = m_speak->sizeHint().width();
-        m_speak->setGeometry(qMax(left, width - margin - boxWidth), top, boxWidth, rowHeight);
+        const int boxLeft = qMax(left, width - margin - boxWidth);
+        m_speak->setGeometry(boxLeft, top, boxWidth, rowHeight);
         areaBottom = top - margin;
+        // Why there is no voice: left of the box where the words fit the row, else on a line
+        // of their own above it.
+        if (!m_voiceNote->text().isEmpty()) {
+            m_voiceNote->setFont(namedFont(QStringLiteral("Helvetica"),
+                                           qMax(11, controlFont.pixelSize() * 4 / 5), false));
+            const int room = boxLeft - margin / 2 - left;
+            if (room > 0 && m_voiceNote->heightForWidth(room) <= rowHeight) {
+                m_voiceNote->setGeometry(left, top, room, rowHeight);
+            } else {
+                const int noteWidth = width - 2 * margin;
+                const int noteHeight = m_voiceNote->heightForWidth(noteWidth);
+                m_voiceNote->setGeometry(margin, top - margin / 2 - noteHeight, noteWidth,
+                                         noteHeight);
+                areaBottom = top - margin / 2 - noteHeight - margin;
+            }
+        }
     }
+    m_voiceNote->setVisible(controls && !m_voiceNote->text().isEmpty());
     const int areaHeight = qMax(1, areaBottom - margin);
 
     // The number: its digits nearly half the window's height, as wide as the game's largest.
@@ -404,8 +484,13 @@ void CallerWindow::callNext()
     appendCall(*number);
     showCurrent();
     Speech *speech = shell().services().speech;
-    if (speech && m_speak->isChecked())
-        speech->say(spokenNumber(*number, speech->locale()));
+    if (speech && m_speak->isChecked()) {
+        // Checked by the settings, and called before the window has shown: made now.
+        if (speech->status() == Speech::Status::NotStarted)
+            startVoice();
+        if (m_speak->isChecked())
+            speech->say(spokenNumber(*number, speech->locale()));
+    }
 }
 
 void CallerWindow::undoLast()

@@ -16,6 +16,7 @@ class CallerWindow : public AppWindow
     Q_OBJECT
 public:
     explicit CallerWindow(Shell &shell);
+    ~CallerWindow() override;
 
     // Each saves the game at once, so that a crash loses nothing.
     void callNext();
@@ -39,6 +40,8 @@ public:
     QPushButton *undoButton() const { return m_undo; }
     QPushButton *newGameButton() const { return m_newGame; }
     QCheckBox *speakNumbers() const { return m_speak; }
+    // Beside the box: why no voice is available, empty while one is.
+    QLabel *voiceNote() const { return m_voiceNote; }
 
     static QString damagedGameMessage()
     {
@@ -59,6 +62,10 @@ private:
     void showCurrent();
     void appendCall(qint32 number);
     void save();
+    // Makes the voice's engine, where it is not made yet, and shows what it found.
+    void startVoice();
+    // The box and the words beside it, as the voice's status has them.
+    void showVoice();
 
     CallerGame m_game;
     QString m_path;
@@ -76,4 +83,5 @@ private:
     QPushButton *m_undo;
     QPushButton *m_newGame;
     QCheckBox *m_speak;
+    QLabel *m_voiceNote;
 };

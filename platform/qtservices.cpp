@@ -4,15 +4,18 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPluginLoader>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTextToSpeech>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -224,39 +227,85 @@ double QtScreen::backingScaleFactor() const
     return screen ? screen->devicePixelRatio() : 1.0;
 }
 
-QtSpeech::QtSpeech() = default;
-QtSpeech::~QtSpeech() = default;
-
-QTextToSpeech *QtSpeech::engine() const
+OnDemandSpeech::OnDemandSpeech(ServicesModule &module, QStringList pluginFolders)
+    : m_module(module), m_pluginFolders(std::move(pluginFolders))
 {
-    if (!m_started) {
-        m_started = true;
-        // Asked without any engine installed, QTextToSpeech would only complain.
-        if (!QTextToSpeech::availableEngines().isEmpty())
-            m_engine = std::make_unique<QTextToSpeech>();
+}
+
+QStringList OnDemandSpeech::installedEngines(const QStringList &pluginFolders)
+{
+    // Where and how Qt finds its speech engines: each plugin's description, read from its file
+    // without loading it.
+    QStringList engines;
+    for (const QString &folder :
+         pluginFolders.isEmpty() ? QCoreApplication::libraryPaths() : pluginFolders) {
+        const QDir engineFolder(QDir(folder).filePath(QStringLiteral("texttospeech")));
+        for (const QString &file : engineFolder.entryList(QDir::Files)) {
+            const QJsonObject description = QPluginLoader(engineFolder.filePath(file)).metaData();
+            if (!description.value(QLatin1String("IID"))
+                     .toString()
+                     .startsWith(QLatin1String("org.qt-project.qt.speech.tts.plugin/")))
+                continue;
+            const QJsonArray keys = description.value(QLatin1String("MetaData"))
+                                        .toObject()
+                                        .value(QLatin1String("Keys"))
+                                        .toArray();
+            for (const QJsonValue &key : keys)
+                engines << key.toString();
+        }
     }
-    return m_engine.get();
+    engines.removeDuplicates();
+    return engines;
 }
 
-bool QtSpeech::isAvailable() const
+Speech::Status OnDemandSpeech::status() const
 {
-    // An engine that found no sound output says so at once, while it still reports itself
-    // ready; it would fail at the first word.
-    const QTextToSpeech *speech = engine();
-    return speech && speech->state() != QTextToSpeech::Error &&
-           speech->errorReason() == QTextToSpeech::ErrorReason::NoError;
+    if (m_voice)
+        return m_voice->status();
+    if (!m_problem.isEmpty())
+        return Status::Failed;
+    if (!m_installed)
+        m_installed = !installedEngines(m_pluginFolders).isEmpty();
+    return *m_installed ? Status::NotStarted : Status::NoEngine;
 }
 
-QLocale QtSpeech::locale() const
+Speech::Status OnDemandSpeech::start()
 {
-    const QTextToSpeech *speech = engine();
-    return speech ? speech->locale() : QLocale();
+    if (m_voice || status() != Status::NotStarted)
+        return status();
+    QString error;
+    ModuleServices *module = m_module.services(&error);
+    if (!module) {
+        m_problem = error;
+        return Status::Failed;
+    }
+    m_voice = &module->speech();
+    m_voice->setStatusHandler([this] {
+        if (m_handler)
+            m_handler();
+    });
+    return m_voice->start();
 }
 
-void QtSpeech::say(const QString &text)
+QString OnDemandSpeech::problem() const
 {
-    if (QTextToSpeech *speech = engine())
-        speech->say(text);
+    return m_voice ? m_voice->problem() : m_problem;
+}
+
+void OnDemandSpeech::setStatusHandler(std::function<void()> handler)
+{
+    m_handler = std::move(handler);
+}
+
+QLocale OnDemandSpeech::locale() const
+{
+    return m_voice ? m_voice->locale() : QLocale();
+}
+
+void OnDemandSpeech::say(const QString &text)
+{
+    if (m_voice)
+        m_voice->say(text);
 }
 
 QtProgress::~QtProgress()

@@ -17,6 +17,7 @@ target_sources(vantrell_ui PRIVATE
 target_sources(vantrell_services PRIVATE
     platform/printergraphics.h platform/printergraphics.cpp
     platform/qtprinting.h platform/qtprinting.cpp
+    platform/qtspeech.h platform/qtspeech.cpp
 )
 # Qt's engine for a CUPS printer sends a job even when it is stopped: jobs for a CUPS printer are
 # sent through libcups here instead (platform/qtprinting.cpp), the library Qt's print plugin

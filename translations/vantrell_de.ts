@@ -70,10 +70,6 @@
         <translation>Jede angesagte Zahl auch laut vorlesen.</translation>
     </message>
     <message>
-        <source>No voice is available on this computer: it has no speech engine, or no sound output. Numbers cannot be spoken.</source>
-        <translation>Auf diesem Computer steht keine Stimme zur Verfügung: Es fehlt eine Sprachausgabe oder ein Tonausgang. Zahlen können nicht vorgelesen werden.</translation>
-    </message>
-    <message>
         <source>Call %1</source>
         <translation>Ansage %1</translation>
     </message>
@@ -102,6 +98,22 @@
     <message>
         <source>The saved game could not be read, so a new game has started.</source>
         <translation>Das gespeicherte Spiel konnte nicht gelesen werden, deshalb hat ein neues Spiel begonnen.</translation>
+    </message>
+    <message>
+        <source>No voice: no speech engine is installed on this computer.</source>
+        <translation>Keine Stimme: Auf diesem Computer ist keine Sprachausgabe installiert.</translation>
+    </message>
+    <message>
+        <source>No voice: the speech engine has no voices installed.</source>
+        <translation>Keine Stimme: Für die Sprachausgabe ist keine Stimme installiert.</translation>
+    </message>
+    <message>
+        <source>No voice: there is no sound output (no sound device, or the sound server is not running).</source>
+        <translation>Keine Stimme: Es gibt keinen Tonausgang (kein Audiogerät, oder der Sound-Server läuft nicht).</translation>
+    </message>
+    <message>
+        <source>No voice: the speech engine could not be started. %1</source>
+        <translation>Keine Stimme: Die Sprachausgabe konnte nicht gestartet werden. %1</translation>
     </message>
 </context>
 <context>

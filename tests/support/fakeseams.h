@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 class ScriptedDialogs : public Dialogs
 {
@@ -65,15 +66,33 @@ public:
     QDateTime moment = QDateTime(QDate(2026, 3, 14), QTime(9, 41));
 };
 
+// A voice whose engine finds what the test says it finds; keeps what it was to say.
 class RecordingSpeech : public Speech
 {
 public:
-    bool isAvailable() const override { return available; }
+    Status status() const override;
+    Status start() override;
+    QString problem() const override { return m_status == Status::Failed ? failure : QString(); }
+    void setStatusHandler(std::function<void()> handler) override
+    {
+        m_handler = std::move(handler);
+    }
     QLocale locale() const override { return voice; }
-    void say(const QString &text) override { said << text; }
-    bool available = true; // false: no engine
+    void say(const QString &text) override;
+    // The voice finds, while speaking, that it cannot: status becomes s, and the handler hears.
+    void fail(Status s);
+    bool hasStatusHandler() const { return bool(m_handler); }
+
+    bool installed = true;       // false: no engine installed
+    Status made = Status::Ready; // what the engine finds once it is made
+    QString failure;             // what it says when made is Failed
     QLocale voice = QLocale(QLocale::English, QLocale::UnitedKingdom);
     QStringList said;
+    int starts = 0; // engines made
+
+private:
+    std::optional<Status> m_status; // none until an engine is made, or refused for want of one
+    std::function<void()> m_handler;
 };
 
 // Records what a job announced and how far it came; presses Cancel when told to.
