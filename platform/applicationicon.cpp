@@ -9,10 +9,10 @@
 #include <QImageReader>
 #include <QPixmap>
 
-QIcon builtInIcon(const QString &id)
+QIcon builtInIcon(const QString &id, const QList<int> &sizes)
 {
     QIcon builtIn;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int size : sizes) {
         // Read as the PNG it is: a reader left to find the format out loads every image format
         // plugin to ask it first.
         QImageReader reader(QStringLiteral(":/icons/%1x%1/apps/%2.png").arg(size).arg(id), "png");
@@ -33,12 +33,11 @@ QIcon themeIcon(const QString &id)
 
 void setApplicationIcon(const QString &id)
 {
-    QApplication::setWindowIcon(builtInIcon(id));
+    QApplication::setWindowIcon(builtInIcon(id, SmallIconSizes));
     // The theme is read from disk, its index and its folders searched: several milliseconds,
     // whether or not it has the icon.
     afterFirstPaint(nullptr, [id] {
         const QIcon themed = themeIcon(id);
-        if (!themed.isNull())
-            QApplication::setWindowIcon(themed);
+        QApplication::setWindowIcon(themed.isNull() ? builtInIcon(id) : themed);
     });
 }

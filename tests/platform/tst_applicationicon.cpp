@@ -101,17 +101,23 @@ void TestApplicationIcon::themeIconOnlyAfterTheFirstPaint()
     QVERIFY(builtIn != QColor(Qt::green));
 
     setApplicationIcon(Id);
-    // Until a window has painted, the built-in copy, even where the theme has the icon.
+    // Until a window has painted, the built-in copy's small sizes, even where the theme has
+    // the icon.
+    const QList<QSize> small{{16, 16}, {32, 32}, {48, 48}};
     QCoreApplication::processEvents();
     QCOMPARE(middleColour(QApplication::windowIcon(), 16), builtIn);
+    QCOMPARE(QApplication::windowIcon().availableSizes(), small);
     QWidget window;
     window.resize(100, 80);
     QCOMPARE(middleColour(window.windowIcon(), 16), builtIn);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Then the theme's, else the built-in copy in every size.
     const QColor expected = themed ? QColor(Qt::green) : builtIn;
-    QTRY_COMPARE(middleColour(QApplication::windowIcon(), 16), expected);
+    QTRY_VERIFY(QApplication::windowIcon().availableSizes() != small);
+    QCOMPARE(middleColour(QApplication::windowIcon(), 16), expected);
     QCOMPARE(middleColour(window.windowIcon(), 16), expected);
+    QCOMPARE(window.windowIcon().availableSizes().size(), themed ? 1 : 6);
     QApplication::setWindowIcon(QIcon());
 }
 
