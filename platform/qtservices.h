@@ -127,6 +127,9 @@ private:
 
 // All of the above, as one set that main() hands to the application.
 struct QtServices {
+    // The module is looked for in moduleFolders, or where the program looks for it when none
+    // are given.
+    explicit QtServices(QStringList moduleFolders = {}) : module(std::move(moduleFolders)) {}
     ServicesModule module;
     OnDemandPrinting printing{module};
     QtDialogs dialogs;

@@ -21,6 +21,9 @@ packages+=(cups printer-driver-cups-pdf ghostscript)
 # The caller's voice, with an offline one. Debian 12's speech headers include a QML header
 # that only qt6-declarative-dev brings.
 packages+=(qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev)
+# The check plays the voice into a private sound server with a null sink and records what
+# arrives (tools/sound-check.sh).
+packages+=(pulseaudio pulseaudio-utils)
 # The translations: lupdate and lrelease, their CMake functions, and Qt's own German texts.
 packages+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 missing=()
@@ -84,6 +87,9 @@ check() {
     [ "$(id -u)" -ne 0 ] &&
         root=(sudo --preserve-env=ASAN_OPTIONS,UBSAN_OPTIONS,ASAN_SYMBOLIZER_PATH)
     "${root[@]}" bash tools/cups-check.sh pages build-check/tools/vantrell_queueprint
+
+    # The caller's voice through a private sound server, and without one.
+    bash tools/sound-check.sh build-check/tools/vantrell_soundcall
 
     local fuzzed=0
     for target in build-check/tests/fuzz_*; do
