@@ -116,7 +116,10 @@ CallerWindow::CallerWindow(Shell &shell) : AppWindow(shell)
     m_damaged = resumed.damaged;
     showGame();
 
-    content->resized = [this] { layOut(); };
+    content->resized = [this] {
+        m_sized = true;
+        layOut();
+    };
     placeOnScreen();
 }
 
@@ -268,6 +271,10 @@ void CallerWindow::placeOnScreen()
 
 void CallerWindow::layOut()
 {
+    // Laid out once the window has its size: at the size it has before, the fonts it would
+    // load for nothing take longer than the rest of opening the window.
+    if (!m_sized)
+        return;
     const int width = m_content->width();
     const int height = m_content->height();
     if (width <= 0 || height <= 0)
@@ -402,17 +409,25 @@ void CallerWindow::layOut()
     // without scrolling; below the smallest size that reads across a room, the list scrolls.
     const int smallest = qMax(12, int(height * 0.02));
     int callPixels = qMax(smallest, int(height * 0.042));
-    QSize cell;
     const int listWidth = listSize.width() - m_history->verticalScrollBar()->sizeHint().width();
-    for (;; --callPixels) {
-        const QFontMetricsF metrics(boldFont(callPixels));
-        cell = QSize(int(metrics.horizontalAdvance(widest) + metrics.height() * 0.9),
-                     int(metrics.height() * 1.2));
-        const int perRow = qMax(1, listWidth / qMax(1, cell.width()));
+    // A font's advance and height grow with its size: measured once at the number's reference
+    // size, each size is tried without loading a font for it, which would take longer than the
+    // rest of the layout.
+    const auto cellAt = [&](const QFontMetricsF &metrics, qreal scale) {
+        return QSize(int((metrics.horizontalAdvance(widest) + metrics.height() * 0.9) * scale),
+                     int(metrics.height() * 1.2 * scale));
+    };
+    const auto fits = [&](const QSize &size) {
+        const int perRow = qMax(1, listWidth / qMax(1, size.width()));
         const int rowsNeeded = (m_game.classSize() + perRow - 1) / perRow;
-        if (callPixels <= smallest || rowsNeeded * cell.height() <= listSize.height())
-            break;
-    }
+        return rowsNeeded * size.height() <= listSize.height();
+    };
+    while (callPixels > smallest && !fits(cellAt(reference, callPixels / 100.0)))
+        --callPixels;
+    // The size chosen, measured as it is: where its rounding takes it over, one size smaller.
+    QSize cell = cellAt(QFontMetricsF(boldFont(callPixels)), 1);
+    if (callPixels > smallest && !fits(cell))
+        cell = cellAt(QFontMetricsF(boldFont(--callPixels)), 1);
     m_history->setFont(boldFont(callPixels));
     m_history->setGridSize(cell);
     // Each call fills its cell of the grid, its number centred there, whatever its digits.

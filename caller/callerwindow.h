@@ -70,6 +70,7 @@ private:
     CallerGame m_game;
     QString m_path;
     bool m_damaged = false; // said until the first call, undo or new game
+    bool m_sized = false;   // the content area has had its first size
 
     QWidget *m_content;
     QLabel *m_number;
