@@ -44,7 +44,7 @@ if [ "${1:-run}" = bench ]; then
     cmake --build build-release --parallel
     ./build-release/bench/bench_cardbatch
     ./build-release/bench/bench_numberspage
-    ./build-release/bench/bench_callerframe
+    xvfb-run -a -s "-screen 0 1920x1080x24" ./build-release/bench/bench_callerframe
     xvfb-run -a -s "-screen 0 1366x768x24" ./build-release/bench/bench_startup
     exit 0
 fi
