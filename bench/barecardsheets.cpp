@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // benchmark program: the marks of a card sheet drawn straight with QPainter into a PDF, the
 // reference the program's print path is measured against
+#include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QRandomGenerator>
 #include <QTextStream>
 #include <algorithm>
+#include <cstdio>
 #include <numeric>
 #include <vector>
 
@@ -63,6 +66,11 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "usage: " << args.value(0) << " SHEETS FILE.pdf\n";
         return 2;
     }
+    // Timed as the print command is: from the printer's making to the finished file, in a
+    // program that has shown text before, as the program's main window has.
+    QFontMetrics(QFont()).height();
+    QElapsedTimer timer;
+    timer.start();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(args[2]);
@@ -94,5 +102,8 @@ int main(int argc, char *argv[])
         if (sheet < sheets)
             printer.newPage();
     }
-    return painter.end() ? 0 : 1;
+    if (!painter.end())
+        return 1;
+    std::printf("printed %.3f\n", timer.nsecsElapsed() / 1e6);
+    return 0;
 }
