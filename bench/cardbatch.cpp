@@ -14,7 +14,7 @@ namespace
 {
 
 enum Figure { Command, WholeProcess, PeakRss, BytesPerPage };
-constexpr int Rounds = 7;
+constexpr int Rounds = 9;
 
 // One whole run of a card-sheet program: how long its printing took (the print command, or the
 // bare drawing, from the printer's making to the finished file), its whole run, its peak
