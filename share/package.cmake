@@ -29,8 +29,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The printed pages ask for Helvetica and Courier; URW's metric twins keep their layout.
-# Qt's own texts (the standard buttons, the print dialog) in the user's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35, qt6-translations-l10n")
+# Qt's own texts (the standard buttons, the print dialog) in the user's language. The caller's
+# voice: Qt's speech library comes with the module's dependencies, an engine with voices does not.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-urw-base35, qt6-translations-l10n, qt6-speech-flite-plugin")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)
