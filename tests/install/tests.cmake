@@ -1,13 +1,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a packager and a shell user see: the installed tree, plain and in Debian's layout,
-# checked with the desktop's own validators; the libraries the program loads; the command line
-# without a display; a build without tests, and one without the update check.
+# checked with the desktop's own validators; the libraries the program loads, at start and once
+# the caller is open; the command line without a display; a build without tests, and one
+# without the update check.
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED) # desktop-file-utils
 find_program(APPSTREAMCLI appstreamcli REQUIRED)                   # appstream
 
 add_test(NAME install/programlibraries
     COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:vantrell>
             -P ${CMAKE_CURRENT_LIST_DIR}/checklibraries.cmake)
+
+add_test(NAME install/callerlibraries
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:vantrell>
+            -DWATCH=$<TARGET_FILE:bench_firstpaint>
+            -DWORK=${CMAKE_BINARY_DIR}/installcheck/callerlibraries
+            -P ${CMAKE_CURRENT_LIST_DIR}/checkcallerlibraries.cmake)
+set_tests_properties(install/callerlibraries PROPERTIES TIMEOUT 120)
 
 add_test(NAME install/commandline
     COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:vantrell> -DVERSION=${PROJECT_VERSION}
