@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// the real services over Qt, the print dialog and HTTP client reached through the services module
+// the real services over Qt, the print dialog, HTTP client and voice reached through the services
+// module
 #pragma once
 
 #include "platform/services.h"

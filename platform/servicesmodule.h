@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// the print dialog and the HTTP client, in a module loaded when the program first needs them
+// the print dialog, the HTTP client and the voice, in a module loaded when the program first
+// needs them
 #pragma once
 
 #include "platform/services.h"

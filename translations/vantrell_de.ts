@@ -412,8 +412,8 @@
         <translation>kein Modul von Vantrell.</translation>
     </message>
     <message>
-        <source>Vantrell&apos;s printing and network module could not be loaded.</source>
-        <translation>Das Druck- und Netzwerkmodul von Vantrell konnte nicht geladen werden.</translation>
+        <source>Vantrell&apos;s printing, network and speech module could not be loaded.</source>
+        <translation>Das Druck-, Netzwerk- und Sprachmodul von Vantrell konnte nicht geladen werden.</translation>
     </message>
 </context>
 <context>
