@@ -2,6 +2,7 @@
 // starts Vantrell: the application object over the real services, then the event loop
 #include "app/app.h"
 #include "app/commandline.h"
+#include "app/runningcopy.h"
 #include "app/translations.h"
 #include "platform/applicationicon.h"
 #include "platform/qtservices.h"
@@ -20,14 +21,24 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(id);
     if (const std::optional<int> status = CommandLine::answer(argc, argv))
         return *status;
+    // One copy per user: a later start brings the running one to the front, and ends.
+    RunningCopy copy(QtFolders().Preferences(), RunningCopy::defaultRuntimeFolder());
+    const RunningCopy::Start start = copy.start(RunningCopy::handOverOf(argc, argv));
+    if (start == RunningCopy::Start::HandedOver)
+        return 0;
 
     QApplication application(argc, argv);
     Translations::install(QLocale::system());
     setApplicationIcon(id);
 
     QtServices real;
+    if (start == RunningCopy::Start::Unanswered) {
+        real.dialogs.MsgBox(RunningCopy::unansweredMessage(), copy.unansweredExplanation());
+        return 1;
+    }
     App app(real.services());
-    QObject::connect(&application, &QCoreApplication::aboutToQuit, &app, &App::Event_Close);
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, &app, &App::saveSettings);
     app.start();
+    copy.serve([&app](const auto &later) { return app.bringToFront(later.activationToken); });
     return QApplication::exec();
 }

@@ -4,103 +4,178 @@
 
 #include "caller/callerwindow.h"
 #include "calllist/mainwindow.h"
+#include "calllist/numberspagewindow.h"
 #include "cards/bingoprint.h"
 #include "help/aboutbox.h"
 #include "help/helpwindow.h"
+#include "platform/checkedsave.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/listsize.h"
 #include "shell/menubars.h"
+#include "shell/menuitems.h"
+#include "words/wordlistinuse.h"
 #if VANTRELL_UPDATE_CHECK
 #include "update/versionwindow.h"
 #endif
 
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
 App::App(const Services &services, QObject *parent) : Shell(services, parent)
 {
 #if VANTRELL_UPDATE_CHECK
-    AddMenuHandler(QStringLiteral("CheckforUpdateCheckNow"),
-                   [this] { return CheckforUpdateCheckNow_Action(); });
+    AddMenuHandler(MenuItem::CheckforUpdateCheckNow, [this] { showVersionWindow(); });
 #endif
-    AddMenuHandler(QStringLiteral("HelpShow"), [this] { return HelpShow_Action(); });
-    AddMenuHandler(QStringLiteral("HelpAbout"), [this] { return HelpAbout_Action(); });
+    AddMenuHandler(MenuItem::HelpShow, [this] { showHelp(); });
+    AddMenuHandler(MenuItem::HelpAbout, [this] { showAbout(); });
     for (const BatchSizeItem &entry : BatchSizeItems) {
         const int value = entry.value;
-        AddMenuHandler(QLatin1String(entry.name), [this, value] { return chooseBatchSize(value); });
+        AddMenuHandler(QLatin1String(entry.name), [this, value] { chooseBatchSize(value); });
     }
-    AddMenuHandler(QStringLiteral("FilePrintBingoCardBatch"),
-                   [this] { return FilePrintBingoCardBatch_Action(); });
-    AddMenuHandler(QStringLiteral("FileQuit"), [this] { return FileQuit_Action(); });
-    AddMenuHandler(QStringLiteral("FileBingoCaller"), [this] { return FileBingoCaller_Action(); });
+    AddMenuHandler(MenuItem::FilePrintBingoCardBatch, [this] { printCardBatch(); });
+    AddMenuHandler(MenuItem::FileQuit, [this] { quitFromMenu(); });
+    AddMenuHandler(MenuItem::FileBingoCaller, [this] { openCaller(); });
+    AddMenuHandler(MenuItem::FileOpenWordList, [this] { openWordList(); });
+    AddMenuHandler(MenuItem::FileTimesTables, [this] { chooseTimesTables(); });
+    AddMenuHandler(MenuItem::FileUseNumbers, [this] { useNumbers(); });
 }
 
 void App::start()
 {
-    Event_Open();
+    loadSettings();
     instance<MainWindow>();
 }
 
-void App::Event_Open()
+void App::loadSettings()
 {
-    Settings::loadPrefs(*services().folders);
+    const Folders &folders = *services().folders;
+    Settings::loadPrefs(folders);
+    QString error;
+    QString explanation;
+    if (!WordListInUse::instance().load(folders, &error, &explanation))
+        services().dialogs->MsgBox(error, explanation);
+    // What saves killed before their end left beside the game and the picture (the settings
+    // load removes the settings' own).
+    CheckedSave::removeLeftovers(CallerGame::filePath(folders));
+    if (const QString desktop = folders.Desktop(); !desktop.isEmpty())
+        CheckedSave::removeLeftovers(QDir(desktop).filePath(NumbersPageWindow::pictureFileName()));
 }
 
-void App::Event_Close()
+void App::saveSettings()
 {
-    // The last save of the run: one that fails says so.
     Settings::savePrefs(*services().folders, services().dialogs);
 }
 
+bool App::bringToFront(const QString &activationToken)
+{
+    MainWindow *main = openInstance<MainWindow>();
+    if (!main || !main->isVisible())
+        return false;
+    // Qt's Wayland windows take the token from the environment when they ask to be activated.
+    if (!activationToken.isEmpty() &&
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    if (main->isMinimized())
+        main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+    // A modal dialog keeps the main window from taking input: it is what the teacher must see.
+    QWidget *front = QApplication::activeModalWidget();
+    if (!front)
+        front = main;
+    front->show();
+    front->raise();
+    front->activateWindow();
+    return true;
+}
+
 #if VANTRELL_UPDATE_CHECK
-bool App::CheckforUpdateCheckNow_Action()
+void App::showVersionWindow()
 {
     instance<VersionWindow>()->Show();
-    return false;
 }
 #endif
 
-bool App::HelpShow_Action()
+void App::showHelp()
 {
     instance<HelpWindow>()->Show();
-    return false;
 }
 
-bool App::HelpAbout_Action()
+void App::showAbout()
 {
     instance<AboutBox>()->Show();
-    return false;
 }
 
-bool App::chooseBatchSize(int value)
+void App::chooseBatchSize(int value)
 {
-    Settings::BatchSize = value;
-    markBatchSize(value);
-    return true;
+    Settings::model().set(Settings::Key::BatchSize, value);
 }
 
-bool App::FilePrintBingoCardBatch_Action()
+void App::printCardBatch()
 {
-    BingoPrint();
-    return true;
+    runBingoCardBatch(services(), Settings::ClassSize, Settings::BatchSize,
+                      addresses().MakerWebAddress);
 }
 
-bool App::FileQuit_Action()
+void App::quitFromMenu()
 {
     // Closing the main window saves the settings and ends the run.
     if (MainWindow *main = openInstance<MainWindow>())
         main->close();
     else
         Quit();
-    return true;
 }
 
-bool App::FileBingoCaller_Action()
+void App::openCaller()
 {
     if (!ListSize::refuses(*services().dialogs, Settings::ClassSize))
         instance<CallerWindow>()->Show();
-    return true;
 }
 
-void App::BingoPrint()
+void App::openWordList()
 {
-    runBingoCardBatch(services(), Settings::ClassSize, Settings::BatchSize,
-                      addresses().MakerWebAddress);
+    const QString previous = Settings::model().text(Settings::TextKey::WordList);
+    const QString folder =
+        QFileInfo(previous).isAbsolute() ? QFileInfo(previous).absolutePath() : QDir::homePath();
+    const std::optional<QString> path = services().dialogs->OpenFile(
+        tr("Open Word List"), folder, tr("Word lists (*.txt);;All files (*)"));
+    if (!path)
+        return;
+    QString error;
+    if (!WordListInUse::instance().open(*path, *services().folders, &error))
+        services().dialogs->MsgBox(tr("The word list was not opened."), error);
+}
+
+void App::chooseTimesTables()
+{
+    const std::optional<QString> typed = services().dialogs->AskText(
+        tr("Times Tables"), tr("Which times tables, from 1 to 12? For example 2-10, or 7."),
+        QStringLiteral("2-10"));
+    if (!typed)
+        return;
+    // "2-10", "2 to 10", "2 – 10" or one table alone.
+    const QRegularExpression range(
+        QStringLiteral("^\\s*(\\d{1,2})\\s*(?:(?:-|\u2013|to|bis)\\s*(\\d{1,2})\\s*)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = range.match(*typed);
+    QString error;
+    std::optional<WordList> list;
+    if (!match.hasMatch()) {
+        error = tr("\"%1\" names no times tables: type two numbers from 1 to 12 with a dash "
+                   "between them, or one.")
+                    .arg(typed->trimmed());
+    } else {
+        const int lowest = match.captured(1).toInt();
+        const int highest = match.captured(2).isEmpty() ? lowest : match.captured(2).toInt();
+        list = WordLists::timesTables(lowest, highest, &error);
+    }
+    if (list && WordListInUse::instance().use(*list, list->title, *services().folders, &error))
+        return;
+    services().dialogs->MsgBox(tr("The times tables were not chosen."), error);
+}
+
+void App::useNumbers()
+{
+    WordListInUse::instance().useNumbers(*services().folders);
 }

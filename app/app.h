@@ -11,23 +11,35 @@ class App : public Shell
 public:
     explicit App(const Services &services, QObject *parent = nullptr);
 
-    // Start-up: the open handler, then the main window. The event loop is the caller's.
+    // Start-up: the settings loaded, then the main window. The event loop is the caller's.
     void start();
-    void Event_Open();
-    void Event_Close();
+    void loadSettings();
+    // The last save of the run: one that fails says so.
+    void saveSettings();
+    // A later start of the program asked for it: the main window comes to the front, or the
+    // dialog that stands over it. activationToken is the desktop's permission to do so, where
+    // it needs one. False when there is no main window: the program is closing.
+    bool bringToFront(const QString &activationToken = QString());
 
-    // The application's menu handlers; the Batch Size items each set their own value.
+    // The application's menu commands; the Batch Size items each set their own value.
 #if VANTRELL_UPDATE_CHECK
-    bool CheckforUpdateCheckNow_Action();
+    // Check for Update > Check Now: the version window.
+    void showVersionWindow();
 #endif
-    bool HelpShow_Action();
-    bool HelpAbout_Action();
-    bool FilePrintBingoCardBatch_Action();
-    // Quit, in every menu bar that has it: as closing the main window.
-    bool FileQuit_Action();
-    bool FileBingoCaller_Action();
-    void BingoPrint();
+    // Help > Show Help, Help > About...
+    void showHelp();
+    void showAbout();
+    // File > Print Bingo Card Batch: the batch size's sheets for the class size.
+    void printCardBatch();
+    // File > Quit, in every menu bar that has it: as closing the main window.
+    void quitFromMenu();
+    // File > Bingo Caller.
+    void openCaller();
+    // File > Open Word List..., Times Tables..., Use Numbers: what the game is played with.
+    void openWordList();
+    void chooseTimesTables();
+    void useNumbers();
 
 private:
-    bool chooseBatchSize(int value);
+    void chooseBatchSize(int value);
 };

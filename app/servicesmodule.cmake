@@ -15,11 +15,10 @@ if(APPLE)
         LIBRARY_OUTPUT_DIRECTORY $<TARGET_FILE_DIR:vantrell>)
 endif()
 
-# The program finds the installed module from its own folder, wherever the tree is installed.
-file(RELATIVE_PATH vantrell_module_from_program
+# The program finds the installed module from its own folder, wherever the tree is installed
+# (platform/sources.cmake hands this path to the code that loads it).
+file(RELATIVE_PATH VANTRELL_MODULE_FROM_PROGRAM
     /${CMAKE_INSTALL_BINDIR} /${VANTRELL_INSTALL_MODULEDIR})
-set_source_files_properties(platform/servicesmodule.cpp PROPERTIES
-    COMPILE_DEFINITIONS VANTRELL_MODULE_DIR="${vantrell_module_from_program}")
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     # The module has copies of the little logic it draws with (the painter surface, the fonts):

@@ -7,6 +7,7 @@
 
 #include "caller/callerwindow.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/shell.h"
 
 #include <QApplication>
@@ -212,7 +213,7 @@ int measure(QTextStream &out)
     Services services;
     services.folders = &folders;
     Shell shell(services);
-    Settings::ClassSize = ClassSize;
+    Settings::model().setAsRead(Settings::Key::ClassSize, ClassSize);
     CallerWindow *window = shell.instance<CallerWindow>();
     window->resize(WindowSize);
     window->show();

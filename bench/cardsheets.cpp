@@ -12,6 +12,7 @@
 #include "platform/qtprinting.h"
 #include "platform/qtservices.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -64,6 +65,14 @@ public:
     }
     void Beep() override {}
     Button MessageDialog(const MessageDialogContent &) override { return ActionButton; }
+    std::optional<QString> OpenFile(const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> AskText(const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
 };
 
 } // namespace
@@ -98,8 +107,8 @@ int main(int argc, char *argv[])
     App app(services);
     app.setQuitAction([] {});
     app.start();
-    Settings::ClassSize = 99;
-    Settings::BatchSize = args[1].toInt();
+    Settings::model().setAsRead(Settings::Key::ClassSize, 99);
+    Settings::model().setAsRead(Settings::Key::BatchSize, args[1].toInt());
     MainWindow *main = app.openInstance<MainWindow>();
     QElapsedTimer command;
     command.start();

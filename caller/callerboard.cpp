@@ -3,6 +3,7 @@
 #include "caller/callerboard.h"
 
 #include "caller/callercolours.h"
+#include "caller/callerlayout.h"
 #include "platform/fonts.h"
 
 #include <QAccessible>
@@ -48,14 +49,13 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), parentWidget()->palette().window());
         painter.setRenderHint(QPainter::Antialiasing);
-        const qreal gap = qMax(1.0, height() * 0.06);
-        const QRectF box = QRectF(rect()).adjusted(gap, gap, -gap, -gap);
+        const QRectF box = CallerLayout::boardCellBox(QRectF(rect()));
         const qreal radius = box.height() * 0.14;
         painter.setPen(Qt::NoPen);
         painter.setBrush(m_lit ? CallerColours::Called : CallerColours::UncalledFill);
         painter.drawRoundedRect(box, radius, radius);
         if (m_latest) {
-            const qreal edge = qMax(2.0, box.height() * 0.08);
+            const qreal edge = CallerLayout::boardRingWidth(QRectF(rect()));
             painter.setPen(QPen(CallerColours::LatestEdge, edge));
             painter.setBrush(Qt::NoBrush);
             painter.drawRoundedRect(box.adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2), radius,
@@ -170,13 +170,24 @@ void CallerBoard::placeCells()
         m_cells[i]->setGeometry(left, top, width() * (column + 1) / Columns - left,
                                 height() * (row + 1) / rowCount - top);
     }
-    const qreal cellHeight = qreal(height()) / rowCount;
-    const qreal cellWidth = qreal(width()) / Columns;
     QFont numbers = font();
-    // Three digits still fit a cell's width.
-    const int digits = classSize() >= 100 ? 3 : 2;
-    numbers.setPixelSize(qMax(6, int(qMin(cellHeight * 0.6, cellWidth * 0.78 / (digits * 0.6)))));
+    int pixels = m_digitPixels;
+    if (pixels <= 0) {
+        // Three digits still fit a cell's width.
+        const QSizeF cell(qreal(width()) / Columns, qreal(height()) / rowCount);
+        pixels = CallerLayout::boardDigitPixels(cell, classSize() >= 100 ? 3 : 2,
+                                                CallerFont::measure(numbers));
+    }
+    numbers.setPixelSize(pixels);
     setFont(numbers);
+}
+
+void CallerBoard::setDigitPixels(int pixels)
+{
+    if (pixels == m_digitPixels)
+        return;
+    m_digitPixels = pixels;
+    placeCells();
 }
 
 #include "callerboard.moc"

@@ -21,6 +21,10 @@ public:
     // The cell the class looks for: the last call's, or none (0).
     void setLatest(qint32 number);
 
+    // The size of the numbers' digits, as the window's layout gives it; 0: as large as the
+    // cells let them be.
+    void setDigitPixels(int pixels);
+
     // The cell of number, or null.
     QWidget *cell(qint32 number) const;
 
@@ -35,4 +39,5 @@ private:
 
     std::vector<BoardCell *> m_cells;
     qint32 m_latest = 0;
+    int m_digitPixels = 0;
 };

@@ -23,6 +23,8 @@ inline const QColor Called(0xff, 0xc9, 0x33);
 inline const QColor CalledText(0x10, 0x10, 0x10);
 // The newest call's ring on the board.
 inline const QColor LatestEdge(0xff, 0xff, 0xff);
+// The ring round the control that has the keyboard focus.
+inline const QColor FocusRing(0xff, 0xff, 0xff);
 
 // The board's numbers not yet called: readable, but they step back.
 inline const QColor UncalledFill(0x1b, 0x22, 0x30);

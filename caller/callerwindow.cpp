@@ -2,24 +2,34 @@
 // the bingo caller: calls the numbers on screen or a projector, with the board and every call
 #include "caller/callerwindow.h"
 
+#include "caller/autocall.h"
 #include "caller/callerboard.h"
 #include "caller/callercolours.h"
 #include "caller/spokennumber.h"
 #include "platform/firstpaint.h"
 #include "platform/fonts.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/listsize.h"
+#include "shell/menuitems.h"
 #include "shell/shell.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSpinBox>
 #include <functional>
 
 namespace
@@ -41,9 +51,70 @@ protected:
     }
 };
 
-QLabel *makeLabel(QWidget *parent, const QColor &colour, Qt::Alignment alignment)
+// The number last called, as large as the window lets it be. A class of its own, so that a
+// screen reader hears the number itself and is told of each call.
+class CurrentNumberLabel : public QLabel
 {
-    auto *label = new QLabel(parent);
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    qint32 number = 0; // 0 before the first call
+    qint32 highest = 0;
+};
+
+// Read as "Current Number", the number its value and description; each call and undo is told
+// as a change of value.
+class CurrentNumberAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit CurrentNumberAccessible(CurrentNumberLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text type) const override
+    {
+        switch (type) {
+        case QAccessible::Name:
+            return widget()->accessibleName();
+        case QAccessible::Description:
+        case QAccessible::Value:
+            return label()->number ? QString::number(label()->number)
+                                   : CallerWindow::tr("No number called yet");
+        default:
+            return QAccessibleWidget::text(type);
+        }
+    }
+    QVariant currentValue() const override
+    {
+        return label()->number ? QVariant(label()->number) : QVariant();
+    }
+    void setCurrentValue(const QVariant &) override {}
+    QVariant maximumValue() const override { return label()->highest; }
+    QVariant minimumValue() const override { return 1; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    CurrentNumberLabel *label() const { return static_cast<CurrentNumberLabel *>(widget()); }
+};
+
+QAccessibleInterface *currentNumberAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("CurrentNumberLabel"))
+        return new CurrentNumberAccessible(static_cast<CurrentNumberLabel *>(object));
+    return nullptr;
+}
+
+QLabel *makeLabel(QWidget *parent, const QColor &colour, Qt::Alignment alignment,
+                  QLabel *label = nullptr)
+{
+    if (!label)
+        label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment);
     QPalette palette = label->palette();
@@ -57,9 +128,10 @@ QFont boldFont(int pixelSize)
     return namedFont(QStringLiteral("Helvetica"), qMax(1, pixelSize), true);
 }
 
-int digitCount(qint32 number)
+bool isTextControl(const QWidget *widget)
 {
-    return int(QString::number(qMax(1, number)).size());
+    return widget && (widget->inherits("QLineEdit") || widget->inherits("QAbstractSpinBox") ||
+                      widget->inherits("QTextEdit") || widget->inherits("QPlainTextEdit"));
 }
 
 // Why no number can be said, for the words beside the box; empty while a voice can say them.
@@ -85,10 +157,95 @@ QString voiceProblem(const Speech *speech)
         .trimmed();
 }
 
+// The keys a focused control keeps for itself: Space and Return press a focused button or
+// tick a focused box, as everywhere on the desktop, and a number field takes Return; a click
+// leaves no control with the focus, so that after it Space calls again.
+class ControlKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *control = qobject_cast<QWidget *>(watched);
+        if (!control)
+            return false;
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            const bool activates = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                                   (key->key() == Qt::Key_Space && !isTextControl(control));
+            if (activates && key->modifiers() == Qt::NoModifier && control->hasFocus()) {
+                event->accept();
+                return true;
+            }
+        } else if (event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            auto *button = qobject_cast<QAbstractButton *>(control);
+            if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+                if (!key->isAutoRepeat())
+                    button->animateClick();
+                return true;
+            }
+        } else if (event->type() == QEvent::MouseButtonPress && !isTextControl(control)) {
+            // The content area holds the focus where no control has it.
+            if (auto *window = qobject_cast<QMainWindow *>(control->window()))
+                window->centralWidget()->setFocus(Qt::MouseFocusReason);
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+// A ring round the control that has the keyboard focus: thick and light on the dark ground,
+// unlike anything a button shows of itself.
+class FocusRing : public QWidget
+{
+public:
+    static constexpr int Width = 3;
+    static constexpr int Gap = 2;
+
+    explicit FocusRing(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("FocusRing"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+    void follow(QWidget *control)
+    {
+        if (!control || !control->isVisible()) {
+            hide();
+            return;
+        }
+        const int out = Width + Gap;
+        setGeometry(control->geometry().adjusted(-out, -out, out, out));
+        raise();
+        show();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(CallerColours::FocusRing, Width));
+        painter.setBrush(Qt::NoBrush);
+        const qreal half = Width / 2.0;
+        painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), 2 * Width,
+                                2 * Width);
+    }
+};
 
 CallerWindow::CallerWindow(Shell &shell) : AppWindow(shell)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(currentNumberAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setWindowTitle(tr("Bingo Caller"));
     setMinimumSize(640, 400);
     QPalette dark = palette();
@@ -102,30 +259,44 @@ CallerWindow::CallerWindow(Shell &shell) : AppWindow(shell)
     dark.setColor(QPalette::Disabled, QPalette::WindowText, CallerColours::DisabledText);
     dark.setColor(QPalette::Disabled, QPalette::Text, CallerColours::DisabledText);
     setPalette(dark);
+    m_font = CallerFont::measure(boldFont(100));
 
     auto *content = new Content(this);
     content->setAutoFillBackground(true);
     m_content = content;
     setCentralWidget(content);
     buildControls();
+    buildAutoCall();
     addKeys();
 
     m_path = CallerGame::filePath(*shell.services().folders);
     CallerGame::Resumed resumed = CallerGame::resume(m_path, Settings::ClassSize);
     m_game = std::move(resumed.game);
     m_damaged = resumed.damaged;
+    m_notSavedReason = resumed.saved ? QString() : resumed.notSavedReason;
     showGame();
 
-    content->resized = [this] {
-        m_sized = true;
-        layOut();
-    };
+    content->resized = [this] { layOut(); };
+    // No control has the focus at first: Space calls.
+    content->setFocus();
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this] { showFocus(); });
     placeOnScreen();
+}
+
+CallerWindow::~CallerWindow()
+{
+    // Closing moves the focus while the window's parts are already gone.
+    disconnect(m_focusWatch);
+    if (Speech *speech = shell().services().speech) {
+        speech->setSilentHandler({});
+        speech->setStatusHandler({});
+    }
 }
 
 void CallerWindow::buildControls()
 {
-    m_number = makeLabel(m_content, CallerColours::Number, Qt::AlignCenter);
+    m_number = makeLabel(m_content, CallerColours::Number, Qt::AlignCenter,
+                         new CurrentNumberLabel(m_content));
     m_number->setObjectName(QStringLiteral("CurrentNumber"));
     m_number->setAccessibleName(tr("Current Number"));
     m_progress = makeLabel(m_content, CallerColours::Text, Qt::AlignHCenter | Qt::AlignTop);
@@ -160,6 +331,8 @@ void CallerWindow::buildControls()
     m_callNext = new QPushButton(tr("Call Next Number"), m_content);
     m_undo = new QPushButton(tr("Undo Last Call"), m_content);
     m_newGame = new QPushButton(tr("New Game"), m_content);
+    m_autoCall = new QPushButton(tr("Auto Call"), m_content);
+    m_interval = new QSpinBox(m_content);
     m_speak = new QCheckBox(tr("Speak Numbers"), m_content);
     m_callNext->setObjectName(QStringLiteral("CallNext"));
     m_undo->setObjectName(QStringLiteral("UndoLastCall"));
@@ -171,14 +344,23 @@ void CallerWindow::buildControls()
     box.setColor(QPalette::Disabled, QPalette::Base, CallerColours::DisabledBoxBase);
     box.setColor(QPalette::Text, CallerColours::Background);
     m_speak->setPalette(box);
-    // The keys are the caller's whatever was clicked last, and no focus frame shows on the
-    // projector: no control takes the focus.
-    for (QWidget *control : controlRow())
-        control->setFocusPolicy(Qt::NoFocus);
-    for (QPushButton *button : {m_callNext, m_undo, m_newGame})
+    // Tab reaches every control, a click none: the keys stay the caller's whatever was
+    // clicked last. The number field takes the focus when clicked, to be typed in.
+    auto *keys = new ControlKeys(this);
+    for (QWidget *control : controlRow()) {
+        control->setFocusPolicy(Qt::TabFocus);
+        control->installEventFilter(keys);
+    }
+    m_interval->setFocusPolicy(Qt::StrongFocus);
+    const QVector<QWidget *> row = controlRow();
+    for (int i = 1; i < row.size(); ++i)
+        setTabOrder(row[i - 1], row[i]);
+    // The default-button look is no button's: a focused button shows the ring alone.
+    for (QPushButton *button : {m_callNext, m_undo, m_newGame, m_autoCall})
         button->setAutoDefault(false);
-    connect(m_callNext, &QPushButton::clicked, this, &CallerWindow::callNext);
-    connect(m_undo, &QPushButton::clicked, this, &CallerWindow::undoLast);
+    m_focusRing = new FocusRing(m_content);
+    connect(m_callNext, &QPushButton::clicked, this, &CallerWindow::callCommand);
+    connect(m_undo, &QPushButton::clicked, this, &CallerWindow::undoCommand);
     connect(m_newGame, &QPushButton::clicked, this, &CallerWindow::newGame);
 
     m_voiceNote = makeLabel(m_content, CallerColours::QuietText, Qt::AlignRight | Qt::AlignVCenter);
@@ -197,16 +379,20 @@ void CallerWindow::buildControls()
     if (m_speak->isChecked())
         afterFirstPaint(this, [this] { startVoice(); });
     connect(m_speak, &QCheckBox::clicked, this, [this](bool checked) {
-        Settings::SpeakNumbers = checked ? 1 : 0;
+        Settings::model().set(Settings::Key::SpeakNumbers, checked ? 1 : 0);
         if (checked)
             startVoice();
     });
-}
-
-CallerWindow::~CallerWindow()
-{
-    if (Speech *speech = shell().services().speech)
-        speech->setStatusHandler({});
+    // The box follows the setting however it changes: the box, or a load.
+    connect(&Settings::model(), &SettingsModel::changed, this, [this](Settings::Key key) {
+        if (key != Settings::Key::SpeakNumbers)
+            return;
+        {
+            const QSignalBlocker quiet(m_speak);
+            m_speak->setChecked(Settings::SpeakNumbers != 0);
+        }
+        showVoice();
+    });
 }
 
 void CallerWindow::startVoice()
@@ -228,29 +414,86 @@ void CallerWindow::showVoice()
         m_speak->setChecked(false);
     }
     m_speak->setToolTip(problem.isEmpty() ? tr("Say each number aloud as it is called.") : problem);
-    if (hadNote != !problem.isEmpty())
+    // The words take room of their own along the bottom; a window not yet shown is laid out
+    // when it is.
+    if (hadNote != !problem.isEmpty() && isVisible())
         layOut();
+}
+
+void CallerWindow::buildAutoCall()
+{
+    m_autoCall->setObjectName(QStringLiteral("AutoCall"));
+    m_autoCall->setCheckable(true);
+    m_autoCall->setToolTip(tr("Call the next number on a timer, every so many seconds as set "
+                              "beside it (key A). A, or any key that calls, pauses it."));
+    m_interval->setObjectName(QStringLiteral("AutoCallInterval"));
+    m_interval->setAccessibleName(tr("Seconds between calls"));
+    m_interval->setToolTip(tr("The seconds from one call on a timer to the next."));
+    m_interval->setRange(AutoCall::LowestInterval, AutoCall::HighestInterval);
+    m_interval->setSuffix(tr(" s"));
+    m_interval->setValue(qBound(AutoCall::LowestInterval, int(Settings::AutoCallInterval),
+                                AutoCall::HighestInterval));
+    m_autoStatus = makeLabel(m_content, CallerColours::Text, Qt::AlignHCenter | Qt::AlignTop);
+    m_autoStatus->setObjectName(QStringLiteral("AutoCallStatus"));
+
+    Clock *clock = shell().services().clock;
+    if (clock)
+        m_auto = std::make_unique<AutoCall>(
+            *clock, [this] { return callAndSay(); }, [this] { showAutoCall(); });
+    m_autoCall->setEnabled(bool(m_auto));
+    connect(m_autoCall, &QPushButton::clicked, this, &CallerWindow::toggleAutoCall);
+    connect(m_interval, &QSpinBox::valueChanged, this,
+            [](int seconds) { Settings::model().set(Settings::Key::AutoCallInterval, seconds); });
+    // The seconds follow the setting however it changes: the field, or a load.
+    connect(&Settings::model(), &SettingsModel::changed, this, [this](Settings::Key key) {
+        if (key != Settings::Key::AutoCallInterval)
+            return;
+        m_interval->setValue(Settings::AutoCallInterval);
+        if (m_auto)
+            m_auto->setInterval(Settings::AutoCallInterval);
+    });
+    // The next call's wait begins once the voice has said the last.
+    if (Speech *speech = shell().services().speech)
+        speech->setSilentHandler([this] {
+            if (m_auto)
+                m_auto->voiceFinished();
+        });
 }
 
 QVector<QWidget *> CallerWindow::controlRow() const
 {
-    return {m_callNext, m_undo, m_newGame, m_speak};
+    return {m_callNext, m_undo, m_newGame, m_autoCall, m_interval, m_speak};
+}
+
+QWidget *CallerWindow::focusRing() const
+{
+    return m_focusRing;
 }
 
 void CallerWindow::addKeys()
 {
-    const auto bind = [this](std::initializer_list<int> keys, void (CallerWindow::*command)()) {
-        for (int key : keys) {
-            auto *shortcut = new QShortcut(QKeySequence(key), this);
+    const auto bind = [this](std::initializer_list<QKeySequence> keys, auto command) {
+        for (const QKeySequence &key : keys) {
+            auto *shortcut = new QShortcut(key, this);
             // A key held down would run through the numbers faster than anyone can call them.
             shortcut->setAutoRepeat(false);
             connect(shortcut, &QShortcut::activated, this, command);
         }
     };
-    bind({Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Right}, &CallerWindow::callNext);
-    bind({Qt::Key_Backspace, Qt::Key_Left}, &CallerWindow::undoLast);
+    bind({Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Right}, &CallerWindow::callCommand);
+    bind({Qt::Key_Backspace, Qt::Key_Left}, &CallerWindow::undoCommand);
     bind({Qt::Key_F11}, &CallerWindow::toggleFullScreen);
     bind({Qt::Key_Escape}, &CallerWindow::leaveFullScreen);
+    // Single letters: a focused number field takes them as typing instead.
+    bind({Qt::Key_A}, &CallerWindow::toggleAutoCall);
+    bind({Qt::Key_S}, [this] {
+        if (m_speak->isEnabled())
+            m_speak->click();
+    });
+    bind({QKeySequence(Qt::CTRL | Qt::Key_N)}, &CallerWindow::newGame);
+    bind({QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] { close(); });
+    bind({QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { shell().route(MenuItem::FileQuit, this); });
+    bind({QKeySequence(Qt::Key_F1)}, [this] { shell().route(MenuItem::HelpShow, this); });
 }
 
 void CallerWindow::placeOnScreen()
@@ -271,169 +514,103 @@ void CallerWindow::placeOnScreen()
 
 void CallerWindow::layOut()
 {
-    // Laid out once the window has its size: at the size it has before, the fonts it would
-    // load for nothing take longer than the rest of opening the window.
-    if (!m_sized)
-        return;
-    const int width = m_content->width();
-    const int height = m_content->height();
-    if (width <= 0 || height <= 0)
+    const QSize size = m_content->size();
+    if (size.isEmpty())
         return;
     const bool controls = !isFullScreen();
-    const int margin = qMax(6, int(qMin(width, height) * 0.025));
-
-    // The controls along the bottom, in full screen gone.
-    int areaBottom = height - margin;
-    const QFont controlFont = boldFont(qBound(13, int(height * 0.024), 30));
+    const int controlPixels = CallerLayout::controlPixels(size.height());
+    const QFont controlFont = boldFont(controlPixels);
+    CallerLayoutInput input;
+    input.window = size;
+    input.classSize = m_game.classSize();
+    input.fullScreen = !controls;
+    input.font = m_font;
+    const QString widestCount = tr("Call %1 of %2").arg(m_game.classSize()).arg(m_game.classSize());
+    input.countsAdvance = QFontMetricsF(boldFont(100)).horizontalAdvance(widestCount) / 100;
+    if (!m_status->text().isEmpty())
+        input.messageHeight = [this](int width, int pixels) {
+            const QFontMetrics metrics(boldFont(pixels));
+            return metrics
+                       .boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap,
+                                     m_status->text())
+                       .height() +
+                   2;
+        };
+    input.scrollBarWidth = m_history->verticalScrollBar()->sizeHint().width();
+    // Why there is no voice, in words just before the box, on its row.
+    const bool note = controls && !m_voiceNote->text().isEmpty();
+    m_voiceNote->setVisible(note);
+    QVector<QWidget *> placed;
     for (QWidget *control : controlRow()) {
         control->setFont(controlFont);
         control->setVisible(controls);
-    }
-    if (controls) {
-        int rowHeight = 0;
-        for (QWidget *control : controlRow())
-            rowHeight = qMax(rowHeight, control->sizeHint().height());
-        rowHeight = qMax(rowHeight, int(height * 0.06));
-        const int top = height - margin - rowHeight;
-        int left = margin;
-        for (QPushButton *button : {m_callNext, m_undo, m_newGame}) {
-            const int buttonWidth = button->sizeHint().width() + 2 * controlFont.pixelSize();
-            button->setGeometry(left, top, buttonWidth, rowHeight);
-            left += buttonWidth + margin;
+        if (!controls)
+            continue;
+        if (control == m_speak && note) {
+            m_voiceNote->setFont(
+                namedFont(QStringLiteral("Helvetica"), qMax(11, controlPixels * 4 / 5), false));
+            const int width = qMin(m_voiceNote->sizeHint().width(), qMax(200, size.width() / 3));
+            input.controls << QSize(width, m_voiceNote->heightForWidth(width));
+            input.joined << false;
+            placed << m_voiceNote;
         }
-        const int boxWidth = m_speak->sizeHint().width();
-        const int boxLeft = qMax(left, width - margin - boxWidth);
-        m_speak->setGeometry(boxLeft, top, boxWidth, rowHeight);
-        areaBottom = top - margin;
-        // Why there is no voice: left of the box where the words fit the row, else on a line
-        // of their own above it.
-        if (!m_voiceNote->text().isEmpty()) {
-            m_voiceNote->setFont(namedFont(QStringLiteral("Helvetica"),
-                                           qMax(11, controlFont.pixelSize() * 4 / 5), false));
-            const int room = boxLeft - margin / 2 - left;
-            if (room > 0 && m_voiceNote->heightForWidth(room) <= rowHeight) {
-                m_voiceNote->setGeometry(left, top, room, rowHeight);
-            } else {
-                const int noteWidth = width - 2 * margin;
-                const int noteHeight = m_voiceNote->heightForWidth(noteWidth);
-                m_voiceNote->setGeometry(margin, top - margin / 2 - noteHeight, noteWidth,
-                                         noteHeight);
-                areaBottom = top - margin / 2 - noteHeight - margin;
-            }
-        }
+        QSize hint = control->sizeHint();
+        // Buttons a little wider than their words, for a pointer on a whiteboard.
+        if (qobject_cast<QPushButton *>(control))
+            hint.rwidth() += 2 * controlPixels;
+        input.controls << hint;
+        // The seconds stay beside the button they set, the box beside the words about it.
+        input.joined << (control == m_interval || (control == m_speak && note));
+        placed << control;
     }
-    m_voiceNote->setVisible(controls && !m_voiceNote->text().isEmpty());
-    const int areaHeight = qMax(1, areaBottom - margin);
+    // A control hidden in full screen leaves the focus to the content area.
+    if (!controls && m_content->isAncestorOf(QApplication::focusWidget()))
+        m_content->setFocus();
+    m_layout = layOutCaller(input);
+    const CallerLayout &l = m_layout;
+    for (int i = 0; i < placed.size(); ++i)
+        placed[i]->setGeometry(l.controls[i]);
 
-    // The number: its digits nearly half the window's height, as wide as the game's largest.
-    QFont numberFont = boldFont(100);
-    const QFontMetricsF reference(numberFont);
-    // Sized by the shortest digit, so that every number reaches the height; placed by the
-    // tallest, so that none is cut.
-    qreal digitRatio = 1;
-    qreal tallestRatio = 0;
-    for (char digit = '0'; digit <= '9'; ++digit) {
-        const qreal ratio = reference.tightBoundingRect(QString(QLatin1Char(digit))).height() / 100;
-        digitRatio = qMin(digitRatio, ratio);
-        tallestRatio = qMax(tallestRatio, ratio);
-    }
-    const QString widest(digitCount(m_game.classSize()), QLatin1Char('8'));
-    const qreal widthRatio = reference.horizontalAdvance(widest) * 1.08 / 100;
-    qreal pixels = qMin(0.46 * height, 0.6 * areaHeight) / digitRatio;
-    // Beside the board while that leaves the board room; in a tall or narrow window, above it.
-    const bool beside = pixels * widthRatio <= 0.6 * width;
-    if (!beside)
-        pixels = qMin(0.405 * height / digitRatio, (width - 2 * margin) / widthRatio);
-    numberFont.setPixelSize(qMax(1, int(pixels)));
+    QFont numberFont = boldFont(l.numberPixels);
     m_number->setFont(numberFont);
-    const int columnWidth =
-        beside ? qMax(int(pixels * widthRatio), int(width * 0.3)) : width - 2 * margin;
-    const int numberHeight = int(pixels * tallestRatio * 1.12) + 1;
-    m_number->setGeometry(margin, margin, columnWidth, numberHeight);
-
-    // Below the number the call count, the class and what the window has to say: one under
-    // the other beside the board; above it, where height is short, the class shares the
-    // count's line and the message takes a line only while there is one.
-    int y = margin + numberHeight + margin / 2;
-    const QFont progressFont = boldFont(int(height * 0.055));
-    m_progress->setFont(progressFont);
-    const int progressHeight = int(QFontMetricsF(progressFont).height()) + 2;
-    const QFont quietFont = boldFont(qMax(12, int(height * 0.032)));
-    const int quietHeight = int(QFontMetricsF(quietFont).height()) + 2;
-    for (QLabel *label : {m_class, m_status, m_historyHeading})
+    m_number->setGeometry(l.number);
+    m_progress->setFont(boldFont(l.progressPixels));
+    const QFont quietFont = boldFont(l.quietPixels);
+    for (QLabel *label : {m_class, m_historyHeading, m_autoStatus})
         label->setFont(quietFont);
-    int statusHeight = 0;
-    if (beside) {
+    m_status->setFont(boldFont(l.statusPixels));
+    if (l.beside) {
         m_progress->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         m_class->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        m_progress->setGeometry(margin, y, columnWidth, progressHeight);
-        y += progressHeight;
-        m_class->setGeometry(margin, y, columnWidth, quietHeight);
-        y += quietHeight + margin / 2;
-        statusHeight = qMax(quietHeight, areaBottom - y);
+        m_autoStatus->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     } else {
+        // One line: the count left, the time to the next call amid, the class right.
         m_progress->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_autoStatus->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         m_class->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_progress->setGeometry(margin, y, columnWidth, progressHeight);
-        m_class->setGeometry(margin, y, columnWidth, progressHeight);
-        y += progressHeight;
-        if (!m_status->text().isEmpty())
-            statusHeight = m_status->heightForWidth(columnWidth);
     }
-    m_status->setGeometry(margin, y, columnWidth, qMax(1, statusHeight));
+    m_progress->setGeometry(l.progress);
+    m_class->setGeometry(l.classSize);
+    m_autoStatus->setGeometry(l.autoCall);
+    m_status->setGeometry(l.status);
 
-    // The board and the calls: right of the number, the calls below the board; or below
-    // the number, side by side.
-    QRect area = beside ? QRect(QPoint(3 * margin + columnWidth, margin),
-                                QPoint(width - margin - 1, areaBottom))
-                        : QRect(QPoint(margin, y + statusHeight + margin / 2),
-                                QPoint(width - margin - 1, areaBottom));
-    if (area.height() < 1)
-        area.setHeight(1);
-    const int boardWidth = beside ? area.width() : int((area.width() - 2 * margin) * 0.6);
-    const int rows = qMax(1, m_board->rows());
-    const qreal cellWidth = qreal(boardWidth) / CallerBoard::Columns;
-    const qreal boardRoom = beside ? area.height() * 0.66 : area.height();
-    const int boardHeight = qMax(1, int(qMin(boardRoom, rows * cellWidth * 0.62)));
-    m_board->setGeometry(area.left(), area.top(), boardWidth, boardHeight);
-
-    const QRect calls =
-        beside
-            ? QRect(QPoint(area.left(), area.top() + boardHeight + margin / 2), area.bottomRight())
-            : QRect(QPoint(area.left() + boardWidth + 2 * margin, area.top()), area.bottomRight());
-    m_historyHeading->setGeometry(calls.left(), calls.top(), calls.width(), quietHeight);
-    const int listTop = calls.top() + quietHeight + margin / 4;
-    const QSize listSize(qMax(1, calls.width()), qMax(1, calls.bottom() + 1 - listTop));
-    m_history->setGeometry(QRect(QPoint(calls.left(), listTop), listSize));
-    // As large as lets a whole game's calls show at once, so that the class sees them all
-    // without scrolling; below the smallest size that reads across a room, the list scrolls.
-    const int smallest = qMax(12, int(height * 0.02));
-    int callPixels = qMax(smallest, int(height * 0.042));
-    const int listWidth = listSize.width() - m_history->verticalScrollBar()->sizeHint().width();
-    // A font's advance and height grow with its size: measured once at the number's reference
-    // size, each size is tried without loading a font for it, which would take longer than the
-    // rest of the layout.
-    const auto cellAt = [&](const QFontMetricsF &metrics, qreal scale) {
-        return QSize(int((metrics.horizontalAdvance(widest) + metrics.height() * 0.9) * scale),
-                     int(metrics.height() * 1.2 * scale));
-    };
-    const auto fits = [&](const QSize &size) {
-        const int perRow = qMax(1, listWidth / qMax(1, size.width()));
-        const int rowsNeeded = (m_game.classSize() + perRow - 1) / perRow;
-        return rowsNeeded * size.height() <= listSize.height();
-    };
-    while (callPixels > smallest && !fits(cellAt(reference, callPixels / 100.0)))
-        --callPixels;
-    // The size chosen, measured as it is: where its rounding takes it over, one size smaller.
-    QSize cell = cellAt(QFontMetricsF(boldFont(callPixels)), 1);
-    if (callPixels > smallest && !fits(cell))
-        cell = cellAt(QFontMetricsF(boldFont(--callPixels)), 1);
-    m_history->setFont(boldFont(callPixels));
-    m_history->setGridSize(cell);
+    m_board->setDigitPixels(l.boardPixels);
+    m_board->setGeometry(l.board);
+    m_historyHeading->setGeometry(l.historyHeading);
+    m_history->setGeometry(l.history);
+    m_history->setFont(boldFont(l.historyPixels));
+    m_history->setGridSize(l.historyCell);
     // Each call fills its cell of the grid, its number centred there, whatever its digits.
     for (int i = 0; i < m_history->count(); ++i)
-        m_history->item(i)->setSizeHint(cell);
+        m_history->item(i)->setSizeHint(l.historyCell);
     m_history->scrollToBottom();
+    showFocus();
+}
+
+void CallerWindow::showFocus()
+{
+    QWidget *focus = QApplication::focusWidget();
+    m_focusRing->follow(focus && controlRow().contains(focus) ? focus : nullptr);
 }
 
 void CallerWindow::showGame()
@@ -465,47 +642,78 @@ void CallerWindow::showCurrent()
 {
     const std::optional<qint32> current = m_game.current();
     m_number->setText(current ? QString::number(*current) : QString(QChar(0x2013)));
+    auto *number = static_cast<CurrentNumberLabel *>(m_number);
+    const qint32 shown = current.value_or(0);
+    number->highest = m_game.classSize();
+    if (number->number != shown) {
+        number->number = shown;
+        // A screen reader says "Current Number 17" on each call and undo.
+        QAccessibleValueChangeEvent value(m_number, current ? QVariant(shown) : QVariant());
+        QAccessible::updateAccessibility(&value);
+        QAccessibleEvent description(m_number, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&description);
+    }
     m_progress->setText(tr("Call %1 of %2").arg(m_game.calledCount()).arg(m_game.classSize()));
     m_class->setText(tr("Class of %1").arg(m_game.classSize()));
-    const bool hadMessage = !m_status->text().isEmpty();
+    const QString hadMessage = m_status->text();
+    // A game that is not being saved is said first, for as long as it lasts.
+    QStringList lines;
+    if (!m_notSavedReason.isEmpty())
+        lines << unsavedGameMessage(m_notSavedReason);
     if (m_damaged)
-        m_status->setText(damagedGameMessage());
+        lines << damagedGameMessage();
     else if (m_game.allCalled())
-        m_status->setText(tr("All %n numbers have been called.", nullptr, m_game.classSize()));
-    else
-        m_status->clear();
-    // Above the board a message takes room of its own.
-    if (hadMessage != !m_status->text().isEmpty())
+        lines << tr("All %n numbers have been called.", nullptr, m_game.classSize());
+    m_status->setText(lines.join(QLatin1Char('\n')));
+    m_status->setToolTip(m_notSavedReason.isEmpty() ? QString() : QDir::toNativeSeparators(m_path));
+    // Above the board a message takes room of its own, and beside it a longer one may take a
+    // smaller type.
+    if (m_status->text() != hadMessage)
         layOut();
     m_callNext->setEnabled(!m_game.allCalled());
     m_undo->setEnabled(m_game.calledCount() > 0);
+    m_autoCall->setEnabled(m_auto && (!m_game.allCalled() || m_auto->running()));
     m_board->setLatest(current.value_or(0));
 }
 
 void CallerWindow::save()
 {
-    // A game that cannot be written is still played; the next call tries again.
-    m_game.save(m_path);
+    // A game that cannot be written is still played, and the window says so; the next call
+    // tries again. The damaged game's notice stays until a game has taken its file's place.
+    QString reason;
+    if (m_game.save(m_path, &reason)) {
+        m_notSavedReason.clear();
+        m_damaged = false;
+    } else {
+        m_notSavedReason = reason;
+    }
 }
 
 void CallerWindow::callNext()
 {
+    callAndSay();
+}
+
+bool CallerWindow::callAndSay()
+{
     const std::optional<qint32> number = m_game.callNext();
     if (!number)
-        return;
-    m_damaged = false;
+        return false;
     save();
     m_board->setLit(*number, true);
     appendCall(*number);
+    if (m_game.allCalled() && m_auto)
+        m_auto->stop();
     showCurrent();
     Speech *speech = shell().services().speech;
-    if (speech && m_speak->isChecked()) {
-        // Checked by the settings, and called before the window has shown: made now.
-        if (speech->status() == Speech::Status::NotStarted)
-            startVoice();
-        if (m_speak->isChecked())
-            speech->say(spokenNumber(*number, speech->locale()));
-    }
+    // Checked by the settings, and called before the window has shown: made now.
+    if (speech && m_speak->isChecked() && speech->status() == Speech::Status::NotStarted)
+        startVoice();
+    // Said where the voice can: the box stays checked only while it can.
+    const bool speaks = speech && m_speak->isChecked();
+    if (speaks)
+        speech->say(spokenNumber(*number, speech->locale()));
+    return speaks;
 }
 
 void CallerWindow::undoLast()
@@ -513,7 +721,6 @@ void CallerWindow::undoLast()
     const std::optional<qint32> number = m_game.undoLast();
     if (!number)
         return;
-    m_damaged = false;
     save();
     m_board->setLit(*number, false);
     delete m_history->takeItem(m_history->count() - 1);
@@ -522,10 +729,57 @@ void CallerWindow::undoLast()
     showCurrent();
 }
 
+void CallerWindow::callCommand()
+{
+    if (autoCalling())
+        m_auto->stop();
+    else
+        callNext();
+}
+
+void CallerWindow::undoCommand()
+{
+    if (autoCalling())
+        m_auto->stop();
+    else
+        undoLast();
+}
+
+bool CallerWindow::autoCalling() const
+{
+    return m_auto && m_auto->running();
+}
+
+void CallerWindow::toggleAutoCall()
+{
+    if (!m_auto)
+        return;
+    if (m_auto->running())
+        m_auto->stop();
+    else if (!m_game.allCalled())
+        m_auto->start(m_interval->value());
+    showAutoCall();
+}
+
+void CallerWindow::showAutoCall()
+{
+    const std::optional<int> left = m_auto ? m_auto->secondsLeft() : std::nullopt;
+    m_autoStatus->setText(left ? tr("Next call in %1 s").arg(*left) : QString());
+    m_autoCall->setChecked(autoCalling());
+    m_autoCall->setEnabled(m_auto && (!m_game.allCalled() || m_auto->running()));
+}
+
+Dialogs &CallerWindow::dialogs()
+{
+    if (m_auto)
+        m_auto->stop();
+    return *shell().services().dialogs;
+}
+
 void CallerWindow::newGame()
 {
-    const Services &services = shell().services();
-    if (ListSize::refuses(*services.dialogs, Settings::ClassSize))
+    // Whatever is asked, calling on a timer stops first.
+    if (ListSize::refuses(dialogs(), Settings::ClassSize))
         return;
     if (const qint32 called = m_game.calledCount(); called > 0) {
         MessageDialogContent question;
@@ -533,13 +787,20 @@ void CallerWindow::newGame()
         question.message =
             tr("Start a new game? The %n numbers called so far will be cleared.", nullptr, called);
         question.yesNo = true;
-        if (services.dialogs->MessageDialog(question) != Dialogs::ActionButton)
+        if (dialogs().MessageDialog(question) != Dialogs::ActionButton)
             return;
     }
     m_game = CallerGame::shuffled(Settings::ClassSize);
-    m_damaged = false;
     save();
     showGame();
+}
+
+void CallerWindow::hideEvent(QHideEvent *event)
+{
+    // Nothing is called where no one sees it, nor after the window closed.
+    if (m_auto)
+        m_auto->stop();
+    AppWindow::hideEvent(event);
 }
 
 void CallerWindow::toggleFullScreen()
@@ -559,3 +820,5 @@ void CallerWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange)
         layOut();
 }
+
+#include "callerwindow.moc"

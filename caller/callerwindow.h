@@ -3,13 +3,20 @@
 #pragma once
 
 #include "caller/callergame.h"
+#include "caller/callerlayout.h"
 #include "shell/appwindow.h"
 
+#include <memory>
+
+class AutoCall;
+class Dialogs;
 class CallerBoard;
+class FocusRing;
 class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QSpinBox;
 
 class CallerWindow : public AppWindow
 {
@@ -23,6 +30,14 @@ public:
     void undoLast();
     // Asks first when numbers have been called; refuses a class size no list can be made for.
     void newGame();
+
+    // What the teacher's keys and buttons do: while calls come on a timer, the first only
+    // pauses them; else they call, or take the last call back.
+    void callCommand();
+    void undoCommand();
+    // Starts calling on a timer, the first number at once, or pauses it.
+    void toggleAutoCall();
+    bool autoCalling() const;
 
     // Full screen shows the number, the board and the calls only; the keys keep working.
     void toggleFullScreen();
@@ -39,23 +54,44 @@ public:
     QPushButton *callNextButton() const { return m_callNext; }
     QPushButton *undoButton() const { return m_undo; }
     QPushButton *newGameButton() const { return m_newGame; }
-    QCheckBox *speakNumbers() const { return m_speak; }
+    QCheckBox *speakNumbersBox() const { return m_speak; }
     // Beside the box: why no voice is available, empty while one is.
     QLabel *voiceNote() const { return m_voiceNote; }
+    QPushButton *autoCallButton() const { return m_autoCall; }
+    QSpinBox *autoCallInterval() const { return m_interval; }
+    QLabel *autoCallStatus() const { return m_autoStatus; }
+    // The ring round the control that has the keyboard focus.
+    QWidget *focusRing() const;
+    // The controls along the bottom, in reading order: the order Tab goes through them.
+    QVector<QWidget *> controlRow() const;
+    // What the last layout was: the rectangles of number, board, calls and controls.
+    const CallerLayout &layout() const { return m_layout; }
 
     static QString damagedGameMessage()
     {
         return tr("The saved game could not be read, so a new game has started.");
     }
+    // reason: the system's, as the failed save gave it.
+    static QString unsavedGameMessage(const QString &reason)
+    {
+        return tr("This game cannot be saved: %1. Calls go on, but a restart will not find them.")
+            .arg(reason);
+    }
 
 protected:
     void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void buildControls();
-    // The buttons and the check box along the bottom, left to right.
-    QVector<QWidget *> controlRow() const;
+    void buildAutoCall();
     void addKeys();
+    // Calls the next number; true when the voice is saying it.
+    bool callAndSay();
+    void showAutoCall();
+    void showFocus();
+    // The dialogs, calls on a timer paused first: nothing is called behind a question.
+    Dialogs &dialogs();
     void placeOnScreen();
     void layOut();
     void showGame();
@@ -69,8 +105,8 @@ private:
 
     CallerGame m_game;
     QString m_path;
-    bool m_damaged = false; // said until the first call, undo or new game
-    bool m_sized = false;   // the content area has had its first size
+    bool m_damaged = false;   // said until a call, undo or new game is saved
+    QString m_notSavedReason; // why the last save failed; empty once one succeeds
 
     QWidget *m_content;
     QLabel *m_number;
@@ -85,4 +121,12 @@ private:
     QPushButton *m_newGame;
     QCheckBox *m_speak;
     QLabel *m_voiceNote;
+    QPushButton *m_autoCall;
+    QSpinBox *m_interval;
+    QLabel *m_autoStatus;
+    FocusRing *m_focusRing;
+    std::unique_ptr<AutoCall> m_auto;
+    CallerFont m_font;
+    CallerLayout m_layout;
+    QMetaObject::Connection m_focusWatch;
 };

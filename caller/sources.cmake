@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 target_sources(vantrell_logic PRIVATE
+    caller/autocall.h caller/autocall.cpp
     caller/callergame.h caller/callergame.cpp
+    caller/callerlayout.h caller/callerlayout.cpp
     caller/spokennumber.h caller/spokennumber.cpp
 )
 target_sources(vantrell_ui PRIVATE

@@ -7,22 +7,17 @@
 #include "platform/fonts.h"
 #include "platform/updownarrows.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/listsize.h"
 #include "shell/menubars.h"
+#include "shell/menuitems.h"
 #include "shell/shell.h"
+#include "words/wordlistinuse.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace
-{
-
-using Settings::HighestClassSize;
-using Settings::LowestClassSize;
-
-} // namespace
 
 MainWindow::MainWindow(Shell &shell) : AppWindow(shell)
 {
@@ -34,99 +29,121 @@ MainWindow::MainWindow(Shell &shell) : AppWindow(shell)
     setContentSize(160, 179);
     QWidget *content = this->content();
 
-    m_UD = new UpDownArrows(content);
-    m_UD->setObjectName(QStringLiteral("UD"));
-    m_UD->setGeometry(52, 67, 13, 23);
+    m_classSizeArrows = new UpDownArrows(content);
+    m_classSizeArrows->setObjectName(QStringLiteral("UD"));
+    m_classSizeArrows->setGeometry(52, 67, 13, 23);
 
-    m_MaxNo = new QLineEdit(QStringLiteral("42"), content);
-    m_MaxNo->setObjectName(QStringLiteral("MaxNo"));
-    m_MaxNo->setGeometry(71, 66, 29, 25);
-    m_MaxNo->setReadOnly(true);
-    m_MaxNo->setAlignment(Qt::AlignCenter);
-    m_MaxNo->setFont(namedFont(QStringLiteral("Helvetica Neue"), 0, true));
-    m_MaxNo->setAccessibleName(tr("Class Size"));
-    m_MaxNo->installEventFilter(this);
+    m_classSizeField = new QLineEdit(QStringLiteral("42"), content);
+    m_classSizeField->setObjectName(QStringLiteral("MaxNo"));
+    m_classSizeField->setGeometry(71, 66, 29, 25);
+    m_classSizeField->setReadOnly(true);
+    m_classSizeField->setAlignment(Qt::AlignCenter);
+    m_classSizeField->setFont(namedFont(QStringLiteral("Helvetica Neue"), 0, true));
+    m_classSizeField->setAccessibleName(tr("Class Size"));
+    m_classSizeField->installEventFilter(this);
 
-    m_StaticText1 = new QLabel(tr("Class Size"), content);
-    m_StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    m_StaticText1->setGeometry(28, 39, 100, 25);
-    m_StaticText1->setFont(namedFont(QStringLiteral("System"), 0, true));
+    m_classSizeLabel = new QLabel(tr("Class Size"), content);
+    m_classSizeLabel->setObjectName(QStringLiteral("StaticText1"));
+    m_classSizeLabel->setGeometry(28, 39, 100, 25);
+    m_classSizeLabel->setFont(namedFont(QStringLiteral("System"), 0, true));
 
-    m_MakeList = new QPushButton(tr("Prepare List"), content);
-    m_MakeList->setObjectName(QStringLiteral("MakeList"));
-    m_MakeList->setGeometry(30, 106, 100, 20);
-    m_MakeList->setFont(namedFont(QStringLiteral("System"), 0, true));
-    m_MakeList->setAutoDefault(false);
+    m_prepareListButton = new QPushButton(tr("Prepare List"), content);
+    m_prepareListButton->setObjectName(QStringLiteral("MakeList"));
+    m_prepareListButton->setGeometry(30, 106, 100, 20);
+    m_prepareListButton->setFont(namedFont(QStringLiteral("System"), 0, true));
+    m_prepareListButton->setAutoDefault(false);
 
-    m_StaticText2 = new QLabel(QStringLiteral("Vantrell"), content);
-    m_StaticText2->setObjectName(QStringLiteral("StaticText2"));
-    m_StaticText2->setGeometry(30, 12, 100, 25);
-    m_StaticText2->setFont(namedFont(QStringLiteral("System"), 16, true));
+    m_titleLabel = new QLabel(QStringLiteral("Vantrell"), content);
+    m_titleLabel->setObjectName(QStringLiteral("StaticText2"));
+    m_titleLabel->setGeometry(30, 12, 100, 25);
+    m_titleLabel->setFont(namedFont(QStringLiteral("System"), 16, true));
 
-    m_Support = new QPushButton(tr("Support Tovek"), content);
-    m_Support->setObjectName(QStringLiteral("Support"));
-    m_Support->setGeometry(20, 138, 120, 21);
-    m_Support->setFont(namedFont(QStringLiteral("System"), 0, true));
+    m_supportButton = new QPushButton(tr("Support Tovek"), content);
+    m_supportButton->setObjectName(QStringLiteral("Support"));
+    m_supportButton->setGeometry(20, 138, 120, 21);
+    m_supportButton->setFont(namedFont(QStringLiteral("System"), 0, true));
 
-    for (QLabel *label : {m_StaticText1, m_StaticText2}) {
+    for (QLabel *label : {m_classSizeLabel, m_titleLabel}) {
         label->setAlignment(Qt::AlignCenter);
         label->setTextFormat(Qt::PlainText);
     }
-    setTabOrder(m_MaxNo, m_MakeList);
-    setTabOrder(m_MakeList, m_Support);
+    setTabOrder(m_classSizeField, m_prepareListButton);
+    setTabOrder(m_prepareListButton, m_supportButton);
 
-    setDefaultButton(m_Support);
+    setDefaultButton(m_supportButton);
 
-    connect(m_UD, &UpDownArrows::up, this, [this] { UD_Up(m_UD); });
-    connect(m_UD, &UpDownArrows::down, this, [this] { UD_Down(m_UD); });
-    connect(m_MakeList, &QPushButton::clicked, this, [this] { MakeList_Action(m_MakeList); });
-    connect(m_Support, &QPushButton::clicked, this, [this] { Support_Action(m_Support); });
-    AddMenuHandlers();
+    // The field shows the class size however it changes: the arrows, the keys, a load.
+    showClassSize();
+    connect(&Settings::model(), &SettingsModel::changed, this, [this](Settings::Key key) {
+        if (key == Settings::Key::ClassSize)
+            showClassSize();
+    });
+    // A word list in use takes the class size's place.
+    showWordListInUse();
+    connect(&WordListInUse::instance(), &WordListInUse::changed, this,
+            &MainWindow::showWordListInUse);
+    connect(m_classSizeArrows, &UpDownArrows::up, this, &MainWindow::classSizeUp);
+    connect(m_classSizeArrows, &UpDownArrows::down, this, &MainWindow::classSizeDown);
+    connect(m_prepareListButton, &QPushButton::clicked, this, &MainWindow::prepareList);
+    connect(m_supportButton, &QPushButton::clicked, this, &MainWindow::openSupportPage);
+    addMenuHandlers();
 }
 
-void MainWindow::AddMenuHandlers()
+void MainWindow::addMenuHandlers()
 {
-    AddMenuHandler(QStringLiteral("FilePrintHelp"), [this] { return FilePrintHelp_Action(); });
+    AddMenuHandler(MenuItem::FilePrintHelp, [this] { return printHelp(); });
 }
 
 void MainWindow::showClassSize()
 {
-    m_MaxNo->setText(QString::number(Settings::ClassSize));
+    if (WordListInUse::instance().list())
+        return;
+    m_classSizeField->setText(QString::number(Settings::ClassSize));
 }
 
-void MainWindow::UD_Up(UpDownArrows *)
+void MainWindow::showWordListInUse()
+{
+    const std::optional<WordList> &list = WordListInUse::instance().list();
+    m_classSizeArrows->setEnabled(!list);
+    m_classSizeField->setEnabled(!list);
+    if (!list) {
+        setWindowTitle(QStringLiteral(" "));
+        m_classSizeLabel->setText(tr("Class Size"));
+        m_classSizeLabel->setToolTip(QString());
+        m_classSizeField->setAccessibleName(tr("Class Size"));
+        showClassSize();
+        return;
+    }
+    setWindowTitle(list->title);
+    // The label's room is the class size's: the title, cut short where it must be, and whole
+    // in the window's title and the tooltip.
+    m_classSizeLabel->setText(m_classSizeLabel->fontMetrics().elidedText(
+        list->title, Qt::ElideRight, m_classSizeLabel->width()));
+    m_classSizeLabel->setToolTip(tr("Word list: %1").arg(list->title));
+    m_classSizeField->setText(QString::number(list->answers.size()));
+    m_classSizeField->setAccessibleName(
+        tr("Word list %1, %2 answers").arg(list->title).arg(list->answers.size()));
+}
+
+void MainWindow::classSizeUp()
 {
     stepClassSize(1);
 }
 
-void MainWindow::UD_Down(UpDownArrows *)
+void MainWindow::classSizeDown()
 {
     stepClassSize(-1);
 }
 
 void MainWindow::stepClassSize(int steps)
 {
-    const qint32 before = Settings::ClassSize;
-    for (int step = 0; step < qAbs(steps); ++step) {
-        const qint32 shown = Settings::readNumber(m_MaxNo->text());
-        if (steps > 0 && shown < HighestClassSize)
-            Settings::ClassSize += 1;
-        else if (steps < 0 && shown > LowestClassSize)
-            Settings::ClassSize -= 1;
-        else
-            break;
-        showClassSize();
-    }
-    m_MaxNo->update();
-    // The page on screen is what the teacher calls from: it follows the new class size.
-    if (Settings::ClassSize != before)
-        if (NumbersPageWindow *page = shell().openInstance<NumbersPageWindow>())
-            page->ClassSizeChanged();
+    // The setting's range stops the steps where the arrows stop, ten at once as one by one.
+    Settings::model().set(Settings::Key::ClassSize, qint64(Settings::ClassSize) + steps);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_MaxNo && event->type() == QEvent::KeyPress) {
+    if (watched == m_classSizeField && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             // Page Up and Page Down are ten clicks of the arrows, each stopping at the limits.
@@ -144,22 +161,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return AppWindow::eventFilter(watched, event);
 }
 
-void MainWindow::UD_Open(UpDownArrows *)
-{
-    showClassSize();
-}
-
-void MainWindow::Event_Open()
-{
-    UD_Open(m_UD);
-    shell().markBatchSize(Settings::BatchSize);
-}
-
-void MainWindow::MakeList_Action(QPushButton *)
+void MainWindow::prepareList()
 {
     // A list of millions would freeze every repaint of the page, and one of fewer than one
-    // number is no list.
-    if (ListSize::refuses(*shell().services().dialogs, Settings::ClassSize))
+    // number is no list. A word list is checked when it is opened.
+    if (!WordListInUse::instance().list() &&
+        ListSize::refuses(*shell().services().dialogs, Settings::ClassSize))
         return;
     if (NumbersPageWindow *open = shell().openInstance<NumbersPageWindow>())
         open->close();
@@ -173,17 +180,17 @@ void MainWindow::MakeList_Action(QPushButton *)
     page->Show();
 }
 
-void MainWindow::Support_Action(QPushButton *)
+void MainWindow::openSupportPage()
 {
     shell().services().browser->ShowURL(shell().addresses().SupportPageAddress);
 }
 
-bool MainWindow::FilePrintHelp_Action()
+bool MainWindow::printHelp()
 {
     return printHelpText(shell());
 }
 
-bool MainWindow::Event_Close()
+bool MainWindow::closing()
 {
     Settings::savePrefs(*shell().services().folders);
     shell().Quit();

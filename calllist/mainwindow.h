@@ -15,36 +15,40 @@ class MainWindow : public AppWindow
 public:
     explicit MainWindow(Shell &shell);
 
-    void UD_Up(UpDownArrows *arrows);
-    void UD_Down(UpDownArrows *arrows);
-    void UD_Open(UpDownArrows *arrows);
-    void MakeList_Action(QPushButton *button);
-    void Support_Action(QPushButton *button);
-    void AddMenuHandlers();
-    void Event_Open() override;
-    bool FilePrintHelp_Action();
+    // One click of the class size's up or down arrow.
+    void classSizeUp();
+    void classSizeDown();
+    // "Prepare List": a new numbers page beside this window, in place of an open one.
+    void prepareList();
+    // "Support Tovek": the support page in the browser.
+    void openSupportPage();
+    // File > Print Help.
+    bool printHelp();
 
-    UpDownArrows *UD() const { return m_UD; }
-    QLineEdit *MaxNo() const { return m_MaxNo; }
-    QLabel *StaticText1() const { return m_StaticText1; }
-    QPushButton *MakeList() const { return m_MakeList; }
-    QLabel *StaticText2() const { return m_StaticText2; }
-    QPushButton *Support() const { return m_Support; }
+    UpDownArrows *classSizeArrows() const { return m_classSizeArrows; }
+    QLineEdit *classSizeField() const { return m_classSizeField; }
+    QLabel *classSizeLabel() const { return m_classSizeLabel; }
+    QPushButton *prepareListButton() const { return m_prepareListButton; }
+    // The program's name above the class size.
+    QLabel *titleLabel() const { return m_titleLabel; }
+    QPushButton *supportButton() const { return m_supportButton; }
 
 protected:
-    bool Event_Close() override;
+    bool closing() override;
     // The class-size field's keys: the arrows' steps.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void addMenuHandlers();
     void showClassSize();
-    // steps arrow clicks, up when positive: each as the arrows make it.
+    void showWordListInUse();
+    // steps arrow clicks, up when positive, as the arrows make them.
     void stepClassSize(int steps);
 
-    UpDownArrows *m_UD;
-    QLineEdit *m_MaxNo;
-    QLabel *m_StaticText1;
-    QPushButton *m_MakeList;
-    QLabel *m_StaticText2;
-    QPushButton *m_Support;
+    UpDownArrows *m_classSizeArrows;
+    QLineEdit *m_classSizeField;
+    QLabel *m_classSizeLabel;
+    QPushButton *m_prepareListButton;
+    QLabel *m_titleLabel;
+    QPushButton *m_supportButton;
 };

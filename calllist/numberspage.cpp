@@ -2,16 +2,18 @@
 // the numbers page as drawn: shuffled call lists on a Graphics, and its picture as a JPEG file
 #include "calllist/numberspage.h"
 
+#include "platform/checkedsave.h"
 #include "platform/graphics.h"
 #include "platform/paintergraphics.h"
 #include "platform/shuffle.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStringList>
+#include <QtMath>
 
 namespace NumbersPage
 {
@@ -27,6 +29,8 @@ constexpr int NumbersPerRow = (LastX - FirstX) / ColumnStep + 1; // 14
 constexpr int BlockGap = 50;
 constexpr int FirstBlockY = 100;
 constexpr int FullPage = 600;
+// The page's blocks were laid out for classes up to this size.
+constexpr qint32 HighestDesignedClass = 99;
 
 const QString PageFont = QStringLiteral("Geneva");
 constexpr double PageSize = 16;
@@ -45,8 +49,19 @@ qint64 blockStep(qint32 classSize)
 
 int blockCount(qint32 classSize)
 {
-    // Blocks follow one another until one ends below the page's full mark.
-    return int((FullPage - FirstBlockY) / blockStep(classSize)) + 1;
+    // Blocks follow one another until one starts below the page's full mark.
+    const int blocks = int((FullPage - FirstBlockY) / blockStep(classSize)) + 1;
+    if (classSize <= HighestDesignedClass)
+        return blocks;
+    // Larger classes, from a settings file edited by hand, have blocks taller than the page was
+    // laid out for: only those whose last row ends a row above the address, and the first
+    // whatever it reaches.
+    const qint64 lastRow = qint64(RowStep) * ((qint64(classSize) - 1) / NumbersPerRow);
+    int fitting = 0;
+    while (fitting < blocks &&
+           FirstBlockY + fitting * blockStep(classSize) + lastRow <= AddressBaseline - RowStep)
+        ++fitting;
+    return qMax(1, fitting);
 }
 
 QVector<QVector<qint32>> makeLists(qint32 classSize)
@@ -135,6 +150,146 @@ void paint(Graphics &g, qint32 classSize, const QString &makerWebAddress,
     g.DrawString(makerWebAddress, AddressX, AddressBaseline, 0);
 }
 
+namespace
+{
+
+// Where a word page's calls go: between the heading and the web address, across the width
+// the numbers take.
+constexpr double WordsTop = FirstBlockY;
+constexpr double WordsBottom = AddressBaseline - 2 * RowStep;
+constexpr double WordsLeft = FirstX;
+constexpr double WordsRight = 577;
+constexpr double WordsColumnGap = 12;
+constexpr int WordsMostColumns = 6;
+
+struct WordsLayout {
+    double size = PageSize;
+    int columns = 1;
+    int rows = 0;
+    double lineStep = RowStep;
+    double columnWidth = WordsRight - WordsLeft;
+    int shown = 0; // the calls drawn: all of them, unless even the smallest text has no room
+};
+
+QString numbered(int index, const QString &call)
+{
+    return QStringLiteral("%1. %2").arg(index + 1).arg(call);
+}
+
+// The largest text, and for it the fewest columns, that show every call whole; failing that,
+// the smallest text in the columns that fit the most of each call.
+WordsLayout wordsLayout(const QStringList &calls)
+{
+    const int count = qMax(1, int(calls.size()));
+    WordsLayout fallback;
+    for (double size = PageSize; size >= WordsSmallestSize; size -= 1) {
+        const QFontMetricsF metrics(PainterGraphics::fontFor(PageFont, size, true));
+        WordsLayout layout;
+        layout.size = size;
+        layout.lineStep = qCeil(metrics.lineSpacing());
+        const int rowsRoom = int((WordsBottom - WordsTop) / layout.lineStep) + 1;
+        for (int columns = 1; columns <= WordsMostColumns; ++columns) {
+            const int rows = (count + columns - 1) / columns;
+            if (rows > rowsRoom)
+                continue;
+            layout.columns = columns;
+            layout.rows = rows;
+            layout.columnWidth =
+                (WordsRight - WordsLeft - (columns - 1) * WordsColumnGap) / columns;
+            bool whole = true;
+            for (int i = 0; i < calls.size() && whole; ++i)
+                whole = metrics.horizontalAdvance(numbered(i, calls.at(i))) <= layout.columnWidth;
+            layout.shown = int(calls.size());
+            if (whole)
+                return layout;
+            if (fallback.rows == 0 || size < fallback.size ||
+                (size == fallback.size && columns < fallback.columns))
+                fallback = layout;
+            // More columns only narrow them.
+            break;
+        }
+    }
+    if (fallback.rows > 0)
+        return fallback;
+    // More calls than the page has lines for: as many as fit, the last line saying how many
+    // more there are.
+    const QFontMetricsF metrics(PainterGraphics::fontFor(PageFont, WordsSmallestSize, true));
+    fallback.size = WordsSmallestSize;
+    fallback.lineStep = qCeil(metrics.lineSpacing());
+    fallback.columns = WordsMostColumns;
+    fallback.rows = int((WordsBottom - WordsTop) / fallback.lineStep) + 1;
+    fallback.columnWidth =
+        (WordsRight - WordsLeft - (WordsMostColumns - 1) * WordsColumnGap) / WordsMostColumns;
+    fallback.shown = fallback.columns * fallback.rows - 1;
+    return fallback;
+}
+
+QString moreCalls(int count)
+{
+    return QCoreApplication::translate("NumbersPage", "and %1 more").arg(count);
+}
+
+} // namespace
+
+QString wordsHeading(const QString &title)
+{
+    return QCoreApplication::translate("NumbersPage", "This page shows the scrambled calls of "
+                                                      "\"%1\"")
+        .arg(title);
+}
+
+QString wordsText(const QString &title, const QStringList &calls)
+{
+    QStringList lines{wordsHeading(title) + QLatin1Char('.')};
+    for (int i = 0; i < calls.size(); ++i)
+        lines << numbered(i, calls.at(i)) + QLatin1Char('.');
+    return lines.join(QLatin1Char('\n'));
+}
+
+QSizeF wordsExtent(const QString &title, const QStringList &calls, const QString &makerWebAddress)
+{
+    const QFontMetricsF page(PainterGraphics::fontFor(PageFont, PageSize, true));
+    const WordsLayout layout = wordsLayout(calls);
+    const QFontMetricsF metrics(PainterGraphics::fontFor(PageFont, layout.size, true));
+    double right = qMax(HeadingX + page.horizontalAdvance(wordsHeading(title)),
+                        AddressX + page.horizontalAdvance(makerWebAddress));
+    for (int i = 0; i < calls.size() && i <= layout.shown; ++i) {
+        const int column = i / qMax(1, layout.rows);
+        const double left = WordsLeft + column * (layout.columnWidth + WordsColumnGap);
+        const QString text =
+            i < layout.shown ? numbered(i, calls.at(i)) : moreCalls(int(calls.size()) - i);
+        right = qMax(right, left + qMin(layout.columnWidth, metrics.horizontalAdvance(text)));
+    }
+    return QSizeF(right, AddressBaseline + page.descent());
+}
+
+void paintWords(Graphics &g, const QString &title, const QStringList &calls,
+                const QString &makerWebAddress)
+{
+    g.setPageExtent(wordsExtent(title, calls, makerWebAddress));
+    g.TextFont(PageFont);
+    g.TextSize(PageSize);
+    g.ForeColor(QColor(0, 0, 0));
+    g.Bold(true);
+    g.DrawString(wordsHeading(title), HeadingX, HeadingBaseline, 0);
+
+    const WordsLayout layout = wordsLayout(calls);
+    g.TextSize(layout.size);
+    const QFontMetricsF metrics(PainterGraphics::fontFor(PageFont, layout.size, true));
+    for (int i = 0; i < calls.size() && i <= layout.shown; ++i) {
+        const int column = i / qMax(1, layout.rows);
+        const int row = i % qMax(1, layout.rows);
+        const QString text = metrics.elidedText(i < layout.shown ? numbered(i, calls.at(i))
+                                                                 : moreCalls(int(calls.size()) - i),
+                                                Qt::ElideRight, layout.columnWidth);
+        g.DrawString(text, WordsLeft + column * (layout.columnWidth + WordsColumnGap),
+                     WordsTop + row * layout.lineStep, 0);
+    }
+
+    g.TextSize(PageSize);
+    g.DrawString(makerWebAddress, AddressX, AddressBaseline, 0);
+}
+
 QSize pictureSize(int scaleFactor)
 {
     const int factor = qMax(1, scaleFactor);
@@ -143,6 +298,12 @@ QSize pictureSize(int scaleFactor)
 
 QImage picture(int scaleFactor, qint32 classSize, const QString &makerWebAddress,
                const ListSource &nextList)
+{
+    return picture(scaleFactor,
+                   [&](Graphics &g) { paint(g, classSize, makerWebAddress, nextList); });
+}
+
+QImage picture(int scaleFactor, const std::function<void(Graphics &)> &draw)
 {
     const int factor = qMax(1, scaleFactor);
     // JPEG keeps no transparency: a transparent background would come out black.
@@ -157,7 +318,7 @@ QImage picture(int scaleFactor, qint32 classSize, const QString &makerWebAddress
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     PainterGraphics graphics(&painter);
-    paint(graphics, classSize, makerWebAddress, nextList);
+    draw(graphics);
     painter.end();
     return image;
 }
@@ -172,17 +333,18 @@ bool saveJpeg(const QImage &image, const QString &path, QString *error)
     if (image.isNull())
         return fail(QCoreApplication::translate("NumbersPage", "there is no picture to save"));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    QImageWriter writer(&file, "jpeg");
+    // Encoded in memory first, a few hundred kilobytes: what goes wrong on the disk is then the
+    // save's to say, with the system's reason, where the encoder knows only "Unknown error".
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(100);
-    if (!writer.write(image)) {
-        file.cancelWriting();
+    if (!writer.write(image))
         return fail(writer.errorString());
-    }
-    if (!file.commit())
-        return fail(file.errorString());
+    QString reason;
+    if (!CheckedSave::save(path, jpeg, CheckedSave::Kind::Binary, &reason))
+        return fail(reason);
     return true;
 }
 

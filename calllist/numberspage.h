@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 
@@ -46,15 +47,28 @@ QSizeF extent(qint32 classSize, const QString &makerWebAddress);
 void paint(Graphics &g, qint32 classSize, const QString &makerWebAddress,
            const ListSource &nextList);
 
+// The page for a word list: its calls, shuffled, numbered down columns below a heading that
+// names the list. The text is as large as lets every call fit the page on one line of its
+// column, from the numbers' size down to WordsSmallestSize; a call too long even then is cut
+// short with an ellipsis. calls are what the caller reads: a clue, or the entry itself.
+inline constexpr double WordsSmallestSize = 7;
+QString wordsHeading(const QString &title);
+QString wordsText(const QString &title, const QStringList &calls);
+QSizeF wordsExtent(const QString &title, const QStringList &calls, const QString &makerWebAddress);
+void paintWords(Graphics &g, const QString &title, const QStringList &calls,
+                const QString &makerWebAddress);
+
 // The size in pixels of the page's picture at scaleFactor pixels per point.
 QSize pictureSize(int scaleFactor);
 
 // One painting of the page onto a white picture of pictureSize(scaleFactor).
 QImage picture(int scaleFactor, qint32 classSize, const QString &makerWebAddress,
                const ListSource &nextList);
+// The same for any page draw paints.
+QImage picture(int scaleFactor, const std::function<void(Graphics &)> &draw);
 
-// Writes image to path as JPEG at quality 100, replacing a file of that name only once the
-// new one is complete. On failure returns false and says why in *error.
+// Writes image to path as JPEG at quality 100 through CheckedSave::save: a file of that name is
+// replaced only once the new one is complete. On failure returns false and says why in *error.
 bool saveJpeg(const QImage &image, const QString &path, QString *error);
 
 } // namespace NumbersPage

@@ -3,14 +3,15 @@
 #include "calllist/numberspagewindow.h"
 
 #include "calllist/canvas.h"
-#include "help/aboutbox.h"
-#include "help/helpwindow.h"
 #include "platform/graphics.h"
 #include "platform/printjob.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/listsize.h"
 #include "shell/menubars.h"
+#include "shell/menuitems.h"
 #include "shell/shell.h"
+#include "words/wordlistinuse.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,31 +37,36 @@ NumbersPageWindow::NumbersPageWindow(Shell &shell) : AppWindow(shell)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pageArea);
 
-    m_Canvas1 = new Canvas;
-    m_Canvas1->setObjectName(QStringLiteral("Canvas1"));
-    m_Canvas1->setGeometry(0, 0, NumbersPage::Width, NumbersPage::Height);
+    m_canvas = new Canvas;
+    m_canvas->setObjectName(QStringLiteral("Canvas1"));
+    m_canvas->setGeometry(0, 0, NumbersPage::Width, NumbersPage::Height);
     // The page is paper in every theme, as the picture and the printout are.
-    QPalette paper = m_Canvas1->palette();
+    QPalette paper = m_canvas->palette();
     paper.setColor(QPalette::Window, Qt::white);
     paper.setColor(QPalette::WindowText, Qt::black);
-    m_Canvas1->setPalette(paper);
-    m_Canvas1->setAccessibleName(tr("Bingo Numbers"));
-    m_Canvas1->setAccessibleText(
-        [this] { return NumbersPage::text(m_shownClassSize, m_shownLists); });
-    m_pageArea->setWidget(m_Canvas1);
-    m_Canvas1->setPaintHandler([this](Canvas *canvas, Graphics &g) { Canvas1_Paint(canvas, g); });
+    m_canvas->setPalette(paper);
+    m_canvas->setAccessibleName(tr("Bingo Numbers"));
+    m_canvas->setAccessibleText([this] {
+        return m_shownCalls.isEmpty() ? NumbersPage::text(m_shownClassSize, m_shownLists)
+                                      : NumbersPage::wordsText(m_shownTitle, m_shownCalls);
+    });
+    m_pageArea->setWidget(m_canvas);
+    m_canvas->setPaintHandler([this](Canvas *, Graphics &g) { paintPage(g); });
     makeLists();
-    AddMenuHandlers();
+    // The page on screen is what the teacher calls from: it follows the class size.
+    connect(&Settings::model(), &SettingsModel::changed, this, [this](Settings::Key key) {
+        if (key == Settings::Key::ClassSize)
+            showNewLists();
+    });
+    connect(&WordListInUse::instance(), &WordListInUse::changed, this,
+            &NumbersPageWindow::showNewLists);
+    addMenuHandlers();
 }
 
-void NumbersPageWindow::AddMenuHandlers()
+void NumbersPageWindow::addMenuHandlers()
 {
-    AddMenuHandler(QStringLiteral("HelpShow"), [this] { return HelpShow_Action(); });
-    AddMenuHandler(QStringLiteral("HelpAbout"), [this] { return HelpAbout_Action(); });
-    AddMenuHandler(QStringLiteral("PrintNumbersPrintNow"),
-                   [this] { return PrintNumbersPrintNow_Action(); });
-    AddMenuHandler(QStringLiteral("FilePrintNumbersPage"),
-                   [this] { return FilePrintNumbersPage_Action(); });
+    AddMenuHandler(MenuItem::PrintNumbersPrintNow, [this] { return saveAndOpenPicture(); });
+    AddMenuHandler(MenuItem::FilePrintNumbersPage, [this] { return printPage(); });
 }
 
 QRect NumbersPageWindow::placement(QPoint beside, QSize full, const QMargins &frame,
@@ -107,13 +113,16 @@ void NumbersPageWindow::makeLists()
 {
     m_shownClassSize = Settings::ClassSize;
     m_shownLists = NumbersPage::makeLists(m_shownClassSize);
+    const std::optional<WordList> &words = WordListInUse::instance().list();
+    m_shownTitle = words ? words->title : QString();
+    m_shownCalls = words ? WordListInUse::shuffledCalls(*words) : QStringList();
 }
 
-void NumbersPageWindow::ClassSizeChanged()
+void NumbersPageWindow::showNewLists()
 {
     makeLists();
-    m_Canvas1->update();
-    m_Canvas1->textChanged();
+    m_canvas->update();
+    m_canvas->textChanged();
 }
 
 NumbersPage::ListSource NumbersPageWindow::shownListSource() const
@@ -123,36 +132,25 @@ NumbersPage::ListSource NumbersPageWindow::shownListSource() const
     };
 }
 
-void NumbersPageWindow::Canvas1_Paint(Canvas *, Graphics &g)
+void NumbersPageWindow::paintPage(Graphics &g) const
 {
-    NumbersPage::paint(g, m_shownClassSize, shell().addresses().MakerWebAddress, shownListSource());
+    if (!m_shownCalls.isEmpty())
+        NumbersPage::paintWords(g, m_shownTitle, m_shownCalls, shell().addresses().MakerWebAddress);
+    else
+        NumbersPage::paint(g, m_shownClassSize, shell().addresses().MakerWebAddress,
+                           shownListSource());
 }
 
-bool NumbersPageWindow::HelpShow_Action()
-{
-    shell().instance<HelpWindow>()->Show();
-    return false;
-}
-
-bool NumbersPageWindow::HelpAbout_Action()
-{
-    shell().instance<AboutBox>()->Show();
-    return false;
-}
-
-bool NumbersPageWindow::FilePrintNumbersPage_Action()
+bool NumbersPageWindow::printPage()
 {
     // Sharp on paper where the picture prints soft: the same drawing, as vector text.
     printThroughDialog(shell().services(), tr("Vantrell Numbers"),
-                       tr("The numbers page could not be printed. %1"), [this](Graphics &g) {
-                           NumbersPage::paint(g, m_shownClassSize,
-                                              shell().addresses().MakerWebAddress,
-                                              shownListSource());
-                       });
+                       tr("The numbers page could not be printed. %1"),
+                       [this](Graphics &g) { paintPage(g); });
     return true;
 }
 
-bool NumbersPageWindow::PrintNumbersPrintNow_Action()
+bool NumbersPageWindow::saveAndOpenPicture()
 {
     const Services &services = shell().services();
     const QString desktop = services.folders->Desktop();
@@ -171,11 +169,13 @@ bool NumbersPageWindow::PrintNumbersPrintNow_Action()
     // Painted rather than taken from the screen, so that the picture shows the page whole and
     // nothing that covers it: the same lists the page shows.
     const QImage picture =
-        NumbersPage::picture(shell().scaleFactor(), m_shownClassSize,
-                             shell().addresses().MakerWebAddress, shownListSource());
+        NumbersPage::picture(shell().scaleFactor(), [this](Graphics &g) { paintPage(g); });
     QString error;
     if (!NumbersPage::saveJpeg(picture, path, &error))
         return report(error);
-    services.browser->Launch(path);
+    if (!services.browser->Launch(path))
+        services.dialogs->MsgBox(
+            tr("The picture was saved as \"%1\", but no program could open it.")
+                .arg(QDir::toNativeSeparators(path)));
     return true;
 }

@@ -17,23 +17,21 @@ class NumbersPageWindow : public AppWindow
 public:
     explicit NumbersPageWindow(Shell &shell);
 
-    void Canvas1_Paint(Canvas *canvas, Graphics &g);
-    void AddMenuHandlers();
-    bool HelpShow_Action();
-    bool HelpAbout_Action();
-    bool PrintNumbersPrintNow_Action();
-    // Prints the page's lists through the print dialog, drawn as the page draws itself.
-    bool FilePrintNumbersPage_Action();
+    // Draws the page's lists, as the canvas shows them.
+    void paintPage(Graphics &g) const;
+    // Make Screenshot > Do It Now: the page as a picture on the desktop, opened for printing.
+    bool saveAndOpenPicture();
+    // File > Print Numbers Page: the page's lists through the print dialog, drawn as the page
+    // draws itself.
+    bool printPage();
 
-    Canvas *Canvas1() const { return m_Canvas1; }
+    Canvas *canvas() const { return m_canvas; }
 
     // What the page shows, block by block, and the class size it shows them for: made when
     // the page opens and kept, so that every repaint, the picture and the printout agree.
     const QVector<QVector<qint32>> &shownLists() const { return m_shownLists; }
     qint32 shownClassSize() const { return m_shownClassSize; }
-
-    // The main window's class size changed: the page gets new lists of the new size.
-    void ClassSizeChanged();
+    const QStringList &shownCalls() const { return m_shownCalls; }
 
     // Places the window with its content area 10 to the right of mainWindow's, tops level,
     // as large as the screen's available area lets it be; mainFrame is the main window's
@@ -51,12 +49,18 @@ public:
     static QString pictureFileName() { return QStringLiteral("Vantrell Numbers.jpg"); }
 
 private:
+    void addMenuHandlers();
     // The page's lists for the class size as it stands, a fresh one for each block.
     void makeLists();
+    // New lists for a new class size, shown and told to screen readers.
+    void showNewLists();
     NumbersPage::ListSource shownListSource() const;
 
     QScrollArea *m_pageArea;
-    Canvas *m_Canvas1;
+    Canvas *m_canvas;
     QVector<QVector<qint32>> m_shownLists;
     qint32 m_shownClassSize = 0;
+    // With a word list in use: its title and the calls the page shows, in their order.
+    QString m_shownTitle;
+    QStringList m_shownCalls;
 };

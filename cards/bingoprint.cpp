@@ -36,9 +36,13 @@ CardBatchOutcome printCardSheets(Graphics &g, int classSize, qint64 sheets,
         if (page > 1)
             g.NextPage();
         CardSheet::Cards cards;
-        for (QVector<qint32> &card : cards)
-            card = pool.NextCard();
-        sheet.draw(g, cards);
+        CardSheet::Codes codes;
+        for (int card = 0; card < CardSheet::CardsPerSheet; ++card) {
+            CardCode code;
+            cards[card] = pool.NextCard(&code);
+            codes[card] = code.text();
+        }
+        sheet.draw(g, cards, codes);
         outcome.cards += CardSheet::CardsPerSheet;
         ++outcome.pages;
     }
@@ -81,6 +85,28 @@ static_assert(qint64(std::numeric_limits<qint32>::max()) * MaxBatchCopies *
                       CardSheet::CardsPerSheet <
                   std::numeric_limits<qint64>::max(),
               "the cards and shuffles of the largest job must fit in 64 bits");
+static_assert(estimatedPdfBytes(qint64(std::numeric_limits<qint32>::max()) * MaxBatchCopies) > 0,
+              "the file size of the largest job must fit in 64 bits");
+
+// Said instead of writing a file the printer cannot read: the job's sheets, the file they
+// would take and the most a job can hold, and what to do.
+static void refuseTooLarge(Dialogs &dialogs, qint64 sheets, qint64 fileLimit)
+{
+    const QLocale locale;
+    const qint64 mostSheets =
+        qMax<qint64>(0, (fileLimit - PdfBytesBesideSheets) / PdfBytesPerSheet);
+    const auto size = [&locale](qint64 bytes) {
+        return locale.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+    };
+    dialogs.MsgBox(
+        QObject::tr("The bingo cards could not be printed: %1 sheets are too many for one print "
+                    "job.")
+            .arg(locale.toString(sheets)),
+        QObject::tr("Their print file would take about %1, and a print file can hold at most %2. "
+                    "Print at most %3 sheets at a time: choose fewer copies or a smaller batch "
+                    "size.")
+            .arg(size(estimatedPdfBytes(sheets)), size(fileLimit), locale.toString(mostSheets)));
+}
 
 CardBatchOutcome runBingoCardBatch(const Services &services, int classSize, int batchSize,
                                    const QString &makerWebAddress)
@@ -125,6 +151,15 @@ CardBatchOutcome runBingoCardBatch(const Services &services, int classSize, int 
     // Two identical cards in one class would win at the same call: every copy the dialog
     // asked for is printed as sheets of its own, and the printer makes one of the whole.
     const qint64 sheets = qint64(batchSize) * qBound(1, control.copies, MaxBatchCopies);
+    // Past its limit the printer's file would come out broken, after hours of drawing; the
+    // job is dropped before its first sheet.
+    if (control.fileLimit > 0 && estimatedPdfBytes(sheets) > control.fileLimit) {
+        if (control.abort)
+            control.abort();
+        refuseTooLarge(*services.dialogs, sheets, control.fileLimit);
+        outcome.status = CardBatchOutcome::TooLarge;
+        return outcome;
+    }
     services.progress->begin(QObject::tr("Printing sheet %1 of %2"), sheets);
     outcome = printCardSheets(*printer, classSize, sheets, makerWebAddress, services.progress);
     services.progress->end();

@@ -19,6 +19,8 @@ struct CardBatchOutcome {
         PrinterFailed, // the printer would not start or take the job; the user was told
         Declined,      // the user chose not to print a batch larger than the menu offers
         Stopped,       // the user stopped the job while it printed; it was dropped
+        TooLarge,      // the job would pass what the printer's file can hold; dropped before the
+                       // first sheet, the user was told
     };
     Status status = Cancelled;
     qint64 pages = 0;
@@ -34,15 +36,28 @@ QString bingoCardsDocumentName();
 // the count in 16 bits), and few enough that every count of the largest job fits in 64 bits.
 inline constexpr int MaxBatchCopies = 32767;
 
-// Draws sheets card sheets for classSize onto g, a new page between sheets only, each card
-// taken from one fresh pool. classSize must be one CardNumberPool accepts. Before each sheet
+// What a job's PDF holds at most, as Qt's PDF engine writes it: so much a sheet, and so much
+// beside (the fonts, once, and the file's own parts). Measured on Qt 6.4: 2,050 bytes a sheet
+// for a class of 25 to 2,130 for 99, on A4 and Letter alike, and under 6 KB beside. The
+// figures here lie above, so that a job they let through never passes the file's limit
+// (tests/cards holds them against real files).
+inline constexpr qint64 PdfBytesPerSheet = 2400;
+inline constexpr qint64 PdfBytesBesideSheets = 64 * 1024;
+inline constexpr qint64 estimatedPdfBytes(qint64 sheets)
+{
+    return PdfBytesBesideSheets + sheets * PdfBytesPerSheet;
+}
+
+// Draws sheets card sheets for classSize onto g, a new page between sheets only, the cards
+// taken from one pool, and so numbered across the whole job, each with its code. classSize
+// must be one CardNumberPool accepts. Before each sheet
 // progress, when given, hears its number and may stop the job there (status Stopped).
 CardBatchOutcome printCardSheets(Graphics &g, int classSize, qint64 sheets,
                                  const QString &makerWebAddress, Progress *progress = nullptr);
 
 // The whole command: checks the settings, asks before a batch larger than the menu offers,
-// shows the print dialog, prints every copy as sheets of their own with progress and Cancel,
-// ends the job. The settings come as they stand when the command starts: the dialogs are
-// modal, so they cannot change before the job ends.
+// shows the print dialog, refuses a job larger than the printer's file can hold, prints every
+// copy as sheets of their own with progress and Cancel, ends the job. The settings come as they
+// stand when the command starts: the dialogs are modal, so they cannot change before the job ends.
 CardBatchOutcome runBingoCardBatch(const Services &services, int classSize, int batchSize,
                                    const QString &makerWebAddress);

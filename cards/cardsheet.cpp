@@ -3,8 +3,10 @@
 #include "cards/cardsheet.h"
 
 #include "platform/graphics.h"
+#include "platform/paintergraphics.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <algorithm>
 #include <iterator>
 
@@ -18,6 +20,8 @@ constexpr int SquareSide = 50;
 constexpr int SquarePitch = 52;
 constexpr int SquareLeft = 10;
 constexpr int SquareTop = 100;
+// How far right of a card's first square its last one ends.
+constexpr int LastSquareRight = (Columns - 1) * SquarePitch + SquareSide;
 
 // Card origins of the squares, letters and credit lines, by card on the sheet.
 constexpr int CardDx[CardSheet::CardsPerSheet] = {0, 298, 0, 298};
@@ -51,6 +55,12 @@ constexpr double LetterWrap = 10;
 constexpr double CreditWrap = 300;
 constexpr double NumberWrap = 100;
 
+constexpr double CodeSize = CreditSize;
+// A card's code ends this far short of its squares' right-hand edge: a PDF's font measures each
+// character to a thousandth of its size where the layout measures to a 64th of a point, and the
+// right-hand card's code, at the sheet's edge, would otherwise reach a few hundredths past it.
+constexpr double CodeInset = 0.25;
+
 } // namespace
 
 CardSheet::CardSheet(int classSize, const QString &makerWebAddress)
@@ -71,12 +81,24 @@ QString CardSheet::creditLine() const
 
 QSizeF CardSheet::extent()
 {
-    const int lastSquare = (Columns - 1) * SquarePitch + SquareSide;
-    return QSizeF(SquareLeft + *std::max_element(std::begin(CardDx), std::end(CardDx)) + lastSquare,
-                  SquareTop + *std::max_element(std::begin(CardDy), std::end(CardDy)) + lastSquare);
+    return QSizeF(
+        SquareLeft + *std::max_element(std::begin(CardDx), std::end(CardDx)) + LastSquareRight,
+        SquareTop + *std::max_element(std::begin(CardDy), std::end(CardDy)) + LastSquareRight);
 }
 
-void CardSheet::draw(Graphics &g, const Cards &cards) const
+QPointF CardSheet::codeEnd(int card)
+{
+    return QPointF(SquareLeft + CardDx[card] + LastSquareRight - CodeInset,
+                   CreditBaseline + CardDy[card]);
+}
+
+double CardSheet::codeWidth(const QString &code)
+{
+    return QFontMetricsF(PainterGraphics::fontFor(QStringLiteral("Helvetica"), CodeSize, false))
+        .horizontalAdvance(code);
+}
+
+void CardSheet::draw(Graphics &g, const Cards &cards, const Codes &codes) const
 {
     g.setPageExtent(extent());
     g.TextFont(QStringLiteral("Helvetica"));
@@ -118,5 +140,11 @@ void CardSheet::draw(Graphics &g, const Cards &cards) const
             g.DrawString(QString::number(number), x, NumberBaseline[row] + NumberDy[card],
                          NumberWrap);
         }
+    }
+
+    g.TextSize(CodeSize);
+    for (int card = 0; card < CardsPerSheet; ++card) {
+        const QPointF end = codeEnd(card);
+        g.DrawString(codes[card], end.x() - codeWidth(codes[card]), end.y());
     }
 }

@@ -46,48 +46,43 @@ AboutBox::AboutBox(Shell &shell) : AppWindow(shell)
     setContentSize(264, 258);
     QWidget *content = this->content();
 
-    m_PushButton1 = makeButton(content, "PushButton1", tr("Email Author"), {72, 180, 120, 21});
-    m_PushButton2 = makeButton(content, "PushButton2", tr("Visit Web Site"), {72, 217, 120, 21});
+    m_emailAuthorButton =
+        makeButton(content, "PushButton1", tr("Email Author"), {72, 180, 120, 21});
+    m_visitWebSiteButton =
+        makeButton(content, "PushButton2", tr("Visit Web Site"), {72, 217, 120, 21});
 
     // The names are the people's own: only the roles are translated.
     const QString credits = tr("Developed by") + QStringLiteral("\nMara Lindqvist\n\n") +
                             tr("Sr. Beta Tester") + QStringLiteral("\nJonas Ebert");
-    m_StaticText2 = makeLabel(content, "StaticText2", credits, {80, 86, 104, 87},
-                              namedFont(QStringLiteral("System"), 0, false), Qt::AlignHCenter);
-    m_StaticText2->setWordWrap(true);
-    m_StaticText1 = makeLabel(content, "StaticText1", QStringLiteral("Vantrell"), {20, 20, 224, 45},
-                              namedFont(QStringLiteral("Arial"), 30, true), Qt::AlignHCenter);
-    m_StaticText3 = makeLabel(content, "StaticText3", tr("Version:"), {72, 60, 56, 20},
-                              namedFont(QStringLiteral("Arial"), 12, true), Qt::AlignLeft);
-    m_StaticText4 = makeLabel(content, "StaticText4", QStringLiteral("0.0"), {134, 60, 58, 20},
-                              namedFont(QStringLiteral("Arial"), 12, true), Qt::AlignRight);
+    m_creditsLabel = makeLabel(content, "StaticText2", credits, {80, 86, 104, 87},
+                               namedFont(QStringLiteral("System"), 0, false), Qt::AlignHCenter);
+    m_creditsLabel->setWordWrap(true);
+    m_titleLabel = makeLabel(content, "StaticText1", QStringLiteral("Vantrell"), {20, 20, 224, 45},
+                             namedFont(QStringLiteral("Arial"), 30, true), Qt::AlignHCenter);
+    m_versionCaption = makeLabel(content, "StaticText3", tr("Version:"), {72, 60, 56, 20},
+                                 namedFont(QStringLiteral("Arial"), 12, true), Qt::AlignLeft);
+    m_versionNumber = makeLabel(content, "StaticText4", QStringLiteral("0.0"), {134, 60, 58, 20},
+                                namedFont(QStringLiteral("Arial"), 12, true), Qt::AlignRight);
 
-    setTabOrder(m_PushButton1, m_PushButton2);
+    setTabOrder(m_emailAuthorButton, m_visitWebSiteButton);
     setClosesOnEscape(true);
 
-    connect(m_PushButton1, &QPushButton::clicked, this,
-            [this] { PushButton1_Action(m_PushButton1); });
-    connect(m_PushButton2, &QPushButton::clicked, this,
-            [this] { PushButton2_Action(m_PushButton2); });
+    connect(m_emailAuthorButton, &QPushButton::clicked, this, &AboutBox::emailAuthor);
+    connect(m_visitWebSiteButton, &QPushButton::clicked, this, &AboutBox::visitWebSite);
 }
 
-void AboutBox::Event_Open()
+void AboutBox::opened()
 {
-    StaticText4_Open(m_StaticText4);
+    m_versionNumber->setText(QString::fromUtf8(AppVersion::LongVersion));
 }
 
-void AboutBox::StaticText4_Open(QLabel *label)
-{
-    label->setText(QString::fromUtf8(AppVersion::LongVersion));
-}
-
-void AboutBox::PushButton1_Action(QPushButton *)
+void AboutBox::emailAuthor()
 {
     shell().services().browser->ShowURL(QStringLiteral("mailto:") +
                                         shell().addresses().AuthorEmailAddress);
 }
 
-void AboutBox::PushButton2_Action(QPushButton *)
+void AboutBox::visitWebSite()
 {
     shell().services().browser->ShowURL(shell().addresses().MakerWebAddress);
 }

@@ -13,23 +13,24 @@ class AboutBox : public AppWindow
 public:
     explicit AboutBox(Shell &shell);
 
-    void Event_Open() override;
-    void StaticText4_Open(QLabel *label);
-    void PushButton1_Action(QPushButton *button);
-    void PushButton2_Action(QPushButton *button);
+    // Shows the running version.
+    void opened() override;
+    // "Email Author": a mail to the author, in the mail program.
+    void emailAuthor();
+    // "Visit Web Site": the maker's site, in the browser.
+    void visitWebSite();
 
-    QPushButton *PushButton1() const { return m_PushButton1; }
-    QPushButton *PushButton2() const { return m_PushButton2; }
-    QLabel *StaticText2() const { return m_StaticText2; }
-    QLabel *StaticText1() const { return m_StaticText1; }
-    QLabel *StaticText3() const { return m_StaticText3; }
-    QLabel *StaticText4() const { return m_StaticText4; }
+    QLabel *creditsLabel() const { return m_creditsLabel; }
+    // The program's name, at the top.
+    QLabel *titleLabel() const { return m_titleLabel; }
+    QLabel *versionCaption() const { return m_versionCaption; }
+    QLabel *versionNumber() const { return m_versionNumber; }
 
 private:
-    QPushButton *m_PushButton1;
-    QPushButton *m_PushButton2;
-    QLabel *m_StaticText2;
-    QLabel *m_StaticText1;
-    QLabel *m_StaticText3;
-    QLabel *m_StaticText4;
+    QPushButton *m_emailAuthorButton;
+    QPushButton *m_visitWebSiteButton;
+    QLabel *m_creditsLabel;
+    QLabel *m_titleLabel;
+    QLabel *m_versionCaption;
+    QLabel *m_versionNumber;
 };

@@ -65,9 +65,9 @@ int printHelpPages(Graphics &g, const QString &text, const QString &dateStamp)
 
     StyledTextPrinter printer(text, g, ColumnWidth);
     int page = 1;
-    while (!printer.EOF()) {
+    while (!printer.atEnd()) {
         printer.DrawBlock(ColumnLeft, ColumnTop, BlockHeight);
-        if (!printer.EOF()) {
+        if (!printer.atEnd()) {
             drawFooter(g, page, dateStamp);
             bodyFont(g);
             g.NextPage();

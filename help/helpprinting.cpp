@@ -11,14 +11,16 @@ bool printHelpText(Shell &shell)
     const Services &services = shell.services();
     // One stamp for the whole job, taken before the dialog waits for the user.
     const QString dateStamp = helpDateStamp(services.clock->now());
+    // What the open help window shows, or else the help text itself: the window is never
+    // opened only to be read, which would flash it on the screen.
+    const HelpWindow *open = shell.openInstance<HelpWindow>();
+    const QString text = open ? open->shownText() : HelpWindow::HelpText();
 
     printThroughDialog(services, HelpWindow::tr("Vantrell Help"),
-                       HelpWindow::tr("The help text could not be printed. %1"), [&](Graphics &g) {
-                           printHelpPages(g, shell.instance<HelpWindow>()->Text(), dateStamp);
-                       });
+                       HelpWindow::tr("The help text could not be printed. %1"),
+                       [&](Graphics &g) { printHelpPages(g, text, dateStamp); });
 
-    // The help window closes whether or not anything was printed. An open one is enough:
-    // making a window only to close it would flash it on the screen.
+    // An open help window closes whether or not anything was printed.
     if (HelpWindow *help = shell.openInstance<HelpWindow>())
         help->close();
     return true;

@@ -4,6 +4,7 @@
 
 #include "help/helpprinting.h"
 #include "shell/menubars.h"
+#include "shell/menuitems.h"
 #include "shell/shell.h"
 
 #include <QPalette>
@@ -34,6 +35,14 @@ const char *const HelpParagraphs[] = {
                       "  3.  Select the number of Bingo Cards (four unique cards per sheet) from "
                       "the \"Batch Size\" menu bar and select \"Print Bingo Card Batch\" from the "
                       "File menu bar."),
+    QT_TRANSLATE_NOOP("HelpWindow",
+                      "Every printed card carries a short code at its top right, such as "
+                      "K7M4X-12.  Its first four characters name the print job, the fifth is a "
+                      "check character that notices a misread or swapped character, and the "
+                      "number after the dash is the card's number in the job.  The code is all "
+                      "Vantrell needs to rebuild the card's numbers, on any computer and years "
+                      "later.  Typed in, capitals and small letters are alike, and O may stand "
+                      "for 0 and I or L for 1."),
     QT_TRANSLATE_NOOP(
         "HelpWindow",
         "To call the numbers on the screen or a projector instead, select \"Bingo Caller\" from "
@@ -41,6 +50,21 @@ const char *const HelpParagraphs[] = {
         "the last call back.  Press F11 to fill the screen for the class to see, and Escape to "
         "return.  The game is kept, even when the computer is switched off, and goes on where it "
         "stopped the next time the Bingo Caller is opened."),
+    QT_TRANSLATE_NOOP(
+        "HelpWindow",
+        "\"Auto Call\" (or the A key) calls a number at once and then one every few seconds, as "
+        "many as are set beside it; with \"Speak Numbers\" checked, the seconds are counted from "
+        "when the voice has said the number.  The time to the next call shows under the count.  "
+        "Press A again, or any key that calls or takes a call back, to pause.  Calling stops by "
+        "itself when every number has been called, and on \"New Game\"."),
+    QT_TRANSLATE_NOOP(
+        "HelpWindow",
+        "In the Bingo Caller, Tab moves from one control to the next, and a white ring shows "
+        "which one the keys reach: the space bar or Return then presses it.  With no ring "
+        "showing, the space bar, Return and the right arrow call, and Backspace and the left "
+        "arrow take the last call back.  Ctrl+N starts a new game (the caller asks first), S "
+        "turns \"Speak Numbers\" on or off, F1 shows this help, Ctrl+W closes the Bingo Caller "
+        "and Ctrl+Q quits Vantrell."),
     QT_TRANSLATE_NOOP("HelpWindow", "Vantrell settings are saved between sessions."),
     QT_TRANSLATE_NOOP("HelpWindow", "Application icon artwork by the Vantrell team."),
 };
@@ -63,43 +87,43 @@ HelpWindow::HelpWindow(Shell &shell) : AppWindow(shell)
     attachMenuBar(shell.menuBar3());
     setContentSize(350, 397);
 
-    m_TextArea1 = new QTextEdit(content());
-    m_TextArea1->setObjectName(QStringLiteral("TextArea1"));
-    m_TextArea1->setGeometry(20, 20, 310, 357);
-    m_TextArea1->setReadOnly(true);
-    m_TextArea1->setAcceptRichText(false);
-    m_TextArea1->setTabChangesFocus(true);
-    m_TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_TextArea1->setLineWrapMode(QTextEdit::WidgetWidth);
-    m_TextArea1->setAlignment(Qt::AlignLeft);
-    QPalette palette = m_TextArea1->palette();
+    m_textArea = new QTextEdit(content());
+    m_textArea->setObjectName(QStringLiteral("TextArea1"));
+    m_textArea->setGeometry(20, 20, 310, 357);
+    m_textArea->setReadOnly(true);
+    m_textArea->setAcceptRichText(false);
+    m_textArea->setTabChangesFocus(true);
+    m_textArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_textArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_textArea->setLineWrapMode(QTextEdit::WidgetWidth);
+    m_textArea->setAlignment(Qt::AlignLeft);
+    QPalette palette = m_textArea->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     // The selection shows only while the window is active.
     palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
-    m_TextArea1->setPalette(palette);
-    // Paragraphs in the text area are LF-separated; Text() gives back CRs.
-    m_TextArea1->setPlainText(HelpText().replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    m_textArea->setPalette(palette);
+    // Paragraphs in the text area are LF-separated; shownText() gives back CRs.
+    m_textArea->setPlainText(HelpText().replace(QLatin1Char('\r'), QLatin1Char('\n')));
 
-    AddMenuHandlers();
+    addMenuHandlers();
 }
 
-void HelpWindow::AddMenuHandlers()
+void HelpWindow::addMenuHandlers()
 {
-    AddMenuHandler(QStringLiteral("FilePrintHelp"), [this] { return FilePrintHelp_Action(); });
+    AddMenuHandler(MenuItem::FilePrintHelp, [this] { return printHelp(); });
 }
 
-bool HelpWindow::FilePrintHelp_Action()
+bool HelpWindow::printHelp()
 {
     return printHelpText(shell());
 }
 
-QString HelpWindow::Text() const
+QString HelpWindow::shownText() const
 {
     // The text area hands its paragraphs back separated by LF; the program's text keeps CR.
-    QString text = m_TextArea1->toPlainText();
+    QString text = m_textArea->toPlainText();
     text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
     return text;
 }

@@ -12,17 +12,19 @@ class HelpWindow : public AppWindow
 public:
     explicit HelpWindow(Shell &shell);
 
-    void AddMenuHandlers();
-    bool FilePrintHelp_Action();
+    // File > Print Help.
+    bool printHelp();
 
     // The text area's text, its lines ended by CR.
-    QString Text() const;
-    QTextEdit *TextArea1() const { return m_TextArea1; }
+    QString shownText() const;
+    QTextEdit *textArea() const { return m_textArea; }
 
     // The help text as the window shows it, in the user's language: lines separated by single
     // CRs.
     static QString HelpText();
 
 private:
-    QTextEdit *m_TextArea1;
+    void addMenuHandlers();
+
+    QTextEdit *m_textArea;
 };

@@ -44,7 +44,7 @@ StyledTextPrinter::StyledTextPrinter(const QString &text, Graphics &surface, dou
 
 void StyledTextPrinter::DrawBlock(double x, double y, double height)
 {
-    if (EOF())
+    if (atEnd())
         return;
     const double blockTop = m_lines[m_next].top;
     const int first = m_next;

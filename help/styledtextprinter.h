@@ -7,11 +7,6 @@
 
 class Graphics;
 
-// The C library's EOF macro would swallow the end test below; nothing in the program uses it.
-#ifdef EOF
-#undef EOF
-#endif
-
 class StyledTextPrinter
 {
 public:
@@ -25,7 +20,7 @@ public:
     // moves on.
     void DrawBlock(double x, double y, double height);
     // True once every line has been drawn.
-    bool EOF() const { return m_next >= m_lines.size(); }
+    bool atEnd() const { return m_next >= m_lines.size(); }
 
     struct Line {
         QString text;

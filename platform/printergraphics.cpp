@@ -6,6 +6,35 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QObject>
+#include <QPaintEngine>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+namespace
+{
+
+QString preparationFailure(const QString &reason)
+{
+    return QObject::tr("The print job could not be prepared: %1.").arg(reason);
+}
+
+// Why a file written into folder came out cut short. Qt's engine keeps the errors of its
+// writes to itself, so the folder is asked again with a write of the program's own: what fails
+// it (a full disk, a quota) is the reason, in the system's words.
+QString whyCutShort(const QString &folder)
+{
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("vantrell-probe-XXXXXX")));
+    if (!probe.open())
+        return probe.errorString();
+    const QByteArray block(64 * 1024, '\0');
+    if (probe.write(block) != block.size() || !probe.flush())
+        return probe.errorString();
+    return QObject::tr("its file came out cut short");
+}
+
+} // namespace
 
 PrinterGraphics::PrinterGraphics(std::unique_ptr<QPrinter> printer, Submit submit)
     : PainterGraphics(&m_painterObject), m_printer(std::move(printer)), m_submit(std::move(submit)),
@@ -15,8 +44,10 @@ PrinterGraphics::PrinterGraphics(std::unique_ptr<QPrinter> printer, Submit submi
 {
     if (m_submit) {
         // Created now, only the job's owner may read it; the printer opens it by name.
-        if (!m_spool.open())
+        if (!m_spool.open()) {
+            m_startError = preparationFailure(m_spool.errorString());
             return;
+        }
         m_spool.close();
         m_printer->setOutputFileName(m_spool.fileName());
     }
@@ -44,11 +75,54 @@ bool PrinterGraphics::end(QString *error)
     if (!m_painterObject.isActive())
         return true;
     m_painterObject.end();
-    if (!m_submit)
-        return true;
-    const bool sent = m_submit(*m_printer, m_spool.fileName(), error);
+    if (!m_submit) {
+        // Printed to a file of the teacher's own ("Print to File"): the engine keeps its write
+        // errors to itself, so the file is read back, and a file cut short is said.
+        const QString file = m_printer->outputFileName();
+        if (m_printer->outputFormat() != QPrinter::PdfFormat || file.isEmpty())
+            return true;
+        QString reason;
+        if (isWholePdf(file, &reason))
+            return true;
+        if (error)
+            *error = preparationFailure(reason);
+        return false;
+    }
+    // A file cut short would reach the printer as a damaged job, or one with no pages at all.
+    QString reason;
+    bool sent = false;
+    if (isWholePdf(m_spool.fileName(), &reason))
+        sent = m_submit(*m_printer, m_spool.fileName(), error);
+    else if (error)
+        *error = preparationFailure(reason);
     m_spool.remove();
     return sent;
+}
+
+bool PrinterGraphics::isWholePdf(const QString &path, QString *reason)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (reason)
+            *reason = file.errorString();
+        return false;
+    }
+    // What the engine ends every file with: "startxref", the offset, "%%EOF", each on a line.
+    static const QRegularExpression trailer(
+        QStringLiteral("startxref\\s+(\\d{1,18})\\s+%%EOF\\s*$"));
+    const qint64 size = file.size();
+    const qint64 tailSize = 64;
+    QRegularExpressionMatch match;
+    if (file.seek(qMax<qint64>(0, size - tailSize)))
+        match = trailer.match(QString::fromLatin1(file.read(tailSize)));
+    bool whole = false;
+    if (match.hasMatch()) {
+        const qint64 table = match.captured(1).toLongLong();
+        whole = table < size && file.seek(table) && file.read(4) == "xref";
+    }
+    if (!whole && reason)
+        *reason = whyCutShort(QFileInfo(path).absolutePath());
+    return whole;
 }
 
 void PrinterGraphics::NextPage()
@@ -99,8 +173,10 @@ std::unique_ptr<PrinterGraphics> PrinterGraphics::start(std::unique_ptr<QPrinter
         device->setCopyCount(1);
     }
     auto job = std::make_unique<PrinterGraphics>(std::move(printer), std::move(submit));
-    if (control && job->started())
+    if (control && job->started()) {
         control->abort = [surface = job.get()] { surface->abort(); };
+        control->fileLimit = device->paintEngine()->type() == QPaintEngine::Pdf ? PdfFileLimit : 0;
+    }
     return job;
 }
 

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 #include <functional>
+#include <limits>
 #include <memory>
 
 struct PrintJobControl;
@@ -27,11 +28,16 @@ public:
     ~PrinterGraphics() override;
 
     bool started() const { return m_started; }
+    // Why the job did not start, where the program knows better than the printer: its file
+    // could not be made. Empty otherwise.
+    QString startError() const { return m_startError; }
 
     // Scales the painter so that a page of extent fits the printable area.
     void setPageExtent(const QSizeF &extent) override;
     void NextPage() override;
-    // Ends the job: the printer prints it, or submit sends its file. Nothing after abort().
+    // Ends the job: the printer prints it, or submit sends its file, only once that file is
+    // whole (isWholePdf); a file cut short is not sent, and *error says why. Nothing after
+    // abort().
     bool end(QString *error = nullptr) override;
 
     // What a page of extent is drawn at in a printable area of that size: the largest factor
@@ -46,9 +52,23 @@ public:
 
     // Starts a job on a printer the print dialog has set up. With control, the printer prints
     // one copy and control learns the copies the dialog chose and how to abort the job. With
-    // submit, the job is sent through it as it ends.
+    // submit, the job is sent through it as it ends. Where the printer writes a PDF (a file, or
+    // any printer on a system whose printers Qt drives through its PDF engine), control also
+    // learns that file's limit.
     static std::unique_ptr<PrinterGraphics> start(std::unique_ptr<QPrinter> printer,
                                                   PrintJobControl *control, Submit submit = {});
+
+    // Whether the PDF file at path is whole: it ends in the trailer Qt's engine writes last
+    // ("startxref", the cross-reference table's offset, "%%EOF"), and the table starts at that
+    // offset, which it would not if any byte before it had gone missing. Qt's engine drops the
+    // errors of its writes, so this is how a job cut short by a full disk shows. When not,
+    // *reason (when given) says why, in the system's words where it has them ("No space left
+    // on device").
+    static bool isWholePdf(const QString &path, QString *reason = nullptr);
+
+    // The most bytes a job's PDF may hold: Qt's PDF engine (6.4) keeps the file's offsets in
+    // an int, and past this the cross-reference table gets negative ones that readers reject.
+    static constexpr qint64 PdfFileLimit = std::numeric_limits<int>::max();
 
     // Sets a printer up the way every job of the program wants it: points as device units.
     static void prepare(QPrinter &printer, const QString &documentName);
@@ -63,5 +83,6 @@ private:
     QTemporaryFile m_spool; // what the printer writes a job with submit into
     QPainter m_painterObject;
     bool m_started = false;
+    QString m_startError;
     double m_unitsPerPoint = 1;
 };

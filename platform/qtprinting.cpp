@@ -10,13 +10,12 @@
 #if VANTRELL_CUPS
 #include <cups/cups.h>
 
-namespace
-{
+static_assert(IPP_STATUS_ERROR_INTERNAL == 0x0500 &&
+                  IPP_STATUS_ERROR_SERVICE_UNAVAILABLE == 0x0502 &&
+                  IPP_STATUS_ERROR_NOT_FOUND == 0x0406,
+              "QtPrinting::cupsRefusal knows IPP's codes by number");
 
-// Sends a job's file to the CUPS printer it was made for, with what Qt's own engine would send
-// it with: the paper, the sides, the orientation and the dialog's job options. The copies are
-// the printer's: a job that makes its copies itself has set them to one.
-bool submitToCups(const QPrinter &printer, const QString &file, QString *error)
+bool QtPrinting::submitToCups(const QPrinter &printer, const QString &file, QString *error)
 {
     cups_option_t *options = nullptr;
     int count = 0;
@@ -61,13 +60,11 @@ bool submitToCups(const QPrinter &printer, const QString &file, QString *error)
     cupsFreeOptions(count, options);
     if (job == 0 && error) {
         const char *why = cupsLastErrorString();
-        *error = QObject::tr("The printer did not take the job: %1")
-                     .arg(QString::fromUtf8(why ? why : ippErrorString(cupsLastError())));
+        *error = cupsRefusal(cupsLastError(),
+                             QString::fromUtf8(why ? why : ippErrorString(cupsLastError())));
     }
     return job != 0;
 }
-
-} // namespace
 #endif
 
 std::unique_ptr<Graphics> QtPrinting::OpenPrinterDialog(const QString &documentName, QString *error,
@@ -90,10 +87,28 @@ std::unique_ptr<Graphics> QtPrinting::OpenPrinterDialog(const QString &documentN
         PrinterGraphics::start(std::move(printer), control, std::move(submit));
     if (!job->started()) {
         if (error)
-            *error = QObject::tr("The printer could not start the job.");
+            *error = job->startError().isEmpty()
+                         ? QObject::tr("The printer could not start the job.")
+                         : job->startError();
         return nullptr;
     }
     return job;
+}
+
+QString QtPrinting::cupsRefusal(int ippStatus, const QString &words)
+{
+    switch (ippStatus) {
+    // What libcups says when it finds no scheduler to ask, or no such queue on it: "internal
+    // error" with an errno's words ("No such file or directory"), or the codes of IPP for the
+    // same.
+    case 0x0500: // server-error-internal-error
+    case 0x0502: // server-error-service-unavailable
+    case 0x0406: // client-error-not-found
+        return QObject::tr("The printer could not be reached: the print service is not running or "
+                           "the printer was removed.");
+    default:
+        return QObject::tr("The printer did not take the job: %1").arg(words);
+    }
 }
 
 bool QtPrinting::choose(QPrinter &printer)

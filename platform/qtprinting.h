@@ -21,6 +21,19 @@ public:
                                                 QString *error = nullptr,
                                                 PrintJobControl *control = nullptr) override;
 
+    // What the teacher reads when libcups did not take a job: ippStatus is cupsLastError(),
+    // words cupsLastErrorString(). A print service that is not running and a queue removed
+    // since the dialog showed it are told as such; libcups's own words for them are only an
+    // errno's.
+    static QString cupsRefusal(int ippStatus, const QString &words);
+
+#if VANTRELL_CUPS
+    // Sends a job's file to the CUPS printer it was made for, with what Qt's own engine would
+    // send it with: the paper, the sides, the orientation and the dialog's job options. The
+    // copies are the printer's: a job that makes its copies itself has set them to one.
+    static bool submitToCups(const QPrinter &printer, const QString &file, QString *error);
+#endif
+
 protected:
     // The user's part: the print dialog over printer, set up for the default printer, where
     // the user chooses the printer, the paper and the copies. False when they cancel. A run

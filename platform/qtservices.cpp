@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPluginLoader>
@@ -197,14 +200,35 @@ Dialogs::Button QtDialogs::MessageDialog(const MessageDialogContent &content)
     return CancelButton;
 }
 
-void QtBrowser::ShowURL(const QString &address)
+std::optional<QString> QtDialogs::OpenFile(const QString &title, const QString &folder,
+                                           const QString &filter)
 {
-    QDesktopServices::openUrl(QUrl(address));
+    const QString path =
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
 }
 
-void QtBrowser::Launch(const QString &path)
+std::optional<QString> QtDialogs::AskText(const QString &title, const QString &label,
+                                          const QString &initial)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, label,
+                                               QLineEdit::Normal, initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+bool QtBrowser::ShowURL(const QString &address)
+{
+    return QDesktopServices::openUrl(QUrl(address));
+}
+
+bool QtBrowser::Launch(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 QString QtFolders::Preferences() const
@@ -226,6 +250,42 @@ double QtScreen::backingScaleFactor() const
 {
     QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+namespace
+{
+
+class QtClockTimer : public ClockTimer
+{
+public:
+    explicit QtClockTimer(std::function<void()> handler)
+    {
+        m_timer.setSingleShot(true);
+        // Precise: a call on a timer comes on its second, not up to 5 % later.
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [handler = std::move(handler)] {
+            // A copy: the handler may delete this timer.
+            const std::function<void()> run = handler;
+            if (run)
+                run();
+        });
+    }
+    void start(qint64 milliseconds) override
+    {
+        m_timer.start(
+            int(qBound<qint64>(0, milliseconds, qint64(std::numeric_limits<int>::max()))));
+    }
+    void stop() override { m_timer.stop(); }
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+std::unique_ptr<ClockTimer> QtClock::newTimer(std::function<void()> handler)
+{
+    return std::make_unique<QtClockTimer>(std::move(handler));
 }
 
 OnDemandSpeech::OnDemandSpeech(ServicesModule &module, QStringList pluginFolders)
@@ -285,6 +345,7 @@ Speech::Status OnDemandSpeech::start()
         if (m_handler)
             m_handler();
     });
+    m_voice->setSilentHandler([this] { fellSilent(); });
     return m_voice->start();
 }
 

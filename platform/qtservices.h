@@ -49,13 +49,17 @@ public:
     void MsgBox(const QString &text, const QString &explanation) override;
     void Beep() override;
     Button MessageDialog(const MessageDialogContent &content) override;
+    std::optional<QString> OpenFile(const QString &title, const QString &folder,
+                                    const QString &filter) override;
+    std::optional<QString> AskText(const QString &title, const QString &label,
+                                   const QString &initial) override;
 };
 
 class QtBrowser : public Browser
 {
 public:
-    void ShowURL(const QString &address) override;
-    void Launch(const QString &path) override;
+    bool ShowURL(const QString &address) override;
+    bool Launch(const QString &path) override;
 };
 
 class QtFolders : public Folders
@@ -75,7 +79,13 @@ public:
 class QtClock : public Clock
 {
 public:
+    QtClock() { m_elapsed.start(); }
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    qint64 elapsed() const override { return m_elapsed.elapsed(); }
+    std::unique_ptr<ClockTimer> newTimer(std::function<void()> handler) override;
+
+private:
+    QElapsedTimer m_elapsed;
 };
 
 // The platform's voice, from the services module, made when first wanted. Until then whether a

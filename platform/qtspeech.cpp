@@ -21,7 +21,10 @@ Speech::Status QtSpeech::start()
     m_engine = std::make_unique<QTextToSpeech>();
     connect(m_engine.get(), &QTextToSpeech::stateChanged, this, &QtSpeech::engineStateChanged);
     connect(m_engine.get(), &QTextToSpeech::errorOccurred, this,
-            [this](QTextToSpeech::ErrorReason reason, const QString &) { engineError(reason); });
+            [this](QTextToSpeech::ErrorReason reason, const QString &) {
+                if (m_trying && reason == QTextToSpeech::ErrorReason::Playback)
+                    m_failed = true;
+            });
     m_status = examine();
     if (m_status == Status::Failed)
         m_problem = m_engine->errorString();
@@ -57,45 +60,73 @@ void QtSpeech::say(const QString &text)
 {
     if (m_status != Status::Ready)
         return;
+    // What is still being said is cut short: it falls silent too.
+    if (!m_text.isEmpty())
+        QTimer::singleShot(0, this, [this] { fellSilent(); });
     m_text = text;
-    m_attempt = 0;
-    m_failed = false;
-    m_engine->setRate(0);
-    m_engine->say(text);
+    m_retries = 0;
+    attempt(0);
 }
 
-void QtSpeech::engineError(QTextToSpeech::ErrorReason reason)
+void QtSpeech::attempt(double rate)
 {
-    if (reason == QTextToSpeech::ErrorReason::Playback && !m_text.isEmpty())
-        m_failed = true;
+    ++m_try;
+    m_trying = true;
+    m_spoke = false;
+    m_failed = false;
+    m_engine->setRate(rate);
+    m_engine->say(m_text);
 }
 
 void QtSpeech::engineStateChanged(QTextToSpeech::State state)
 {
-    // A text is done with once the engine is ready again: said, or stopped by an error.
-    if (state != QTextToSpeech::Ready || m_text.isEmpty())
+    if (!m_trying)
         return;
+    switch (state) {
+    case QTextToSpeech::Speaking:
+        m_spoke = true;
+        break;
+    case QTextToSpeech::Error:
+        // The engine says why just after: the try ends once it has.
+        QTimer::singleShot(0, this, [this, tried = m_try] {
+            if (m_trying && m_try == tried)
+                attemptEnded();
+        });
+        break;
+    case QTextToSpeech::Ready:
+        // A Ready before the try has begun ends the text it cut short.
+        if (m_spoke || m_failed)
+            attemptEnded();
+        break;
+    case QTextToSpeech::Paused:
+        break;
+    }
+}
+
+void QtSpeech::attemptEnded()
+{
+    m_trying = false;
     if (!m_failed) {
         m_text.clear();
+        fellSilent();
         return;
     }
     // Qt 6.4's flite engine stops a text whose sound ends on the boundary of one of its blocks,
     // with a playback error, before any of it is heard: about one number in six. Said a
     // little faster or slower, the sound ends elsewhere and plays. Where every try fails, there
     // is no sound output to play through.
-    if (m_attempt >= int(std::size(RetryRates))) {
+    if (m_retries >= int(std::size(RetryRates))) {
         m_text.clear();
         setStatus(Status::NoSoundOutput);
+        fellSilent();
         return;
     }
-    m_failed = false;
-    const double rate = RetryRates[m_attempt++];
-    // Not from inside the engine's own signal.
+    const double rate = RetryRates[m_retries++];
+    // Not from inside the engine's own signal: what the engine still says of this try goes
+    // unheeded until then.
     QTimer::singleShot(0, this, [this, rate, text = m_text] {
-        if (m_status != Status::Ready || m_text != text)
-            return;
-        m_engine->setRate(rate);
-        m_engine->say(text);
+        if (m_status == Status::Ready && m_text == text)
+            attempt(rate);
     });
 }
 

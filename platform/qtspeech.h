@@ -30,15 +30,21 @@ public:
 private:
     // What the engine, just made, found.
     Status examine() const;
+    // One try at saying m_text.
+    void attempt(double rate);
     void engineStateChanged(QTextToSpeech::State state);
-    void engineError(QTextToSpeech::ErrorReason reason);
+    // The engine is done with the try under way: said, or stopped by an error.
+    void attemptEnded();
     void setStatus(Status status);
 
     std::unique_ptr<QTextToSpeech> m_engine;
     Status m_status = Status::NotStarted;
     QString m_problem;
     std::function<void()> m_handler;
-    QString m_text;        // being said, until the engine is done with it
-    int m_attempt = 0;     // how often m_text has been said again
-    bool m_failed = false; // the engine stopped m_text with a playback error
+    QString m_text;        // being said, until the voice falls silent
+    int m_retries = 0;     // how often m_text has been said again
+    int m_try = 0;         // counts the tries, so that news of an old one is told apart
+    bool m_trying = false; // a try at m_text is under way
+    bool m_spoke = false;  // the engine has begun speaking the try
+    bool m_failed = false; // the engine stopped the try with a playback error
 };

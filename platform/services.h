@@ -14,6 +14,7 @@
 #include <QtGlobal>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // What a job that prints its copies itself, and may be stopped, gets from the print dialog
 // beside the surface.
@@ -24,6 +25,10 @@ struct PrintJobControl {
     // Drops the job, as far as the printer can, so that what was drawn is not printed. Only
     // while the surface lives; drawing stops with it.
     std::function<void()> abort;
+    // The most bytes the job may take, where the printer writes it into a file of a bounded
+    // size first (a PDF); 0 where no limit is known. A job that would pass it is better not
+    // begun: what would come out is a broken file.
+    qint64 fileLimit = 0;
 };
 
 // The print dialog. Ending the returned surface (Graphics::end) prints the job; releasing it
@@ -62,6 +67,14 @@ public:
     virtual void MsgBox(const QString &text, const QString &explanation = QString()) = 0;
     virtual void Beep() = 0;
     virtual Button MessageDialog(const MessageDialogContent &content) = 0;
+    // The file the user picks to open, starting in folder and showing the files that filter
+    // names ("Text files (*.txt)"); nothing when the user cancels.
+    virtual std::optional<QString> OpenFile(const QString &title, const QString &folder,
+                                            const QString &filter) = 0;
+    // A line the user types in answer to label, initial shown to start with; nothing when the
+    // user cancels.
+    virtual std::optional<QString> AskText(const QString &title, const QString &label,
+                                           const QString &initial) = 0;
 };
 
 class Browser
@@ -69,9 +82,11 @@ class Browser
 public:
     virtual ~Browser() = default;
     // A web address or a "mailto:" address, handed to the default program; returns at once.
-    virtual void ShowURL(const QString &address) = 0;
-    // Opens a file in the application the system associates with it.
-    virtual void Launch(const QString &path) = 0;
+    // False when no program could be started for it.
+    virtual bool ShowURL(const QString &address) = 0;
+    // Opens a file in the application the system associates with it; false when none could
+    // be started.
+    virtual bool Launch(const QString &path) = 0;
 };
 
 class Folders
@@ -91,11 +106,26 @@ public:
     virtual double backingScaleFactor() const = 0;
 };
 
+// A single-shot timer of a clock: runs its handler once, from the event loop, when its time
+// comes. Destroying it stops it.
+class ClockTimer
+{
+public:
+    virtual ~ClockTimer() = default;
+    // Starts it anew: the handler runs milliseconds from now.
+    virtual void start(qint64 milliseconds) = 0;
+    virtual void stop() = 0;
+};
+
 class Clock
 {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
+    // Milliseconds since a moment of the clock's own; never goes back, whatever the wall clock
+    // does.
+    virtual qint64 elapsed() const = 0;
+    virtual std::unique_ptr<ClockTimer> newTimer(std::function<void()> handler) = 0;
 };
 
 // A voice that reads text aloud. Its engine is made only when it is first wanted (start):
@@ -127,6 +157,21 @@ public:
     // Starts saying text, cutting short whatever is still being said; returns at once. Says
     // nothing unless status() is Ready.
     virtual void say(const QString &text) = 0;
+
+    // handler runs, from the event loop, each time the voice falls silent after a say(): it
+    // finished, was cut short or failed. One handler at a time; an empty one is none.
+    void setSilentHandler(std::function<void()> handler) { m_silent = std::move(handler); }
+
+protected:
+    // What an implementation calls once its voice has fallen silent.
+    void fellSilent() const
+    {
+        if (m_silent)
+            m_silent();
+    }
+
+private:
+    std::function<void()> m_silent;
 };
 
 // How far a long job has come, shown to the user with a way to stop it.

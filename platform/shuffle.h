@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// the array shuffle behind every call list and card: a secure source, never seeded here
+// the array shuffle behind every call list and the caller's game: a secure source, never
+// seeded here (a card has a generator of its own, so that its code rebuilds it)
 #pragma once
 
 #include <QRandomGenerator>

@@ -2,14 +2,14 @@
 // the settings that persist between runs, and the settings file's reader and writer
 #include "settings/settings.h"
 
+#include "platform/checkedsave.h"
 #include "platform/services.h"
+#include "settings/settingsmodel.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <limits>
 #include <utility>
@@ -17,14 +17,7 @@
 namespace Settings
 {
 
-qint32 ClassSize = 0;
-qint32 BatchSize = 0;
-qint32 SpeakNumbers = 0;
-Directives gDirectives = [] {
-    Directives list;
-    list.emplace_back();
-    return list;
-}();
+Directives gDirectives;
 
 namespace
 {
@@ -175,32 +168,13 @@ QString backupFilePath(const QString &settingsFile)
     return QFileInfo(settingsFile).dir().filePath(QLatin1String(BackupFileName));
 }
 
-// A save that was killed between writing its temporary file and renaming it leaves that file
-// behind, under the name QSaveFile gave it: the settings file's name, a dot and six letters.
-void removeLeftoverSaves(const QString &folder)
-{
-    static const QRegularExpression leftover(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(QLatin1String(SettingsFileName)) +
-        QStringLiteral("\\.[A-Za-z0-9]{6}")));
-    if (folder.isEmpty())
-        return;
-    const QDir dir(folder);
-    const QStringList candidates =
-        dir.entryList({QLatin1String(SettingsFileName) + QLatin1String(".*")},
-                      QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QString &name : candidates)
-        if (leftover.match(name).hasMatch())
-            QFile::remove(dir.filePath(name));
-}
-
 void reportSaveFailure(Dialogs *report, const QString &path, const QString &reason)
 {
     if (!report || std::exchange(saveFailureReported, true))
         return;
     report->MsgBox(QCoreApplication::translate("Settings",
-                                               "Vantrell could not save its settings. The class "
-                                               "size and batch size you chose will not be kept "
-                                               "for the next time."),
+                                               "Vantrell could not save its settings. What you "
+                                               "chose will not be kept for the next time."),
                    QCoreApplication::translate("Settings", "%1: %2", "the file, the reason")
                        .arg(QDir::toNativeSeparators(path), reason));
 }
@@ -271,9 +245,10 @@ QString settingsFilePath(const Folders &folders)
 void resetToStart()
 {
     for (const Setting &setting : Table)
-        *setting.variable = 0;
+        model().setAsRead(setting.key, 0);
+    for (const TextSetting &setting : TextTable)
+        model().setText(setting.key, QString());
     gDirectives.clear();
-    gDirectives.emplace_back();
     keepAsBackup = false;
     saveFailureReported = false;
 }
@@ -297,7 +272,12 @@ bool applyDirectives(size_t first)
     bool named = false;
     for (const Setting &setting : Table) {
         const std::optional<QString> text = lastText(gDirectives, setting.directive, first);
-        *setting.variable = text ? readNumber(*text) : setting.defaultValue;
+        model().setAsRead(setting.key, text ? readNumber(*text) : setting.defaultValue);
+        named = named || text.has_value();
+    }
+    for (const TextSetting &setting : TextTable) {
+        const std::optional<QString> text = lastText(gDirectives, setting.directive, first);
+        model().setText(setting.key, text.value_or(QString()));
         named = named || text.has_value();
     }
     return named;
@@ -307,14 +287,17 @@ QByteArray settingsText()
 {
     QByteArray content;
     for (const Setting &setting : Table)
-        content += directiveLine(setting.directive, QByteArray::number(*setting.variable));
+        content += directiveLine(setting.directive, QByteArray::number(model().value(setting.key)));
+    for (const TextSetting &setting : TextTable)
+        if (const QString text = model().text(setting.key); !text.isEmpty())
+            content += directiveLine(setting.directive, text.toUtf8());
     return content;
 }
 
 void loadPrefs(const Folders &folders)
 {
     const QString path = settingsFilePath(folders);
-    removeLeftoverSaves(folders.Preferences());
+    CheckedSave::removeLeftovers(path);
     const size_t first = gDirectives.size();
     const bool read = extractDirectives(path);
     const bool named = applyDirectives(first);
@@ -335,26 +318,21 @@ bool savePrefs(const Folders &folders, Dialogs *report)
     }
     // A folder that cannot be made shows in the reason the save below gives.
     QDir().mkpath(folder);
-    // QSaveFile writes through a link, replacing its target by a file: a link to a device or
-    // a FIFO goes instead, or the save would replace /dev/zero itself when run as root.
-    const QFileInfo existing(path);
-    if (existing.isSymLink() && existing.exists() && !existing.isFile())
-        QFile::remove(path);
-    QSaveFile output(path);
-    const QByteArray content = settingsText();
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Text) ||
-        output.write(content) != content.size()) {
-        reportSaveFailure(report, path, output.errorString());
-        output.cancelWriting();
-        return false;
-    }
+    // A file read as no settings is kept as the backup, once the new one is complete.
     const QString backup = backupFilePath(path);
-    const bool backedUp = keepAsBackup && (QFile::remove(backup) || !QFile::exists(backup)) &&
-                          QFile::rename(path, backup);
-    if (!output.commit()) {
+    bool backedUp = false;
+    CheckedSave::Steps steps;
+    steps.beforeReplacing = [&] {
+        backedUp = keepAsBackup && (QFile::remove(backup) || !QFile::exists(backup)) &&
+                   QFile::rename(path, backup);
+    };
+    steps.notReplaced = [&] {
         if (backedUp)
             QFile::rename(backup, path);
-        reportSaveFailure(report, path, output.errorString());
+    };
+    QString reason;
+    if (!CheckedSave::save(path, settingsText(), CheckedSave::Kind::Text, &reason, steps)) {
+        reportSaveFailure(report, path, reason);
         return false;
     }
     keepAsBackup = false;

@@ -17,12 +17,19 @@ class QIODevice;
 namespace Settings
 {
 
-extern qint32 ClassSize;    // the number of students, and so the highest bingo number
-extern qint32 BatchSize;    // card sheets a print batch prints
-extern qint32 SpeakNumbers; // 1: the caller says each number it calls aloud
+// The settings, as the program names them; the file names them by their directives (Table).
+enum class Key { ClassSize, BatchSize, SpeakNumbers, Pattern, AutoCallInterval };
+
+// The settings' values, to be read: they change through SettingsModel
+// (settings/settingsmodel.h), which announces each change.
+extern const qint32 &ClassSize;        // the number of students, and so the highest bingo number
+extern const qint32 &BatchSize;        // card sheets a print batch prints
+extern const qint32 &SpeakNumbers;     // 1: the caller says each number it calls aloud
+extern const qint32 &Pattern;          // the pattern the caller plays for, a CardPattern's value
+extern const qint32 &AutoCallInterval; // seconds between the caller's calls on a timer
 
 using Directives = std::vector<std::unique_ptr<Directive>>;
-// Slot 0 stays empty for the whole run; the file's directives follow from index 1.
+// The settings file's directives, as read.
 extern Directives gDirectives;
 
 inline constexpr const char *SettingsFileName = "vantrell.txt";
@@ -31,32 +38,52 @@ inline constexpr const char *BackupFileName = "vantrell.txt.bak";
 // The class sizes the main window's arrows step through.
 inline constexpr qint32 LowestClassSize = 25;
 inline constexpr qint32 HighestClassSize = 99;
+// The seconds between the caller's calls on a timer a teacher can choose.
+inline constexpr qint32 LowestAutoCallInterval = 3;
+inline constexpr qint32 HighestAutoCallInterval = 60;
 // The largest batch the Batch Size menu offers; only a hand-edited settings file brings a
 // larger one.
 inline constexpr qint32 HighestBatchSize = 60;
+// The patterns are 0 (Any Line) to this (Full Card), as cards/cardpattern.h numbers them.
+inline constexpr qint32 HighestPattern = 4;
 
 // One setting the file keeps: saved as "#" directive " " value, read back by its directive in
 // any letter case. The default stands when the file does not hold the directive; the range is
-// what the program's own controls keep the value in (a value read from the file is used as
-// read, whatever its range).
+// what a change made with the program's own controls is kept in (SettingsModel::set), while a
+// value read from the file is used as read, whatever its range.
 struct Setting {
+    Key key;
     const char *directive;
-    qint32 *variable;
     qint32 defaultValue;
     qint32 lowest;
     qint32 highest;
 };
 
-// Every setting, in the order the file holds them. Loading, saving and resetting walk this
-// table: a new setting is one line here.
-inline const Setting Table[] = {
-    {"ClassSize", &ClassSize, 42, LowestClassSize, HighestClassSize},
-    {"BatchSize", &BatchSize, 1, 1, HighestBatchSize},
-    {"SpeakNumbers", &SpeakNumbers, 0, 0, 1},
+// Every setting, in the order of their keys, which is the order the file holds them. Loading,
+// saving and resetting walk this table: a new setting is a key and one line here.
+inline constexpr Setting Table[] = {
+    {Key::ClassSize, "ClassSize", 42, LowestClassSize, HighestClassSize},
+    {Key::BatchSize, "BatchSize", 1, 1, HighestBatchSize},
+    {Key::SpeakNumbers, "SpeakNumbers", 0, 0, 1},
+    {Key::Pattern, "Pattern", 0, 0, HighestPattern},
+    {Key::AutoCallInterval, "AutoCallInterval", 10, LowestAutoCallInterval,
+     HighestAutoCallInterval},
 };
 
-// Every setting back to 0 and the directive list back to its one empty slot: the state before
-// the settings are loaded.
+// The settings that hold a text rather than a number, kept the same way: one line each, and
+// none at all while the text is empty, so that a file without them reads as it always has.
+enum class TextKey { WordList };
+struct TextSetting {
+    TextKey key;
+    const char *directive;
+};
+inline constexpr TextSetting TextTable[] = {
+    // The word list in use, as the teacher opened it; empty: the game is played with numbers.
+    {TextKey::WordList, "WordList"},
+};
+
+// Every setting back to 0 or empty and the directive list empty: the state before the settings are
+// loaded.
 void resetToStart();
 
 // How much of a settings file is read. A line longer than MaximumLineSize, and whatever lies

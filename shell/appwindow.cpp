@@ -153,7 +153,7 @@ void AppWindow::fitContent()
 
 void AppWindow::closeEvent(QCloseEvent *event)
 {
-    if (!Event_Close()) {
+    if (!closing()) {
         event->ignore();
         return;
     }

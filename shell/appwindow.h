@@ -31,9 +31,8 @@ public:
     // Brings the window to the front.
     void Show();
 
-    // Runs once the window is shown for the first time: the controls' open handlers, then
-    // the window's own.
-    virtual void Event_Open() {}
+    // Runs once, when the window is shown for the first time.
+    virtual void opened() {}
 
     // The window's frame: a title bar with a close button, a minimise button when asked for,
     // and never a maximise button. kind is Qt::Window or Qt::Dialog.
@@ -64,8 +63,8 @@ public:
     static int contentWidthFor(int blockWidth, bool menuBarInWindow, int menuBarWidth);
 
 protected:
-    // The close box or close(): false keeps the window open.
-    virtual bool Event_Close() { return true; }
+    // The close box or close(), before the window closes: false keeps it open.
+    virtual bool closing() { return true; }
     void closeEvent(QCloseEvent *event) override;
     // Return, Enter and Escape that no control took.
     void keyPressEvent(QKeyEvent *event) override;

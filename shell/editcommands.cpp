@@ -2,6 +2,8 @@
 // the Edit menu's items, served by whichever text control has the keyboard focus
 #include "shell/editcommands.h"
 
+#include "shell/menuitems.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,19 +29,19 @@ template <typename Edit> void deleteSelection(Edit *edit)
 // Qt's line edit would cut and delete even when read-only: the check comes first.
 template <typename Edit> void serveEdit(Edit *edit, const QString &itemName)
 {
-    if (itemName == QLatin1String("EditCopy"))
+    if (itemName == QLatin1String(MenuItem::EditCopy))
         edit->copy();
-    else if (itemName == QLatin1String("EditSelectAll"))
+    else if (itemName == QLatin1String(MenuItem::EditSelectAll))
         edit->selectAll();
     else if (edit->isReadOnly())
         return;
-    else if (itemName == QLatin1String("EditUndo"))
+    else if (itemName == QLatin1String(MenuItem::EditUndo))
         edit->undo();
-    else if (itemName == QLatin1String("EditCut"))
+    else if (itemName == QLatin1String(MenuItem::EditCut))
         edit->cut();
-    else if (itemName == QLatin1String("EditPaste"))
+    else if (itemName == QLatin1String(MenuItem::EditPaste))
         edit->paste();
-    else if (itemName == QLatin1String("EditClear"))
+    else if (itemName == QLatin1String(MenuItem::EditClear))
         deleteSelection(edit);
 }
 
@@ -47,7 +49,11 @@ template <typename Edit> void serveEdit(Edit *edit, const QString &itemName)
 
 bool isEditItem(const QString &itemName)
 {
-    return itemName.startsWith(QLatin1String("Edit"));
+    for (const char *item : {MenuItem::EditUndo, MenuItem::EditCut, MenuItem::EditCopy,
+                             MenuItem::EditPaste, MenuItem::EditClear, MenuItem::EditSelectAll})
+        if (itemName == QLatin1String(item))
+            return true;
+    return false;
 }
 
 void serve(const QString &itemName)

@@ -2,18 +2,23 @@
 // the three menu bars: their menus and items, built in code and shared by name
 #include "shell/menubars.h"
 
+#include "settings/settings.h"
+#include "settings/settingsmodel.h"
+#include "shell/menuitems.h"
+#include "words/wordlistinuse.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
 const BatchSizeItem BatchSizeItems[6] = {
-    {"BatchSizeBingoSheet", QT_TRANSLATE_NOOP("MenuBarModel", "1 Bingo Sheet"), 1},
-    {"BatchSizeBingoSheets", QT_TRANSLATE_NOOP("MenuBarModel", "5 Bingo Sheets"), 5},
-    {"BatchSizeBingoSheetsA", QT_TRANSLATE_NOOP("MenuBarModel", "10 Bingo Sheets"), 10},
-    {"BatchSizeBingoSheetsB", QT_TRANSLATE_NOOP("MenuBarModel", "20 Bingo Sheets"), 20},
-    {"BatchSizeBingoSheetsC", QT_TRANSLATE_NOOP("MenuBarModel", "40 Bingo Sheets"), 40},
-    {"BatchSizeBingoSheetsD", QT_TRANSLATE_NOOP("MenuBarModel", "60 Bingo Sheets"), 60},
+    {MenuItem::BatchSizeBingoSheet, QT_TRANSLATE_NOOP("MenuBarModel", "1 Bingo Sheet"), 1},
+    {MenuItem::BatchSizeBingoSheets, QT_TRANSLATE_NOOP("MenuBarModel", "5 Bingo Sheets"), 5},
+    {MenuItem::BatchSizeBingoSheetsA, QT_TRANSLATE_NOOP("MenuBarModel", "10 Bingo Sheets"), 10},
+    {MenuItem::BatchSizeBingoSheetsB, QT_TRANSLATE_NOOP("MenuBarModel", "20 Bingo Sheets"), 20},
+    {MenuItem::BatchSizeBingoSheetsC, QT_TRANSLATE_NOOP("MenuBarModel", "40 Bingo Sheets"), 40},
+    {MenuItem::BatchSizeBingoSheetsD, QT_TRANSLATE_NOOP("MenuBarModel", "60 Bingo Sheets"), 60},
 };
 
 const BatchSizeItem *batchSizeItemFor(int value)
@@ -87,20 +92,20 @@ void MenuBarModel::addSeparator(QMenu *menu, const QString &name)
 
 void MenuBarModel::addEditMenu(const QString &firstSeparator, const QString &secondSeparator)
 {
-    QMenu *edit = addMenu(QStringLiteral("EditMenu"), tr("&Edit"));
-    addItem(edit, QStringLiteral("EditUndo"), tr("&Undo"), QStringLiteral("Cmd+Z"));
+    QMenu *edit = addMenu(MenuItem::EditMenu, tr("&Edit"));
+    addItem(edit, MenuItem::EditUndo, tr("&Undo"), QStringLiteral("Cmd+Z"));
     addSeparator(edit, firstSeparator);
-    addItem(edit, QStringLiteral("EditCut"), tr("Cu&t"), QStringLiteral("Cmd+X"));
-    addItem(edit, QStringLiteral("EditCopy"), tr("&Copy"), QStringLiteral("Cmd+C"));
-    addItem(edit, QStringLiteral("EditPaste"), tr("&Paste"), QStringLiteral("Cmd+V"));
-    addItem(edit, QStringLiteral("EditClear"), tr("&Delete"));
+    addItem(edit, MenuItem::EditCut, tr("Cu&t"), QStringLiteral("Cmd+X"));
+    addItem(edit, MenuItem::EditCopy, tr("&Copy"), QStringLiteral("Cmd+C"));
+    addItem(edit, MenuItem::EditPaste, tr("&Paste"), QStringLiteral("Cmd+V"));
+    addItem(edit, MenuItem::EditClear, tr("&Delete"));
     addSeparator(edit, secondSeparator);
-    addItem(edit, QStringLiteral("EditSelectAll"), tr("Select &All"), QStringLiteral("Cmd+A"));
+    addItem(edit, MenuItem::EditSelectAll, tr("Select &All"), QStringLiteral("Cmd+A"));
 }
 
 void MenuBarModel::addBatchSizeMenu(bool checkable)
 {
-    QMenu *batch = addMenu(QStringLiteral("BatchSizeMenu"), tr("Batch Size"));
+    QMenu *batch = addMenu(MenuItem::BatchSizeMenu, tr("Batch Size"));
     for (const BatchSizeItem &entry : BatchSizeItems) {
         QAction *action = addItem(batch, QLatin1String(entry.name), tr(entry.caption));
         action->setCheckable(checkable);
@@ -110,31 +115,30 @@ void MenuBarModel::addBatchSizeMenu(bool checkable)
 void MenuBarModel::addHelpMenu()
 {
     // The title's trailing space is the menu's own: it has always been written so.
-    QMenu *help = addMenu(QStringLiteral("HelpMenu"), tr("Help "));
-    addItem(help, QStringLiteral("HelpShow"), tr("Show Help"));
-    addItem(help, QStringLiteral("HelpAbout"), tr("About..."))->setMenuRole(QAction::AboutRole);
+    QMenu *help = addMenu(MenuItem::HelpMenu, tr("Help "));
+    addItem(help, MenuItem::HelpShow, tr("Show Help"));
+    addItem(help, MenuItem::HelpAbout, tr("About..."))->setMenuRole(QAction::AboutRole);
 }
 
 void MenuBarModel::addPrintHelpItem(QMenu *file)
 {
-    addItem(file, QStringLiteral("FilePrintHelp"), tr("Print Help"), QStringLiteral("Cmd+P"));
+    addItem(file, MenuItem::FilePrintHelp, tr("Print Help"), QStringLiteral("Cmd+P"));
 }
 
 void MenuBarModel::addCardBatchItem(QMenu *file)
 {
-    addItem(file, QStringLiteral("FilePrintBingoCardBatch"), tr("Print Bingo Card Batch"),
+    addItem(file, MenuItem::FilePrintBingoCardBatch, tr("Print Bingo Card Batch"),
             QStringLiteral("Cmd+Shift+P"));
 }
 
 void MenuBarModel::addCallerItem(QMenu *file)
 {
-    addItem(file, QStringLiteral("FileBingoCaller"), tr("Bingo Caller"),
-            QStringLiteral("Cmd+Shift+B"));
+    addItem(file, MenuItem::FileBingoCaller, tr("Bingo Caller"), QStringLiteral("Cmd+Shift+B"));
 }
 
 void MenuBarModel::addQuitItem(QMenu *file)
 {
-    addItem(file, QStringLiteral("FileQuit"), tr("&Quit"), QStringLiteral("Cmd+Q"))
+    addItem(file, MenuItem::FileQuit, tr("&Quit"), QStringLiteral("Cmd+Q"))
         ->setMenuRole(QAction::QuitRole);
 }
 
@@ -142,47 +146,73 @@ void MenuBarModel::addQuitItem(QMenu *file)
 // bars show reads alike in each.
 MenuBar1::MenuBar1()
 {
-    QMenu *file = addMenu(QStringLiteral("FileMenu"), MenuBarModel::tr("&File"));
+    QMenu *file = addMenu(MenuItem::FileMenu, MenuBarModel::tr("&File"));
     addPrintHelpItem(file);
     addCardBatchItem(file);
     addCallerItem(file);
+    addSeparator(file, MenuItem::FileWordListSeparator);
+    addItem(file, MenuItem::FileOpenWordList, MenuBarModel::tr("Open Word List..."));
+    addItem(file, MenuItem::FileTimesTables, MenuBarModel::tr("Times Tables..."));
+    addItem(file, MenuItem::FileUseNumbers, MenuBarModel::tr("Use Numbers"));
+    // Going back to numbers is offered while a word list is in use.
+    const auto markWordList = [this] {
+        item(MenuItem::FileUseNumbers)->setEnabled(WordListInUse::instance().list().has_value());
+    };
+    markWordList();
+    connect(&WordListInUse::instance(), &WordListInUse::changed, this, markWordList);
 #ifndef Q_OS_MACOS
     // Without an application menu, the window's own menus are where quitting is found.
     addQuitItem(file);
 #endif
-    addEditMenu(QStringLiteral("UntitledMenu1"), QStringLiteral("UntitledMenu0"));
+    addEditMenu(MenuItem::UntitledMenu1, MenuItem::UntitledMenu0);
     addBatchSizeMenu(true);
+    markBatchSize();
+    connect(&Settings::model(), &SettingsModel::changed, this, [this](Settings::Key key) {
+        if (key == Settings::Key::BatchSize)
+            markBatchSize();
+    });
+    // Qt toggles a checkable item as it is chosen; the marks show the batch size, whether
+    // choosing the item changed it or not.
+    for (const BatchSizeItem &entry : BatchSizeItems)
+        connect(item(QLatin1String(entry.name)), &QAction::triggered, this,
+                &MenuBar1::markBatchSize);
 #if VANTRELL_UPDATE_CHECK
-    QMenu *update =
-        addMenu(QStringLiteral("CheckforUpdateMenu"), MenuBarModel::tr("Check for Update"));
-    addItem(update, QStringLiteral("CheckforUpdateCheckNow"), MenuBarModel::tr("Check Now"));
+    QMenu *update = addMenu(MenuItem::CheckforUpdateMenu, MenuBarModel::tr("Check for Update"));
+    addItem(update, MenuItem::CheckforUpdateCheckNow, MenuBarModel::tr("Check Now"));
 #endif
     addHelpMenu();
 }
 
+void MenuBar1::markBatchSize()
+{
+    const int value = Settings::BatchSize;
+    if (!batchSizeItemFor(value))
+        return;
+    for (const BatchSizeItem &entry : BatchSizeItems)
+        item(QLatin1String(entry.name))->setChecked(entry.value == value);
+}
+
 MenuBar2::MenuBar2()
 {
-    QMenu *file = addMenu(QStringLiteral("FileMenu"), MenuBarModel::tr("&File"));
+    QMenu *file = addMenu(MenuItem::FileMenu, MenuBarModel::tr("&File"));
     addCardBatchItem(file);
-    addItem(file, QStringLiteral("FilePrintNumbersPage"),
-            MenuBarModel::tr("Print Numbers Page..."));
+    addItem(file, MenuItem::FilePrintNumbersPage, MenuBarModel::tr("Print Numbers Page..."));
     addCallerItem(file);
 #ifndef Q_OS_MACOS
     addQuitItem(file);
 #endif
-    addEditMenu(QStringLiteral("UntitledMenu1"), QStringLiteral("UntitledMenu0"));
+    addEditMenu(MenuItem::UntitledMenu1, MenuItem::UntitledMenu0);
     // Nobody marks these: the check marks live on the main menu bar's items.
     addBatchSizeMenu(false);
-    QMenu *screenshot =
-        addMenu(QStringLiteral("PrintNumbersMenu"), MenuBarModel::tr("Make Screenshot"));
-    addItem(screenshot, QStringLiteral("PrintNumbersPrintNow"), MenuBarModel::tr("Do It Now"));
+    QMenu *screenshot = addMenu(MenuItem::PrintNumbersMenu, MenuBarModel::tr("Make Screenshot"));
+    addItem(screenshot, MenuItem::PrintNumbersPrintNow, MenuBarModel::tr("Do It Now"));
     addHelpMenu();
 }
 
 MenuBar3::MenuBar3()
 {
-    QMenu *file = addMenu(QStringLiteral("FileMenu"), MenuBarModel::tr("&File"));
+    QMenu *file = addMenu(MenuItem::FileMenu, MenuBarModel::tr("&File"));
     addPrintHelpItem(file);
     addQuitItem(file);
-    addEditMenu(QStringLiteral("EditSeparator1"), QStringLiteral("EditSeparator2"));
+    addEditMenu(MenuItem::EditSeparator1, MenuItem::EditSeparator2);
 }

@@ -48,12 +48,18 @@ private:
     std::vector<std::unique_ptr<QMenu>> m_menus;
 };
 
-// The application's default menu bar, and the main window's.
+// The application's default menu bar, and the main window's. Its Batch Size items carry the
+// check mark of the batch size.
 class MenuBar1 : public MenuBarModel
 {
     Q_OBJECT
 public:
     MenuBar1();
+
+private:
+    // The mark on the item that offers the batch size, and off the others; a batch size no
+    // item offers leaves the marks as they are.
+    void markBatchSize();
 };
 
 // The numbers page's menu bar.

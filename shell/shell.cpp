@@ -68,14 +68,6 @@ void Shell::watch(MenuBarModel &bar)
             [this](const QString &name, QAction *item) { route(name, frontmostWindow(item)); });
 }
 
-void Shell::markBatchSize(int value)
-{
-    if (!batchSizeItemFor(value))
-        return;
-    for (const BatchSizeItem &entry : BatchSizeItems)
-        menuBar1().item(QLatin1String(entry.name))->setChecked(entry.value == value);
-}
-
 void Shell::AddMenuHandler(const QString &name, MenuHandler handler)
 {
     m_handlers.insert(name, std::move(handler));
@@ -105,24 +97,16 @@ AppWindow *Shell::frontmostWindow(QAction *item) const
     return windowShowing(item);
 }
 
-bool Shell::route(const QString &itemName, AppWindow *frontmost)
+void Shell::route(const QString &itemName, AppWindow *frontmost)
 {
-    bool handled = false;
-    if (frontmost && frontmost->hasMenuHandler(itemName)) {
-        handled = true;
-        if (frontmost->runMenuHandler(itemName))
-            return true;
-    }
+    const bool windowHandles = frontmost && frontmost->hasMenuHandler(itemName);
+    if (windowHandles && frontmost->runMenuHandler(itemName))
+        return;
     const auto appHandler = m_handlers.constFind(itemName);
-    if (appHandler != m_handlers.constEnd()) {
+    if (appHandler != m_handlers.constEnd())
         (*appHandler)();
-        return true;
-    }
-    if (!handled && EditCommands::isEditItem(itemName)) {
+    else if (!windowHandles && EditCommands::isEditItem(itemName))
         EditCommands::serve(itemName);
-        return true;
-    }
-    return handled;
 }
 
 qint32 Shell::scaleFactor() const

@@ -24,7 +24,7 @@ class Shell : public QObject
 {
     Q_OBJECT
 public:
-    using MenuHandler = std::function<bool()>;
+    using MenuHandler = std::function<void()>;
 
     explicit Shell(const Services &services, QObject *parent = nullptr);
     ~Shell() override;
@@ -45,17 +45,13 @@ public:
     MenuBar2 &menuBar2();
     MenuBar3 &menuBar3();
 
-    // Puts the check mark of the main menu bar's Batch Size menu on the item for value,
-    // and off the others; a value no item offers changes nothing.
-    void markBatchSize(int value);
-
     // An application-level menu handler, run after the frontmost window's unless that one
     // finished the command.
     void AddMenuHandler(const QString &name, MenuHandler handler);
     // Routes a chosen menu item: the frontmost window's handler first, then, unless that
     // returned true, the application's; an Edit item nobody handles goes to the focused
-    // text control. Returns whether anything handled it.
-    bool route(const QString &itemName, AppWindow *frontmost);
+    // text control.
+    void route(const QString &itemName, AppWindow *frontmost);
     // The active window; without one (no window system focus), the window whose menu bar
     // shows item.
     AppWindow *frontmostWindow(QAction *item = nullptr) const;
@@ -93,6 +89,6 @@ template <class W> W *Shell::instance()
     auto *window = new W(*this);
     m_windows.add(W::staticMetaObject.className(), window);
     window->show();
-    window->Event_Open();
+    window->opened();
     return window;
 }

@@ -8,6 +8,7 @@ target_sources(vantrell_ui PRIVATE
     shell/appwindow.h shell/appwindow.cpp
     shell/editcommands.h shell/editcommands.cpp
     shell/menubars.h shell/menubars.cpp
+    shell/menuitems.h
     shell/shell.h shell/shell.cpp
     shell/windowregistry.h shell/windowregistry.cpp
 )

@@ -144,8 +144,8 @@ cupsd_pid() {
 
 start() {
     [ "$(id -u)" -eq 0 ] || die "run as root: the cups-pdf backend runs only as root"
-    # The project's one list of packages holds what this needs; stdout carries the environment.
-    bash "$tools_dir/vantrell.sh" packages >&2
+    # The check's list of packages holds what this needs; stdout carries the environment.
+    bash "$tools_dir/vantrell.sh" packages check >&2
     [ -e /etc/cups/cups-pdf.conf ] || die "/etc/cups/cups-pdf.conf is missing"
     local dir
     dir=$(mktemp -d /tmp/vantrell-cups.XXXXXX)
@@ -496,13 +496,45 @@ no_files_left() {
     return 1
 }
 
+# How many jobs the queues have seen, done or not.
+jobs_seen() {
+    lpstat -W all -o 2>/dev/null | wc -l
+}
+
+# No job since the queues had seen $1.
+no_new_job() {
+    local now
+    now=$(jobs_seen)
+    [ "$now" -eq "$1" ] && return 0
+    echo "     $((now - $1)) new jobs"
+    return 1
+}
+
+# The program with its temporary folder on a tmpfs of 16 KB in a mount namespace of its own,
+# "filling" as the job is written or "full" before it begins.
+on_full_tmp() {
+    local how=$1
+    shift
+    mkdir -p "$dir/fulltmp"
+    # shellcheck disable=SC2016 # expanded by the inner shell
+    unshare --mount --propagation private sh -c '
+        mount -t tmpfs -o size=16k vantrell-full "$1" || exit 1
+        if [ "$2" = full ]; then cat /dev/zero >"$1/filler" 2>/dev/null || true; fi
+        folder=$1
+        shift 2
+        TMPDIR=$folder exec "$@"' sh "$dir/fulltmp" "$how" "$program" "$@"
+}
+
 # Prints a card sheet, the numbers page and the help on A4 and on Letter through the program's
 # own print path onto the laser queue, and checks what came out: on both papers the paper
 # chosen and nothing in the printer's margins; on A4, where the sheet is too wide, the sheet
 # drawn just small enough; on Letter, where it fits, every card number where it has always
 # been. First a batch stopped after 2 sheets: nothing reaches the queue. Then 2 copies of a
 # batch of 1: two sheets with different cards; a job option from the dialog's Properties
-# reaches the queue; a queue that refuses the job is reported.
+# reaches the queue; a queue that refuses the job is reported. Last, what the teacher is told
+# where nothing can be sent: the temporary folder full as the job is written or before it (the
+# job's file cut short or empty), the printer removed and the print service stopped between the
+# dialog and Print.
 pages() {
     local program=$1
     [ -x "$program" ] || die "no program at $program: cmake --build build --target vantrell_queueprint"
@@ -587,6 +619,31 @@ pages() {
         grep -q 'could not be printed. The printer did not take the job: .*not accepting jobs' \
         <<<"$report"
     check "no job's file left behind" no_files_left
+
+    local how seen
+    for how in filling full; do
+        wait_jobs
+        seen=$(jobs_seen)
+        report=$(on_full_tmp "$how" --paper A4 --batch 60 cards 2>&1 || true)
+        check "a temporary folder $how: the teacher is told" grep -q \
+            'could not be printed. The print job could not be prepared: No space left on device.' \
+            <<<"$report"
+        check "a temporary folder $how: nothing sent" no_new_job "$seen"
+    done
+    local unreachable='could not be printed. The printer could not be reached: the print service is not running or the printer was removed.'
+    lpadmin -p doomed -E -v cups-pdf:/ -P "$dir/laser.ppd" 2>&1 | grep -v 'drivers are deprecated' >&2 || true
+    seen=$(jobs_seen)
+    report=$(PRINTER=doomed queueprint --paper A4 --after-dialog 'lpadmin -x doomed' cards 2>&1 || true)
+    check "a printer removed after the dialog: the teacher is told" grep -qF "$unreachable" <<<"$report"
+    check "a printer removed after the dialog: nothing sent" no_new_job "$seen"
+    local scheduler
+    scheduler=$(cupsd_pid "$dir")
+    report=$(queueprint --paper A4 \
+        --after-dialog "kill -TERM $scheduler; while kill -0 $scheduler 2>/dev/null; do sleep 0.1; done" \
+        cards 2>&1 || true)
+    check "the print service stopped after the dialog: the teacher is told" \
+        grep -qF "$unreachable" <<<"$report"
+    check "the print service stopped after the dialog: no job's file left behind" no_files_left
     echo "$passed passed, $failed failed in $(awk -v a="$began" -v b="$(date +%s.%N)" \
         'BEGIN { printf "%.1f", b - a }') s"
     [ "$failed" -eq 0 ]

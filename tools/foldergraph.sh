@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-folders=(platform settings shell app calllist cards caller update help)
+folders=(platform settings words shell app calllist cards caller update help)
 edges=$(
     for folder in "${folders[@]}"; do
         [ -d "$folder" ] || continue

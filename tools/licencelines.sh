@@ -6,15 +6,24 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The files git tracks; outside a checkout (a source tarball), the same kinds of file found.
+# The source tree's own files: those git tracks when the source folder is a checkout of its own;
+# otherwise (a source tarball) the same kinds of file found, leaving out every build folder in it
+# (a folder with a CMakeCache.txt, whatever its name) and what Debian's build writes under debian/.
 sources() {
-    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-        git ls-files '*.cpp' '*.h' '*.h.in' '*.cmake' '*CMakeLists.txt' '*.sh' '.ci/run'
+    if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
+        git ls-files '*.cpp' '*.h' '*.h.in' '*.cmake' '*CMakeLists.txt' '*.sh' '.ci/run' \
+            'debian/rules'
     else
-        find . -path './build*' -prune -o -type f \( -name '*.cpp' -o -name '*.h' -o \
+        local prune=(-path ./.git -o -path './debian/*/*')
+        local cache
+        while IFS= read -r cache; do
+            prune+=(-o -path "${cache%/CMakeCache.txt}")
+        done < <(find . -name CMakeCache.txt)
+        find . \( "${prune[@]}" \) -prune -o -type f \( -name '*.cpp' -o -name '*.h' -o \
             -name '*.h.in' -o -name '*.cmake' -o -name CMakeLists.txt -o -name '*.sh' \) -print |
             sed 's|^\./||'
         echo .ci/run
+        echo debian/rules
     fi
 }
 

@@ -6,7 +6,7 @@
 # (not in the packages tools/vantrell.sh installs: the test suite runs headless).
 #
 #   tools/onxvfb.sh :24 build/tests/tst_appwindow
-#   tools/onxvfb.sh :24 build/tests/tst_window2 pageWindowLiesOnScreen
+#   tools/onxvfb.sh :24 build/tests/tst_numberspagewindow pageWindowLiesOnScreen
 #   VANTRELL_SCREEN=1600x1200x24 tools/onxvfb.sh :24 build/vantrell
 set -euo pipefail
 if [ $# -lt 2 ]; then

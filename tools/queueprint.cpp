@@ -17,6 +17,8 @@
 #include "platform/qtprinting.h"
 #include "platform/qtservices.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
+#include "shell/menuitems.h"
 #include "support/fakes.h"
 
 #include <QApplication>
@@ -24,6 +26,7 @@
 #include <QPageSize>
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTextStream>
 #include <cstdio>
@@ -43,6 +46,7 @@ public:
     int copies = 1;
     QString file;            // "Print to File"
     QStringList cupsOptions; // name, value, name, value...: what the dialog's Properties set
+    QString afterDialog;     // a shell command run as the dialog closes, before the job begins
     QRectF printable;        // of the last job, in points from the paper's top-left
 
 protected:
@@ -63,6 +67,10 @@ protected:
             << printer.pageLayout().pageSize().key() << ", printable area x " << printable.x()
             << " y " << printable.y() << " w " << printable.width() << " h " << printable.height()
             << ", " << copies << " copies\n";
+        if (!afterDialog.isEmpty()) {
+            out.flush();
+            QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), afterDialog});
+        }
         return true;
     }
 };
@@ -112,8 +120,13 @@ int main(int argc, char *argv[])
         QStringLiteral("cups-option"),
         QStringLiteral("A job option as the dialog's Properties set it (repeatable)."),
         QStringLiteral("name=value"));
+    const QCommandLineOption afterDialogOption(
+        QStringLiteral("after-dialog"),
+        QStringLiteral("Run this shell command as the dialog closes, before the job begins (a "
+                       "printer removed, the print service stopped)."),
+        QStringLiteral("command"));
     parser.addOptions({paperOption, marginsOption, copiesOption, batchOption, classOption,
-                       fileOption, stopOption, cupsOption});
+                       fileOption, stopOption, cupsOption, afterDialogOption});
     parser.addPositionalArgument(QStringLiteral("pages"), QStringLiteral("cards, numbers, help"),
                                  QStringLiteral("pages..."));
     parser.process(application);
@@ -139,6 +152,7 @@ int main(int argc, char *argv[])
     }
     printing.copies = parser.value(copiesOption).toInt();
     printing.file = parser.value(fileOption);
+    printing.afterDialog = parser.value(afterDialogOption);
     for (const QString &option : parser.values(cupsOption)) {
         const int equals = option.indexOf(QLatin1Char('='));
         if (equals < 1)
@@ -160,27 +174,27 @@ int main(int argc, char *argv[])
     App app(services);
     app.setQuitAction([] {});
     app.start();
-    Settings::ClassSize = parser.value(classOption).toInt();
-    Settings::BatchSize = parser.value(batchOption).toInt();
+    Settings::model().setAsRead(Settings::Key::ClassSize, parser.value(classOption).toInt());
+    Settings::model().setAsRead(Settings::Key::BatchSize, parser.value(batchOption).toInt());
     if (parser.isSet(stopOption))
         fakes.progress.cancelAfter = parser.value(stopOption).toInt();
     MainWindow *main = app.openInstance<MainWindow>();
 
     for (const QString &page : pages) {
         if (page == QLatin1String("cards")) {
-            app.route(QStringLiteral("FilePrintBingoCardBatch"), main);
+            app.route(MenuItem::FilePrintBingoCardBatch, main);
             reportFit(page, CardSheet::extent(), printing.printable);
         } else if (page == QLatin1String("numbers")) {
-            main->MakeList()->click();
+            main->prepareListButton()->click();
             NumbersPageWindow *numbers = app.openInstance<NumbersPageWindow>();
             if (!numbers)
                 return fail(QStringLiteral("the numbers page did not open"));
-            app.route(QStringLiteral("FilePrintNumbersPage"), numbers);
+            app.route(MenuItem::FilePrintNumbersPage, numbers);
             reportFit(page,
                       NumbersPage::extent(Settings::ClassSize, app.addresses().MakerWebAddress),
                       printing.printable);
         } else if (page == QLatin1String("help")) {
-            app.route(QStringLiteral("FilePrintHelp"), main);
+            app.route(MenuItem::FilePrintHelp, main);
             reportFit(page, helpPageExtent(helpDateStamp(clock.now())), printing.printable);
         } else {
             return fail(QStringLiteral("no pages called \"%1\"").arg(page));

@@ -13,7 +13,8 @@
 #                              build/tools/vantrell_soundcall); the services module is looked
 #                              for in the build folder above it
 #
-# Needs pulseaudio and pulseaudio-utils (installed by tools/vantrell.sh packages); no display.
+# Needs pulseaudio and pulseaudio-utils (installed by tools/vantrell.sh packages check); no
+# display.
 set -euo pipefail
 
 tools_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -31,7 +32,7 @@ die() {
 program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 module_dir=$(cd "$(dirname "$program")/.." && pwd)
 command -v pulseaudio >/dev/null && command -v parec >/dev/null && command -v pactl >/dev/null ||
-    bash "$tools_dir/vantrell.sh" packages >&2
+    bash "$tools_dir/vantrell.sh" packages check >&2
 
 dir=$(mktemp -d /tmp/vantrell-sound.XXXXXX)
 server_pid=

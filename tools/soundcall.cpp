@@ -12,6 +12,7 @@
 #include "calllist/mainwindow.h"
 #include "platform/qtservices.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -60,7 +61,7 @@ const char *statusName(Speech::Status status)
 
 void report(const CallerWindow &window, const Speech &speech)
 {
-    const QCheckBox *box = window.speakNumbers();
+    const QCheckBox *box = window.speakNumbersBox();
     out << "voice: " << statusName(speech.status()) << '\n'
         << "box: " << (box->isEnabled() ? "enabled" : "disabled") << ", "
         << (box->isChecked() ? "checked" : "unchecked") << '\n'
@@ -101,8 +102,8 @@ int main(int argc, char *argv[])
     App app(real.services());
     app.setQuitAction([] {});
     app.start();
-    Settings::ClassSize = parser.value(classOption).toInt();
-    Settings::SpeakNumbers = 1;
+    Settings::model().setAsRead(Settings::Key::ClassSize, parser.value(classOption).toInt());
+    Settings::model().setAsRead(Settings::Key::SpeakNumbers, 1);
     app.route(QStringLiteral("FileBingoCaller"), app.openInstance<MainWindow>());
     CallerWindow *window = app.openInstance<CallerWindow>();
     if (!window) {
@@ -122,7 +123,7 @@ int main(int argc, char *argv[])
         runFor(20);
     report(*window, real.speech);
 
-    if (window->speakNumbers()->isChecked()) {
+    if (window->speakNumbersBox()->isChecked()) {
         const int calls = parser.value(callsOption).toInt();
         const int gap = parser.value(gapOption).toInt();
         for (int call = 1; call <= calls; ++call) {

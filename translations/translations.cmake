@@ -6,7 +6,7 @@
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
 set(VANTRELL_TRANSLATED_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
-foreach(dir app caller calllist cards help platform settings shell update)
+foreach(dir app caller calllist cards help platform settings shell update words)
     file(GLOB found CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND VANTRELL_TRANSLATED_SOURCES ${found})

@@ -29,10 +29,48 @@
     </message>
 </context>
 <context>
+    <name>App</name>
+    <message>
+        <source>Open Word List</source>
+        <translation>Wortliste öffnen</translation>
+    </message>
+    <message>
+        <source>Word lists (*.txt);;All files (*)</source>
+        <translation>Wortlisten (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The word list was not opened.</source>
+        <translation>Die Wortliste wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>Times Tables</source>
+        <translation>Einmaleins</translation>
+    </message>
+    <message>
+        <source>Which times tables, from 1 to 12? For example 2-10, or 7.</source>
+        <translation>Welche Einmaleins-Reihen, von 1 bis 12? Zum Beispiel 2-10 oder 7.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no times tables: type two numbers from 1 to 12 with a dash between them, or one.</source>
+        <translation>„%1“ nennt keine Einmaleins-Reihen: Geben Sie zwei Zahlen von 1 bis 12 mit einem Bindestrich dazwischen ein, oder eine.</translation>
+    </message>
+    <message>
+        <source>The times tables were not chosen.</source>
+        <translation>Die Einmaleins-Reihen wurden nicht gewählt.</translation>
+    </message>
+</context>
+<context>
     <name>CallerBoard</name>
     <message>
         <source>Board</source>
         <translation>Zahlentafel</translation>
+    </message>
+</context>
+<context>
+    <name>CallerGame</name>
+    <message>
+        <source>there is no preferences folder</source>
+        <translation>es gibt keinen Ordner für Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -100,6 +138,38 @@
         <translation>Das gespeicherte Spiel konnte nicht gelesen werden, deshalb hat ein neues Spiel begonnen.</translation>
     </message>
     <message>
+        <source>This game cannot be saved: %1. Calls go on, but a restart will not find them.</source>
+        <translation>Dieses Spiel kann nicht gespeichert werden: %1. Die Ansagen gehen weiter, aber nach einem Neustart sind sie verloren.</translation>
+    </message>
+    <message>
+        <source>No number called yet</source>
+        <translation>Noch keine Zahl angesagt</translation>
+    </message>
+    <message>
+        <source>Auto Call</source>
+        <translation>Automatisch ansagen</translation>
+    </message>
+    <message>
+        <source>Call the next number on a timer, every so many seconds as set beside it (key A). A, or any key that calls, pauses it.</source>
+        <translation>Die nächste Zahl nach Zeit ansagen, alle so viele Sekunden, wie daneben eingestellt sind (Taste A). A oder jede Taste, die ansagt, hält an.</translation>
+    </message>
+    <message>
+        <source>Seconds between calls</source>
+        <translation>Sekunden zwischen den Ansagen</translation>
+    </message>
+    <message>
+        <source>The seconds from one call on a timer to the next.</source>
+        <translation>Die Sekunden von einer automatischen Ansage zur nächsten.</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Next call in %1 s</source>
+        <translation>Nächste Ansage in %1 s</translation>
+    </message>
+    <message>
         <source>No voice: no speech engine is installed on this computer.</source>
         <translation>Keine Stimme: Auf diesem Computer ist keine Sprachausgabe installiert.</translation>
     </message>
@@ -117,6 +187,130 @@
     </message>
 </context>
 <context>
+    <name>CardCheck</name>
+    <message numerus="yes">
+        <source>Not yet: %n numbers are still to come.</source>
+        <translation>
+            <numerusform>Noch nicht: %n Zahl steht noch aus.</numerusform>
+            <numerusform>Noch nicht: %n Zahlen stehen noch aus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Not yet: %1 is still to come.</source>
+        <translation>Noch nicht: %1 steht noch aus.</translation>
+    </message>
+    <message>
+        <source>Not yet: %1 are still to come.</source>
+        <translation>Noch nicht: %1 stehen noch aus.</translation>
+    </message>
+    <message>
+        <source>Bingo! Row %1 is complete since call %2 (number %3).</source>
+        <translation>Bingo! Reihe %1 ist seit Ansage %2 vollständig (Zahl %3).</translation>
+    </message>
+    <message>
+        <source>Bingo! Column %1 is complete since call %2 (number %3).</source>
+        <translation>Bingo! Spalte %1 ist seit Ansage %2 vollständig (Zahl %3).</translation>
+    </message>
+    <message>
+        <source>Bingo! The diagonal from the top left to the bottom right is complete since call %1 (number %2).</source>
+        <translation>Bingo! Die Diagonale von links oben nach rechts unten ist seit Ansage %1 vollständig (Zahl %2).</translation>
+    </message>
+    <message>
+        <source>Bingo! The diagonal from the bottom left to the top right is complete since call %1 (number %2).</source>
+        <translation>Bingo! Die Diagonale von links unten nach rechts oben ist seit Ansage %1 vollständig (Zahl %2).</translation>
+    </message>
+    <message>
+        <source>Bingo! The four corners are complete since call %1 (number %2).</source>
+        <translation>Bingo! Die vier Ecken sind seit Ansage %1 vollständig (Zahl %2).</translation>
+    </message>
+    <message>
+        <source>Bingo! The X is complete since call %1 (number %2).</source>
+        <translation>Bingo! Das X ist seit Ansage %1 vollständig (Zahl %2).</translation>
+    </message>
+    <message>
+        <source>Bingo! The frame is complete since call %1 (number %2).</source>
+        <translation>Bingo! Der Rahmen ist seit Ansage %1 vollständig (Zahl %2).</translation>
+    </message>
+    <message>
+        <source>Bingo! The full card is complete since call %1 (number %2).</source>
+        <translation>Bingo! Die ganze Karte ist seit Ansage %1 vollständig (Zahl %2).</translation>
+    </message>
+    <message>
+        <source>The card %1 was made for a class of %2, and this game is for a class of %3: it cannot be checked in this game.</source>
+        <translation>Die Karte %1 wurde für eine Klasse mit %2 gemacht, dieses Spiel ist für eine Klasse mit %3: In diesem Spiel lässt sie sich nicht prüfen.</translation>
+    </message>
+    <message>
+        <source>In a class of %1 every card holds all the numbers from 1 to %1: every card wins %2 with call %1, all at once.</source>
+        <translation>In einer Klasse mit %1 trägt jede Karte alle Zahlen von 1 bis %1: Jede Karte gewinnt „%2“ mit Ansage %1, alle zugleich.</translation>
+    </message>
+</context>
+<context>
+    <name>CardCode</name>
+    <message>
+        <source>&quot;%1&quot; is not part of any card code: a code has digits and the letters A to Z except U. Compare the code %2 with the card.</source>
+        <translation>„%1“ kommt in keinem Kartencode vor: Ein Code hat Ziffern und die Buchstaben A bis Z außer U. Vergleichen Sie den Code %2 mit der Karte.</translation>
+    </message>
+    <message>
+        <source>Type the code printed at the top right of the card, such as K7M4X-12.</source>
+        <translation>Geben Sie den Code ein, der oben rechts auf der Karte steht, zum Beispiel K7M4X-12.</translation>
+    </message>
+    <message>
+        <source>The code %1 is too short for a card code, which has five characters, a dash and the card&apos;s number, such as K7M4X-12. Look for a character left out.</source>
+        <translation>Der Code %1 ist zu kurz für einen Kartencode, der fünf Zeichen, einen Bindestrich und die Nummer der Karte hat, zum Beispiel K7M4X-12. Suchen Sie nach einem ausgelassenen Zeichen.</translation>
+    </message>
+    <message>
+        <source>The code %1 is too long for a card code, which has five characters, a dash and the card&apos;s number, such as K7M4X-12. Look for a character typed twice.</source>
+        <translation>Der Code %1 ist zu lang für einen Kartencode, der fünf Zeichen, einen Bindestrich und die Nummer der Karte hat, zum Beispiel K7M4X-12. Suchen Sie nach einem doppelt eingegebenen Zeichen.</translation>
+    </message>
+    <message>
+        <source>The code %1 does not check out: a character is misread or two are swapped. Compare it with the card character by character.</source>
+        <translation>Der Code %1 geht nicht auf: Ein Zeichen ist falsch gelesen, oder zwei sind vertauscht. Vergleichen Sie ihn Zeichen für Zeichen mit der Karte.</translation>
+    </message>
+    <message>
+        <source>The code %1 is no card&apos;s code: after its dash comes the card&apos;s number, in digits. Compare it with the card.</source>
+        <translation>Der Code %1 ist kein Kartencode: Nach dem Bindestrich steht die Nummer der Karte, in Ziffern. Vergleichen Sie ihn mit der Karte.</translation>
+    </message>
+    <message>
+        <source>The code %1 belongs to a kind of card this version of Vantrell does not make, and cannot check.</source>
+        <translation>Der Code %1 gehört zu einer Art von Karte, die diese Version von Vantrell nicht druckt und nicht prüfen kann.</translation>
+    </message>
+    <message>
+        <source>The code %1 names no card Vantrell prints. Compare it with the card character by character.</source>
+        <translation>Der Code %1 bezeichnet keine Karte, die Vantrell druckt. Vergleichen Sie ihn Zeichen für Zeichen mit der Karte.</translation>
+    </message>
+</context>
+<context>
+    <name>CardPattern</name>
+    <message>
+        <source>Any Line</source>
+        <translation>Beliebige Linie</translation>
+    </message>
+    <message>
+        <source>Four Corners</source>
+        <translation>Vier Ecken</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Full Card</source>
+        <translation>Volle Karte</translation>
+    </message>
+</context>
+<context>
     <name>CardSheet</name>
     <message>
         <source>Vantrell Bingo Cards</source>
@@ -125,6 +319,88 @@
     <message>
         <source>Class of  %1</source>
         <translation>Klasse mit  %1</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedSave</name>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file has no name</source>
+        <translation>die Datei hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes were written</source>
+        <translation>nur %1 von %2 Bytes wurden geschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Vantrell</source>
+        <translation>Vantrell</translation>
+    </message>
+    <message>
+        <source>Classroom Bingo</source>
+        <translation>Bingo für die Klasse</translation>
+    </message>
+    <message>
+        <source>Prepare bingo call lists and print bingo card sheets for your class</source>
+        <translation>Bingo-Listen vorbereiten und Bingokarten für die Klasse drucken</translation>
+    </message>
+    <message>
+        <source>bingo;classroom;teacher;school;cards;numbers;call list;</source>
+        <translation>Bingo;Klasse;Lehrer;Schule;Karten;Zahlen;Liste;</translation>
+    </message>
+    <message>
+        <source>Play bingo with your class: call lists and printed card sheets</source>
+        <translation>Bingo mit der Klasse: Auslosungslisten und gedruckte Kartenbögen</translation>
+    </message>
+    <message>
+        <source>Vantrell helps a teacher play bingo with a class. Set the class size, from 25 to 99 students; it is also the highest number called, so every game uses the numbers from 1 to the class size.</source>
+        <translation>Vantrell hilft Lehrerinnen und Lehrern, mit ihrer Klasse Bingo zu spielen. Stellen Sie die Klassengröße ein, von 25 bis 99 Schülern; sie ist zugleich die höchste ausgeloste Zahl, so dass jedes Spiel die Zahlen von 1 bis zur Klassengröße verwendet.</translation>
+    </message>
+    <message>
+        <source>Prepare List opens a page of several freshly shuffled call lists and saves it as a picture on your desktop, ready to print. You call the numbers from the printout.</source>
+        <translation>„Neue Listen“ öffnet eine Seite mit mehreren frisch gemischten Auslosungslisten und speichert sie als Bild auf Ihrem Schreibtisch, bereit zum Drucken. Sie lesen die Zahlen vom Ausdruck vor.</translation>
+    </message>
+    <message>
+        <source>Print Bingo Card Batch prints 1 to 60 sheets of bingo cards, four cards of 5 by 5 numbers on every sheet, each card drawn afresh.</source>
+        <translation>„Bingokarten drucken“ druckt 1 bis 60 Bögen mit Bingokarten, vier Karten mit 5 mal 5 Zahlen auf jedem Bogen, jede Karte neu ausgelost.</translation>
+    </message>
+    <message>
+        <source>Bingo Caller calls the numbers on the screen or a projector, with a board of every number called so far, and can say each number aloud. The game is kept after every call.</source>
+        <translation>„Bingo-Ansage“ sagt die Zahlen auf dem Bildschirm oder einem Beamer an, mit einer Tafel aller bisher angesagten Zahlen, und kann jede Zahl laut vorlesen. Das Spiel wird nach jeder Zahl gesichert.</translation>
+    </message>
+    <message>
+        <source>Vantrell remembers between lessons what you chose: the class size or a word list, the batch size and how the caller calls, and its help text can be printed to keep beside the computer.</source>
+        <translation>Vantrell merkt sich von einer Unterrichtsstunde zur nächsten, was Sie gewählt haben: die Klassengröße oder eine Wortliste, die Bogenanzahl und wie der Ausrufer aufruft, und sein Hilfetext lässt sich ausdrucken, um ihn neben den Computer zu legen.</translation>
+    </message>
+    <message>
+        <source>The main window: the class size, Prepare List and the menus</source>
+        <translation>Das Hauptfenster: Klassengröße, „Neue Listen“ und die Menüs</translation>
+    </message>
+    <message>
+        <source>The numbers page: five shuffled call lists of the numbers 1 to 42</source>
+        <translation>Die Zahlenseite: fünf gemischte Auslosungslisten der Zahlen 1 bis 42</translation>
+    </message>
+    <message>
+        <source>A printed card sheet: four bingo cards of 5 by 5 numbers</source>
+        <translation>Ein gedruckter Kartenbogen: vier Bingokarten mit 5 mal 5 Zahlen</translation>
+    </message>
+    <message>
+        <source>Vantrell installs like any desktop application: a menu entry, an icon, a manual page and a Debian package.</source>
+        <translation>Vantrell installiert sich wie jedes Desktop-Programm: ein Menüeintrag, ein Symbol, eine Handbuchseite und ein Debian-Paket.</translation>
     </message>
 </context>
 <context>
@@ -194,6 +470,18 @@
         <source>The help text could not be printed. %1</source>
         <translation>Der Hilfetext konnte nicht gedruckt werden. %1</translation>
     </message>
+    <message>
+        <source>Every printed card carries a short code at its top right, such as K7M4X-12.  Its first four characters name the print job, the fifth is a check character that notices a misread or swapped character, and the number after the dash is the card&apos;s number in the job.  The code is all Vantrell needs to rebuild the card&apos;s numbers, on any computer and years later.  Typed in, capitals and small letters are alike, and O may stand for 0 and I or L for 1.</source>
+        <translation>Jede gedruckte Karte trägt oben rechts einen kurzen Code, zum Beispiel K7M4X-12.  Die ersten vier Zeichen bezeichnen den Druckauftrag, das fünfte ist ein Prüfzeichen, das ein falsch gelesenes oder vertauschtes Zeichen bemerkt, und die Zahl nach dem Bindestrich ist die Nummer der Karte im Auftrag.  Mehr als diesen Code braucht Vantrell nicht, um die Zahlen der Karte wiederherzustellen, auf jedem Computer und noch nach Jahren.  Bei der Eingabe sind Groß- und Kleinbuchstaben gleich, und O darf für 0 stehen, I oder L für 1.</translation>
+    </message>
+    <message>
+        <source>&quot;Auto Call&quot; (or the A key) calls a number at once and then one every few seconds, as many as are set beside it; with &quot;Speak Numbers&quot; checked, the seconds are counted from when the voice has said the number.  The time to the next call shows under the count.  Press A again, or any key that calls or takes a call back, to pause.  Calling stops by itself when every number has been called, and on &quot;New Game&quot;.</source>
+        <translation>„Automatisch ansagen“ (oder die Taste A) sagt sofort eine Zahl an und dann alle paar Sekunden die nächste, so viele Sekunden, wie daneben eingestellt sind; ist „Zahlen vorlesen“ angekreuzt, zählen die Sekunden ab dem Moment, in dem die Stimme die Zahl gesagt hat.  Die Zeit bis zur nächsten Ansage steht unter dem Zähler.  Drücken Sie noch einmal A oder eine Taste, die ansagt oder eine Ansage zurücknimmt, um anzuhalten.  Das Ansagen endet von selbst, wenn alle Zahlen angesagt sind, und bei „Neues Spiel“.</translation>
+    </message>
+    <message>
+        <source>In the Bingo Caller, Tab moves from one control to the next, and a white ring shows which one the keys reach: the space bar or Return then presses it.  With no ring showing, the space bar, Return and the right arrow call, and Backspace and the left arrow take the last call back.  Ctrl+N starts a new game (the caller asks first), S turns &quot;Speak Numbers&quot; on or off, F1 shows this help, Ctrl+W closes the Bingo Caller and Ctrl+Q quits Vantrell.</source>
+        <translation>In der Bingo-Ansage springt die Tabulatortaste von einem Bedienelement zum nächsten, und ein weißer Ring zeigt, welches die Tasten erreichen: Leertaste oder Eingabetaste drücken es dann.  Ist kein Ring zu sehen, sagen Leertaste, Eingabetaste und Pfeil nach rechts die nächste Zahl an, Rücktaste und Pfeil nach links nehmen die letzte Ansage zurück.  Strg+N beginnt ein neues Spiel (die Ansage fragt vorher nach), S schaltet „Zahlen vorlesen“ ein oder aus, F1 zeigt diese Hilfe, Strg+W schließt die Bingo-Ansage und Strg+Q beendet Vantrell.</translation>
+    </message>
 </context>
 <context>
     <name>ListSize</name>
@@ -215,6 +503,14 @@
     <message>
         <source>Support Tovek</source>
         <translation>Tovek-Support</translation>
+    </message>
+    <message>
+        <source>Word list %1, %2 answers</source>
+        <translation>Wortliste %1, %2 Antworten</translation>
+    </message>
+    <message>
+        <source>Word list: %1</source>
+        <translation>Wortliste: %1</translation>
     </message>
 </context>
 <context>
@@ -327,6 +623,18 @@
         <source>Do It Now</source>
         <translation>Jetzt erstellen</translation>
     </message>
+    <message>
+        <source>Open Word List...</source>
+        <translation>Wortliste öffnen...</translation>
+    </message>
+    <message>
+        <source>Times Tables...</source>
+        <translation>Einmaleins...</translation>
+    </message>
+    <message>
+        <source>Use Numbers</source>
+        <translation>Zahlen verwenden</translation>
+    </message>
 </context>
 <context>
     <name>NumbersPage</name>
@@ -341,6 +649,14 @@
     <message>
         <source>there is no picture to save</source>
         <translation>es gibt kein Bild zum Speichern</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>This page shows the scrambled calls of &quot;%1&quot;</source>
+        <translation>Diese Seite zeigt die gemischten Aufrufe von „%1“</translation>
     </message>
 </context>
 <context>
@@ -368,6 +684,10 @@
     <message>
         <source>the desktop folder &quot;%1&quot; does not exist</source>
         <translation>den Schreibtischordner „%1“ gibt es nicht</translation>
+    </message>
+    <message>
+        <source>The picture was saved as &quot;%1&quot;, but no program could open it.</source>
+        <translation>Das Bild wurde als „%1“ gespeichert, aber kein Programm konnte es öffnen.</translation>
     </message>
 </context>
 <context>
@@ -404,6 +724,37 @@
         <source>The printer did not take the job: %1</source>
         <translation>Der Drucker hat den Auftrag nicht angenommen: %1</translation>
     </message>
+    <message>
+        <source>The bingo cards could not be printed: %1 sheets are too many for one print job.</source>
+        <translation>Die Bingokarten konnten nicht gedruckt werden: %1 Bögen sind zu viele für einen Druckauftrag.</translation>
+    </message>
+    <message>
+        <source>Their print file would take about %1, and a print file can hold at most %2. Print at most %3 sheets at a time: choose fewer copies or a smaller batch size.</source>
+        <translation>Ihre Druckdatei würde etwa %1 groß werden, und eine Druckdatei kann höchstens %2 fassen. Drucken Sie höchstens %3 Bögen auf einmal: Wählen Sie weniger Exemplare oder eine kleinere Bogenanzahl.</translation>
+    </message>
+    <message>
+        <source>The print job could not be prepared: %1.</source>
+        <translation>Der Druckauftrag konnte nicht vorbereitet werden: %1.</translation>
+    </message>
+    <message>
+        <source>its file came out cut short</source>
+        <translation>seine Datei ist unvollständig geblieben</translation>
+    </message>
+    <message>
+        <source>The printer could not be reached: the print service is not running or the printer was removed.</source>
+        <translation>Der Drucker ist nicht erreichbar: Der Druckdienst läuft nicht, oder der Drucker wurde entfernt.</translation>
+    </message>
+</context>
+<context>
+    <name>RunningCopy</name>
+    <message>
+        <source>Vantrell is already running, but it did not answer.</source>
+        <translation>Vantrell läuft bereits, hat aber nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>It runs as process %1 on the computer %2. Close it, or end that process, and start Vantrell again.</source>
+        <translation>Es läuft als Prozess %1 auf dem Computer %2. Schließen Sie es oder beenden Sie diesen Prozess, und starten Sie Vantrell erneut.</translation>
+    </message>
 </context>
 <context>
     <name>ServicesModule</name>
@@ -419,8 +770,8 @@
 <context>
     <name>Settings</name>
     <message>
-        <source>Vantrell could not save its settings. The class size and batch size you chose will not be kept for the next time.</source>
-        <translation>Vantrell konnte seine Einstellungen nicht speichern. Die gewählte Klassengröße und Bogenanzahl bleiben für den nächsten Start nicht erhalten.</translation>
+        <source>Vantrell could not save its settings. What you chose will not be kept for the next time.</source>
+        <translation>Vantrell konnte seine Einstellungen nicht speichern. Was Sie gewählt haben, bleibt für den nächsten Start nicht erhalten.</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -492,6 +843,22 @@
         <source>Go to Website</source>
         <translation>Zur Website</translation>
     </message>
+    <message>
+        <source>The server answered with HTTP status %1 and an empty page.</source>
+        <translation>Der Server antwortete mit HTTP-Status %1 und einer leeren Seite.</translation>
+    </message>
+    <message>
+        <source>The page that came (HTTP status %1) is an error page, not the update feed.</source>
+        <translation>Die erhaltene Seite (HTTP-Status %1) ist eine Fehlerseite, keine Update-Informationen.</translation>
+    </message>
+    <message>
+        <source>The new version can be downloaded from %1, but no program could open that address.</source>
+        <translation>Die neue Version kann unter %1 heruntergeladen werden, aber kein Programm konnte diese Adresse öffnen.</translation>
+    </message>
+    <message>
+        <source>The web site is %1, but no program could open that address.</source>
+        <translation>Die Website ist %1, aber kein Programm konnte diese Adresse öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>VersionWindow</name>
@@ -506,6 +873,108 @@
     <message>
         <source>Check for Updates</source>
         <translation>Nach Updates suchen</translation>
+    </message>
+</context>
+<context>
+    <name>WordListInUse</name>
+    <message>
+        <source>there is no preferences folder</source>
+        <translation>es gibt keinen Ordner für Einstellungen</translation>
+    </message>
+    <message>
+        <source>The word list &quot;%1&quot; could not be kept for the game: %2.</source>
+        <translation>Die Wortliste „%1“ konnte nicht für das Spiel aufbewahrt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The copy of the word list &quot;%1&quot; could not be read, so the game is played with numbers again. Open the list once more to use it.</source>
+        <translation>Die Kopie der Wortliste „%1“ konnte nicht gelesen werden, daher wird wieder mit Zahlen gespielt. Öffnen Sie die Liste noch einmal, um sie zu verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>WordLists</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is there twice (first on line %2).</source>
+        <translation>%1 steht zweimal in der Liste (zuerst in Zeile %2).</translation>
+    </message>
+    <message>
+        <source>the clue %1 has two answers, %2 and %3 (line %4): the class could not tell which is meant.</source>
+        <translation>der Hinweis %1 hat zwei Antworten, %2 und %3 (Zeile %4): Die Klasse könnte nicht wissen, welche gemeint ist.</translation>
+    </message>
+    <message>
+        <source>%1 repeats the answer %2 in other letters: a card would show the same word twice.</source>
+        <translation>%1 wiederholt die Antwort %2 in anderer Schreibung: Eine Karte zeigte dasselbe Wort zweimal.</translation>
+    </message>
+    <message>
+        <source>A card needs %1 different answers; the list has %2.</source>
+        <translation>Eine Karte braucht %1 verschiedene Antworten; die Liste hat %2.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MiB, too large for a word list.</source>
+        <translation>Sie ist größer als %1 MiB, zu groß für eine Wortliste.</translation>
+    </message>
+    <message>
+        <source>It is not a text file.</source>
+        <translation>Sie ist keine Textdatei.</translation>
+    </message>
+    <message>
+        <source>It is not a text file in UTF-8.</source>
+        <translation>Sie ist keine Textdatei in UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 has no answer after its separator.</source>
+        <translation>%1 hat nach dem Trennzeichen keine Antwort.</translation>
+    </message>
+    <message>
+        <source>%1 has no clue before its separator.</source>
+        <translation>%1 hat vor dem Trennzeichen keinen Hinweis.</translation>
+    </message>
+    <message>
+        <source>%1 holds a tab or another control character.</source>
+        <translation>%1 enthält einen Tabulator oder ein anderes Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters, too long for a card.</source>
+        <translation>%1 ist länger als %2 Zeichen, zu lang für eine Karte.</translation>
+    </message>
+    <message>
+        <source>the clue %1 is longer than %2 characters, too long to call.</source>
+        <translation>der Hinweis %1 ist länger als %2 Zeichen, zu lang zum Aufrufen.</translation>
+    </message>
+    <message>
+        <source>the list has more than %1 entries, more than a game can call.</source>
+        <translation>die Liste hat mehr als %1 Einträge, mehr als ein Spiel aufrufen kann.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a word list. %2</source>
+        <translation>„%1“ kann nicht als Wortliste verwendet werden. %2</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Sie ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>It cannot be read: %1.</source>
+        <translation>Sie kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>Times tables can be chosen from 1 to 12.</source>
+        <translation>Einmaleins-Reihen können von 1 bis 12 gewählt werden.</translation>
+    </message>
+    <message>
+        <source>Times Table of %1</source>
+        <translation>Einmaleins mit %1</translation>
+    </message>
+    <message>
+        <source>Times Tables %1 to %2</source>
+        <translation>Einmaleins %1 bis %2</translation>
+    </message>
+    <message>
+        <source>A card needs %1 different answers; these tables make %2. Choose more tables.</source>
+        <translation>Eine Karte braucht %1 verschiedene Antworten; diese Reihen ergeben %2. Wählen Sie mehr Reihen.</translation>
     </message>
 </context>
 </TS>

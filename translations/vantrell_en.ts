@@ -19,6 +19,16 @@
     </message>
 </context>
 <context>
+    <name>CardCheck</name>
+    <message numerus="yes">
+        <source>Not yet: %n numbers are still to come.</source>
+        <translation>
+            <numerusform>Not yet: %n number is still to come.</numerusform>
+            <numerusform>Not yet: %n numbers are still to come.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FeedTransfer</name>
     <message numerus="yes">
         <source>Nothing came from the server for %n seconds.</source>

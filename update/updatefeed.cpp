@@ -3,7 +3,7 @@
 #include "update/updatefeed.h"
 
 #include <QCoreApplication>
-#include <limits>
+#include <QStringList>
 
 namespace UpdateFeed
 {
@@ -41,34 +41,32 @@ Offer readFeed(const QString &page)
     return offer;
 }
 
-namespace
+std::optional<QVersionNumber> offeredVersion(const QString &text)
 {
-
-// The digits a field begins with, as a number; a number too large for any version field
-// stays above every int, so that it never equals one.
-qint64 leadingNumber(const QString &field)
-{
-    constexpr qint64 beyond = qint64(std::numeric_limits<int>::max()) + 1;
-    qint64 value = 0;
-    for (const QChar c : field) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            break;
-        value = qMin(beyond, value * 10 + (c.unicode() - '0'));
+    const QString version = text.trimmed();
+    // QVersionNumber alone would take a sign, white space after a dot, or other digits than
+    // 0 to 9 and leave a suffix: only what the maker's release is named by passes here.
+    const QStringList fields = version.split(QLatin1Char('.'));
+    for (const QString &field : fields) {
+        if (field.isEmpty())
+            return std::nullopt;
+        for (const QChar c : field) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return std::nullopt;
+        }
     }
-    return value;
+    qsizetype suffix = 0;
+    const QVersionNumber number = QVersionNumber::fromString(version, &suffix);
+    // A field too large for a number ends the reading early.
+    if (number.isNull() || suffix != version.size())
+        return std::nullopt;
+    return number;
 }
 
-} // namespace
-
-bool isCurrentVersion(const QString &offered, int major, int minor, int bug)
+bool isNewerVersion(const QVersionNumber &offered, const QVersionNumber &running)
 {
-    const int running[] = {major, minor, bug};
-    for (int field = 0; field < 3; ++field) {
-        const QString text = offered.section(QLatin1Char('.'), field, field);
-        if (leadingNumber(text) != running[field])
-            return false;
-    }
-    return true;
+    // Qt orders 2.1.0 after 2.1, a longer version after its beginning.
+    return QVersionNumber::compare(offered.normalized(), running.normalized()) > 0;
 }
 
 QString shownText(const QString &text, qsizetype maximumCharacters, qsizetype maximumLines)

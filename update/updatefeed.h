@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QString>
+#include <QVersionNumber>
+#include <optional>
 
 namespace UpdateFeed
 {
@@ -28,9 +30,15 @@ struct Offer {
 
 Offer readFeed(const QString &page);
 
-// Whether the offered version text names the running version: each of the first three
-// dotted fields by its leading number (0 when missing or not a number), equality only.
-bool isCurrentVersion(const QString &offered, int major, int minor, int bug);
+// The version a feed's CurrentVersion text names: the text without the white space around it
+// (a feed written out by an XML tool puts the value on a line of its own), read whole as
+// dotted decimal numbers. Nothing when the text is no such version ("v2.1.0", "2.2.0beta", an
+// entity left unexpanded, nothing at all).
+std::optional<QVersionNumber> offeredVersion(const QString &text);
+
+// Whether offered is a later version than running, field by field as numbers; a missing field
+// counts as 0, so that 2.1 and 2.1.0.0 are 2.1.0.
+bool isNewerVersion(const QVersionNumber &offered, const QVersionNumber &running);
 
 // As much of the feed's texts as the upgrade dialog shows: what a person reads, and no more
 // than a dialog can show at once.

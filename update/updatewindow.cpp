@@ -22,69 +22,80 @@ UpdateWindow::UpdateWindow(Shell &shell) : AppWindow(shell)
     setContentSize(300, 120);
     QWidget *content = this->content();
 
-    m_StaticText1 = new QLabel(tr("Checking for update..."), content);
-    m_StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    m_StaticText1->setGeometry(20, 19, 266, 20);
-    m_StaticText1->setTextFormat(Qt::PlainText);
-    m_StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_StaticText1->setFont(namedFont(QStringLiteral("Arial"), 12, false));
+    m_statusLabel = new QLabel(tr("Checking for update..."), content);
+    m_statusLabel->setObjectName(QStringLiteral("StaticText1"));
+    m_statusLabel->setGeometry(20, 19, 266, 20);
+    m_statusLabel->setTextFormat(Qt::PlainText);
+    m_statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_statusLabel->setFont(namedFont(QStringLiteral("Arial"), 12, false));
 
-    m_ProgressBar1 = new QProgressBar(content);
-    m_ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    m_ProgressBar1->setGeometry(20, 46, 260, 12);
-    m_ProgressBar1->setRange(0, 100);
-    m_ProgressBar1->setValue(0);
-    m_ProgressBar1->setTextVisible(false);
+    m_progressBar = new QProgressBar(content);
+    m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progressBar->setGeometry(20, 46, 260, 12);
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setValue(0);
+    m_progressBar->setTextVisible(false);
 
     // A transfer on the application's client, not a client of its own: see Http.
-    m_hp = shell.services().http->newTransfer(
-        [this](const QUrl &url, int status, const Headers &headers, const QString &body) {
-            hp_PageReceived(m_hp.get(), url, status, headers, body);
+    m_transfer = shell.services().http->newTransfer(
+        [this](const QUrl &, int status, const HttpTransfer::Headers &, const QString &body) {
+            feedReceived(status, body);
         },
-        [this](int code, const QString &explanation) { hp_Error(m_hp.get(), code, explanation); });
+        [this](int code, const QString &explanation) { checkFailed(code, explanation); });
 
-    m_PushButton1 = new QPushButton(tr("Cancel"), content);
-    m_PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    m_PushButton1->setGeometry(208, 80, 72, 20);
+    m_cancelButton = new QPushButton(tr("Cancel"), content);
+    m_cancelButton->setObjectName(QStringLiteral("PushButton1"));
+    m_cancelButton->setGeometry(208, 80, 72, 20);
     QFont system;
     system.setBold(false);
-    m_PushButton1->setFont(system);
+    m_cancelButton->setFont(system);
 
-    setDefaultButton(m_PushButton1, true);
-    connect(m_PushButton1, &QPushButton::clicked, this,
-            [this] { PushButton1_Action(m_PushButton1); });
+    setDefaultButton(m_cancelButton, true);
+    connect(m_cancelButton, &QPushButton::clicked, this, &UpdateWindow::cancel);
 }
 
-void UpdateWindow::Event_Open()
+void UpdateWindow::opened()
 {
-    m_ProgressBar1->setMaximum(0);
-    m_hp->start(QUrl(shell().addresses().UpdateFeedAddress));
+    m_progressBar->setMaximum(0);
+    m_transfer->start(QUrl(shell().addresses().UpdateFeedAddress));
 
     if (VersionWindow *versionWindow = shell().openInstance<VersionWindow>())
         versionWindow->close();
 }
 
-void UpdateWindow::hp_PageReceived(HttpTransfer *, const QUrl &, int httpStatus, const Headers &,
-                                   const QString &content)
+void UpdateWindow::feedReceived(int httpStatus, const QString &content)
 {
+    // A server's error page is never the feed, whatever text it holds.
+    const bool errorPage = httpStatus >= 400;
     if (content.isEmpty()) {
+        if (errorPage) {
+            checkFailed(
+                httpStatus,
+                tr("The server answered with HTTP status %1 and an empty page.").arg(httpStatus));
+            return;
+        }
         close();
         return;
     }
     const UpdateFeed::Offer offer = UpdateFeed::readFeed(content);
-    m_ProgressBar1->hide();
+    m_progressBar->hide();
 
     // An error page or any other text without an offered version is no offer to upgrade.
-    if (offer.version.isEmpty()) {
-        hp_Error(m_hp.get(), UpdateFeed::NotAFeedError,
-                 tr("The page that came (HTTP status %1) holds no update feed.").arg(httpStatus));
+    const std::optional<QVersionNumber> offered = UpdateFeed::offeredVersion(offer.version);
+    if (!offered) {
+        checkFailed(
+            UpdateFeed::NotAFeedError,
+            tr("The page that came (HTTP status %1) holds no update feed.").arg(httpStatus));
         return;
     }
 
-    if (UpdateFeed::isCurrentVersion(offer.version, AppVersion::MajorVersion,
-                                     AppVersion::MinorVersion, AppVersion::BugVersion)) {
-        m_StaticText1->setText(tr("This version is current."));
-        m_StaticText1->repaint();
+    // A feed that still names an older version, as one may for a while after a release, offers
+    // nothing either.
+    const QVersionNumber running(AppVersion::MajorVersion, AppVersion::MinorVersion,
+                                 AppVersion::BugVersion);
+    if (!UpdateFeed::isNewerVersion(*offered, running)) {
+        m_statusLabel->setText(tr("This version is current."));
+        m_statusLabel->repaint();
         if (!automaticCheck) {
             QPointer<UpdateWindow> self(this);
             shell().services().dialogs->MsgBox(
@@ -95,10 +106,17 @@ void UpdateWindow::hp_PageReceived(HttpTransfer *, const QUrl &, int httpStatus,
         close();
         return;
     }
-    askUpgrade(offer.version, offer.description, shell().addresses().DownloadAddress, offer.free);
+    if (errorPage) {
+        checkFailed(UpdateFeed::NotAFeedError,
+                    tr("The page that came (HTTP status %1) is an error page, not the update feed.")
+                        .arg(httpStatus));
+        return;
+    }
+    askUpgrade(offer.version.trimmed(), offer.description, shell().addresses().DownloadAddress,
+               offer.free);
 }
 
-void UpdateWindow::hp_Error(HttpTransfer *, int code, const QString &explanation)
+void UpdateWindow::checkFailed(int code, const QString &explanation)
 {
     QPointer<UpdateWindow> self(this);
     Dialogs &dialogs = *shell().services().dialogs;
@@ -126,16 +144,24 @@ void UpdateWindow::askUpgrade(const QString &version, const QString &description
     const Dialogs::Button pressed = shell().services().dialogs->MessageDialog(content);
     if (!self)
         return;
-    Browser &browser = *shell().services().browser;
+    const Services &services = shell().services();
+    // Without a program for web pages the address is all the teacher can be given.
+    const auto show = [&services](const QString &address, const QString &unopened) {
+        if (!services.browser->ShowURL(address))
+            services.dialogs->MsgBox(unopened.arg(address));
+    };
     switch (pressed) {
     case Dialogs::ActionButton:
         // Without a download page of its own the maker's site is where a download starts.
-        browser.ShowURL(downloadAddress.isEmpty() ? shell().addresses().MakerWebAddress
-                                                  : downloadAddress);
-        close();
+        show(downloadAddress.isEmpty() ? shell().addresses().MakerWebAddress : downloadAddress,
+             tr("The new version can be downloaded from %1, but no program could open that "
+                "address."));
+        if (self)
+            close();
         break;
     case Dialogs::AlternateActionButton:
-        browser.ShowURL(shell().addresses().MakerWebAddress);
+        show(shell().addresses().MakerWebAddress,
+             tr("The web site is %1, but no program could open that address."));
         break;
     case Dialogs::CancelButton:
         close();
@@ -143,13 +169,13 @@ void UpdateWindow::askUpgrade(const QString &version, const QString &description
     }
 }
 
-void UpdateWindow::PushButton1_Action(QPushButton *)
+void UpdateWindow::cancel()
 {
     close();
 }
 
-bool UpdateWindow::Event_Close()
+bool UpdateWindow::closing()
 {
-    m_hp->abandon();
+    m_transfer->abandon();
     return true;
 }

@@ -11,39 +11,41 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QUrl;
 
 class UpdateWindow : public AppWindow
 {
     Q_OBJECT
 public:
-    using Headers = HttpTransfer::Headers;
-
     explicit UpdateWindow(Shell &shell);
 
-    void Event_Open() override;
-    void hp_PageReceived(HttpTransfer *client, const QUrl &url, int httpStatus,
-                         const Headers &headers, const QString &content);
-    // explanation: why, in the network's words, shown under the message.
-    void hp_Error(HttpTransfer *client, int code, const QString &explanation = QString());
-    void PushButton1_Action(QPushButton *button);
-    void askUpgrade(const QString &version, const QString &description,
-                    const QString &downloadAddress, bool free);
+    // Starts the check: the feed is asked for, and an open version window closes.
+    void opened() override;
+    // "Cancel": stops the check and closes the window.
+    void cancel();
 
     // A check that finds the running version current closes without its message box.
     bool automaticCheck = false;
 
-    QLabel *StaticText1() const { return m_StaticText1; }
-    QProgressBar *ProgressBar1() const { return m_ProgressBar1; }
-    HttpTransfer *hp() const { return m_hp.get(); }
-    QPushButton *PushButton1() const { return m_PushButton1; }
+    // What the check is doing, then what it found.
+    QLabel *statusLabel() const { return m_statusLabel; }
+    QProgressBar *progressBar() const { return m_progressBar; }
+    QPushButton *cancelButton() const { return m_cancelButton; }
 
 protected:
-    bool Event_Close() override;
+    bool closing() override;
 
 private:
-    QLabel *m_StaticText1;
-    QProgressBar *m_ProgressBar1;
-    std::unique_ptr<HttpTransfer> m_hp;
-    QPushButton *m_PushButton1;
+    // A page came: content, with its HTTP status.
+    void feedReceived(int httpStatus, const QString &content);
+    // The check failed: code is one of Qt's network errors, or UpdateFeed::NotAFeedError;
+    // explanation says why in the network's words, shown under the message.
+    void checkFailed(int code, const QString &explanation = QString());
+    // A newer version is offered: asks whether to download it.
+    void askUpgrade(const QString &version, const QString &description,
+                    const QString &downloadAddress, bool free);
+
+    QLabel *m_statusLabel;
+    QProgressBar *m_progressBar;
+    std::unique_ptr<HttpTransfer> m_transfer;
+    QPushButton *m_cancelButton;
 };

@@ -23,43 +23,37 @@ VersionWindow::VersionWindow(Shell &shell) : AppWindow(shell)
     QFont plain;
     plain.setBold(false);
 
-    m_StaticText1 = new QLabel(tr("Version:"), content);
-    m_StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    m_StaticText1->setGeometry(41, 20, 65, 20);
-    m_StaticText1->setFont(bold);
-    m_StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_versionCaption = new QLabel(tr("Version:"), content);
+    m_versionCaption->setObjectName(QStringLiteral("StaticText1"));
+    m_versionCaption->setGeometry(41, 20, 65, 20);
+    m_versionCaption->setFont(bold);
+    m_versionCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    m_StaticText2 = new QLabel(QStringLiteral("2.1.0 Intel"), content);
-    m_StaticText2->setObjectName(QStringLiteral("StaticText2"));
-    m_StaticText2->setGeometry(108, 20, 72, 20);
-    m_StaticText2->setFont(plain);
-    m_StaticText2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_versionNumber = new QLabel(QStringLiteral("2.1.0 Intel"), content);
+    m_versionNumber->setObjectName(QStringLiteral("StaticText2"));
+    m_versionNumber->setGeometry(108, 20, 72, 20);
+    m_versionNumber->setFont(plain);
+    m_versionNumber->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    for (QLabel *label : {m_StaticText1, m_StaticText2})
+    for (QLabel *label : {m_versionCaption, m_versionNumber})
         label->setTextFormat(Qt::PlainText);
 
-    m_PushButton1 = new QPushButton(tr("Check for Updates"), content);
-    m_PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    m_PushButton1->setGeometry(28, 61, 157, 21);
-    m_PushButton1->setFont(bold);
+    m_checkForUpdatesButton = new QPushButton(tr("Check for Updates"), content);
+    m_checkForUpdatesButton->setObjectName(QStringLiteral("PushButton1"));
+    m_checkForUpdatesButton->setGeometry(28, 61, 157, 21);
+    m_checkForUpdatesButton->setFont(bold);
 
-    setDefaultButton(m_PushButton1);
+    setDefaultButton(m_checkForUpdatesButton);
     setClosesOnEscape(true);
-    connect(m_PushButton1, &QPushButton::clicked, this,
-            [this] { PushButton1_Action(m_PushButton1); });
+    connect(m_checkForUpdatesButton, &QPushButton::clicked, this, &VersionWindow::checkForUpdates);
 }
 
-void VersionWindow::Event_Open()
+void VersionWindow::opened()
 {
-    StaticText2_Open(m_StaticText2);
+    m_versionNumber->setText(QString::fromLatin1(AppVersion::LongVersion));
 }
 
-void VersionWindow::StaticText2_Open(QLabel *label)
-{
-    label->setText(QString::fromLatin1(AppVersion::LongVersion));
-}
-
-void VersionWindow::PushButton1_Action(QPushButton *)
+void VersionWindow::checkForUpdates()
 {
     Shell &application = shell();
     const QPointer<UpdateWindow> check = application.instance<UpdateWindow>();

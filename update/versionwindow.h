@@ -13,18 +13,19 @@ class VersionWindow : public AppWindow
 public:
     explicit VersionWindow(Shell &shell);
 
-    void Event_Open() override;
-    void StaticText2_Open(QLabel *label);
-    // Runs a check in the modal update window and returns once it has closed; by then this
-    // window is closed too.
-    void PushButton1_Action(QPushButton *button);
+    // Shows the running version.
+    void opened() override;
+    // "Check for Updates": runs a check in the modal update window and returns once it has closed;
+    // by then this window is closed too.
+    void checkForUpdates();
 
-    QLabel *StaticText1() const { return m_StaticText1; }
-    QLabel *StaticText2() const { return m_StaticText2; }
-    QPushButton *PushButton1() const { return m_PushButton1; }
+    // "Version:", and the version beside it.
+    QLabel *versionCaption() const { return m_versionCaption; }
+    QLabel *versionNumber() const { return m_versionNumber; }
+    QPushButton *checkForUpdatesButton() const { return m_checkForUpdatesButton; }
 
 private:
-    QLabel *m_StaticText1;
-    QLabel *m_StaticText2;
-    QPushButton *m_PushButton1;
+    QLabel *m_versionCaption;
+    QLabel *m_versionNumber;
+    QPushButton *m_checkForUpdatesButton;
 };

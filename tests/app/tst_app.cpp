@@ -8,9 +8,12 @@
 #include "calllist/numberspagewindow.h"
 #include "help/aboutbox.h"
 #include "help/helpwindow.h"
+#include "platform/updownarrows.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/listsize.h"
 #include "shell/menubars.h"
+#include "shell/menuitems.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
@@ -21,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -29,6 +33,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -38,7 +44,7 @@ namespace
 QStringList checkedBatchItems(App &app)
 {
     QStringList checked;
-    for (const QAction *item : app.menuBar1().menu(QStringLiteral("BatchSizeMenu"))->actions())
+    for (const QAction *item : app.menuBar1().menu(MenuItem::BatchSizeMenu)->actions())
         if (item->isChecked())
             checked << item->objectName();
     return checked;
@@ -57,7 +63,7 @@ public:
             return result;
         });
     }
-    void Event_Open() override { ++opens; }
+    void opened() override { ++opens; }
     int calls = 0;
     int opens = 0;
 };
@@ -154,9 +160,13 @@ private slots:
     void scaleFactor();
     void closingMainWindowSavesAndQuits();
     void failedSaveStillQuits();
+    void leftoverSavesRemovedAtStart();
     void batchSizeCommand_data();
     void batchSizeCommand();
     void numbersPageChoiceMovesMainMark();
+    void classSizeChangeReachesEveryWindow_data();
+    void classSizeChangeReachesEveryWindow();
+    void batchSizeMarksFollowTheSetting();
     void routing_data();
     void routing();
     void chosenItemReachesItsWindow();
@@ -170,6 +180,9 @@ private slots:
     void bingoCallerReachedFromMenusAndKeys();
     void implicitInstances();
     void editItemsServeFocusedText();
+    void laterStartBringsMainWindowToFront_data();
+    void laterStartBringsMainWindowToFront();
+    void laterStartWhileClosingBringsNothing();
 };
 
 void TestApp::firstStart()
@@ -180,9 +193,9 @@ void TestApp::firstStart()
     auto *main = h.app.openInstance<MainWindow>();
     QVERIFY(main);
     QVERIFY(main->isVisible());
-    QCOMPARE(main->MaxNo()->text(), QStringLiteral("42"));
+    QCOMPARE(main->classSizeField()->text(), QStringLiteral("42"));
     QCOMPARE(Settings::BatchSize, 1);
-    QCOMPARE(checkedBatchItems(h.app), QStringList{"BatchSizeBingoSheet"});
+    QCOMPARE(checkedBatchItems(h.app), QStringList{MenuItem::BatchSizeBingoSheet});
 }
 
 void TestApp::loadedBatchSizeMarks_data()
@@ -191,11 +204,11 @@ void TestApp::loadedBatchSizeMarks_data()
     QTest::addColumn<QString>("shownClassSize");
     QTest::addColumn<QStringList>("checked");
     QTest::newRow("20 marks its item") << QByteArray("#ClassSize 30\n#BatchSize 20\n") << "30"
-                                       << QStringList{"BatchSizeBingoSheetsB"};
+                                       << QStringList{MenuItem::BatchSizeBingoSheetsB};
     QTest::newRow("7 marks nothing")
         << QByteArray("#ClassSize 30\n#BatchSize 7\n") << "30" << QStringList();
     QTest::newRow("120 shown unclamped") << QByteArray("#ClassSize 120\n#BatchSize 60\n") << "120"
-                                         << QStringList{"BatchSizeBingoSheetsD"};
+                                         << QStringList{MenuItem::BatchSizeBingoSheetsD};
 }
 
 void TestApp::loadedBatchSizeMarks()
@@ -206,7 +219,7 @@ void TestApp::loadedBatchSizeMarks()
     Harness h;
     writeFile(h.settingsPath(), settings);
     h.app.start();
-    QCOMPARE(h.app.openInstance<MainWindow>()->MaxNo()->text(), shownClassSize);
+    QCOMPARE(h.app.openInstance<MainWindow>()->classSizeField()->text(), shownClassSize);
     QCOMPARE(checkedBatchItems(h.app), checked);
 }
 
@@ -230,7 +243,7 @@ void TestApp::scaleFactor()
     Harness h;
     h.fakes.screen.present = screen;
     h.fakes.screen.factor = factor;
-    h.app.Event_Open();
+    h.app.loadSettings();
     QCOMPARE(h.app.scaleFactor(), expected);
     // The settings load runs whatever the screen.
     QCOMPARE(Settings::ClassSize, 42);
@@ -241,19 +254,23 @@ void TestApp::closingMainWindowSavesAndQuits()
     Harness h;
     h.app.start();
     auto *main = h.app.openInstance<MainWindow>();
-    main->UD_Down(main->UD());
-    QVERIFY(h.app.route("BatchSizeBingoSheetsA", main));
+    main->classSizeDown();
+    h.app.route(MenuItem::BatchSizeBingoSheetsA, main);
 
     QVERIFY(main->close());
     QCOMPARE(h.quits, 1);
-    QCOMPARE(readFile(h.settingsPath()),
-             QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n"));
+    QCOMPARE(
+        readFile(h.settingsPath()),
+        QByteArray(
+            "#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n#Pattern 0\n#AutoCallInterval 10\n"));
     QVERIFY(!h.app.openInstance<MainWindow>());
 
     // The application's close writes the same again.
-    h.app.Event_Close();
-    QCOMPARE(readFile(h.settingsPath()),
-             QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n"));
+    h.app.saveSettings();
+    QCOMPARE(
+        readFile(h.settingsPath()),
+        QByteArray(
+            "#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n#Pattern 0\n#AutoCallInterval 10\n"));
 }
 
 void TestApp::failedSaveStillQuits()
@@ -266,13 +283,53 @@ void TestApp::failedSaveStillQuits()
     QVERIFY(QFileInfo(h.settingsPath()).isDir());
 }
 
+void TestApp::leftoverSavesRemovedAtStart()
+{
+    Harness h;
+    const QDir preferences(h.fakes.folders.preferences);
+    const QDir desktop(h.fakes.folders.desktop);
+    QVERIFY(QDir().mkpath(preferences.path()));
+    // What a save killed between linking its new file and renaming it leaves: the file's name,
+    // a dot and six letters or digits, as Qt names it. Only those go, and only of the program's
+    // own files: on the desktop the teacher's files lie beside the picture.
+    const QStringList leftovers{preferences.filePath("vantrell.txt.AbCdEf"),
+                                preferences.filePath("vantrell-game.txt.Q1w2E3"),
+                                desktop.filePath("Vantrell Numbers.jpg.zXy123")};
+    const QStringList others{preferences.filePath("vantrell-game.txt"),
+                             preferences.filePath("vantrell-game.txt.AbCdE"),
+                             preferences.filePath("vantrell-game.txt.bak"),
+                             desktop.filePath("Vantrell Numbers.jpg"),
+                             desktop.filePath("Vantrell Numbers.jpg.AbCdEfG"),
+                             desktop.filePath("Vantrell Numbers.jpg.ab-cde"),
+                             desktop.filePath("vantrell numbers.jpg.AbCdEf"),
+                             desktop.filePath("Holiday.jpg.AbCdEf"),
+                             desktop.filePath("Vantrell Numbers.jpgXAbCdEf")};
+    for (const QString &path : leftovers + others)
+        writeFile(path, "kept?");
+    // Not a file of the program's own, whatever its name: a link (and what it points to) and a
+    // folder stay.
+    const QString target = desktop.filePath("Lesson plan.txt");
+    writeFile(target, "mine");
+    QVERIFY(QFile::link(target, desktop.filePath("Vantrell Numbers.jpg.LnK123")));
+    QVERIFY(QDir().mkpath(preferences.filePath("vantrell-game.txt.Dir456")));
+
+    h.app.start();
+    for (const QString &path : leftovers)
+        QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    for (const QString &path : others)
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    QCOMPARE(readFile(target), QByteArray("mine"));
+    QVERIFY(QFileInfo(desktop.filePath("Vantrell Numbers.jpg.LnK123")).isSymLink());
+    QVERIFY(QFileInfo(preferences.filePath("vantrell-game.txt.Dir456")).isDir());
+}
+
 void TestApp::batchSizeCommand_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("value");
     // Every size the menu offers: the number of sheets its caption names.
     const MenuBar1 bar;
-    for (const QAction *item : bar.menu(QStringLiteral("BatchSizeMenu"))->actions())
+    for (const QAction *item : bar.menu(MenuItem::BatchSizeMenu)->actions())
         QTest::newRow(qPrintable(item->text()))
             << item->objectName() << item->text().section(QLatin1Char(' '), 0, 0).toInt();
 }
@@ -295,10 +352,94 @@ void TestApp::numbersPageChoiceMovesMainMark()
 {
     Harness h;
     h.app.start();
-    h.app.menuBar2().item("BatchSizeBingoSheetsC")->trigger();
+    h.app.menuBar2().item(MenuItem::BatchSizeBingoSheetsC)->trigger();
     QCOMPARE(Settings::BatchSize, 40);
-    QCOMPARE(checkedBatchItems(h.app), QStringList{"BatchSizeBingoSheetsC"});
-    QVERIFY(!h.app.menuBar2().item("BatchSizeBingoSheetsC")->isChecked());
+    QCOMPARE(checkedBatchItems(h.app), QStringList{MenuItem::BatchSizeBingoSheetsC});
+    QVERIFY(!h.app.menuBar2().item(MenuItem::BatchSizeBingoSheetsC)->isChecked());
+}
+
+void TestApp::classSizeChangeReachesEveryWindow_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QStringList>("checked"); // the batch-size marks after it
+    const QStringList one{MenuItem::BatchSizeBingoSheet};
+    QTest::newRow("the main window's up arrow") << "arrow" << 43 << one;
+    QTest::newRow("Page Up in the class-size field") << "page up" << 52 << one;
+    QTest::newRow("the settings file loaded again")
+        << "load" << 30 << QStringList{MenuItem::BatchSizeBingoSheetsB};
+    QTest::newRow("the setting itself, no window involved") << "setting" << 60 << one;
+}
+
+void TestApp::classSizeChangeReachesEveryWindow()
+{
+    QFETCH(QString, change);
+    QFETCH(int, expected);
+    QFETCH(QStringList, checked);
+    Harness h;
+    h.app.start();
+    auto *main = h.app.openInstance<MainWindow>();
+    main->prepareListButton()->click();
+    NumbersPageWindow *page = h.app.openInstance<NumbersPageWindow>();
+    QVERIFY(page);
+    h.app.route(MenuItem::FileBingoCaller, nullptr);
+    CallerWindow *caller = h.app.openInstance<CallerWindow>();
+    QVERIFY(caller);
+    QCOMPARE(caller->game().classSize(), 42);
+    QSignalSpy told(&Settings::model(), &SettingsModel::changed);
+
+    if (change == QLatin1String("arrow")) {
+        QTest::mouseClick(main->classSizeArrows()->upButton(), Qt::LeftButton);
+    } else if (change == QLatin1String("page up")) {
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        main->classSizeField()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), main->classSizeField());
+        QTest::keyClick(main->classSizeField(), Qt::Key_PageUp);
+    } else if (change == QLatin1String("load")) {
+        writeFile(h.settingsPath(), "#ClassSize 30\n#BatchSize 20\n");
+        Settings::loadPrefs(h.fakes.folders);
+    } else {
+        Settings::model().set(Settings::Key::ClassSize, expected);
+    }
+
+    // Told once, however many steps the change took.
+    QCOMPARE(told.count(), change == QLatin1String("load") ? 2 : 1);
+    QCOMPARE(told.first().first().value<Settings::Key>(), Settings::Key::ClassSize);
+    QCOMPARE(Settings::ClassSize, expected);
+    QCOMPARE(main->classSizeField()->text(), QString::number(expected));
+    QCOMPARE(checkedBatchItems(h.app), checked);
+    // The open page shows new lists of the new size.
+    QCOMPARE(page->shownClassSize(), expected);
+    QVERIFY(!page->shownLists().isEmpty());
+    for (const QVector<qint32> &list : page->shownLists()) {
+        QVector<qint32> sorted = list;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(sorted.size(), expected);
+        QCOMPARE(sorted.first(), 1);
+        QCOMPARE(sorted.last(), expected);
+    }
+    // The caller's game goes on as it was; its next game is of the new size.
+    QCOMPARE(caller->game().classSize(), 42);
+    caller->newGame();
+    QCOMPARE(caller->game().classSize(), expected);
+}
+
+void TestApp::batchSizeMarksFollowTheSetting()
+{
+    Harness h;
+    h.app.start();
+    QCOMPARE(checkedBatchItems(h.app), QStringList{MenuItem::BatchSizeBingoSheet});
+    Settings::model().set(Settings::Key::BatchSize, 40);
+    QCOMPARE(checkedBatchItems(h.app), QStringList{MenuItem::BatchSizeBingoSheetsC});
+    // A size no item offers leaves the last mark where it was.
+    Settings::model().set(Settings::Key::BatchSize, 7);
+    QCOMPARE(checkedBatchItems(h.app), QStringList{MenuItem::BatchSizeBingoSheetsC});
+    Settings::model().setAsRead(Settings::Key::BatchSize, 5);
+    QCOMPARE(checkedBatchItems(h.app), QStringList{MenuItem::BatchSizeBingoSheets});
+    // A menu bar made later marks the batch size of the moment.
+    const MenuBar1 later;
+    QVERIFY(later.item(MenuItem::BatchSizeBingoSheets)->isChecked());
 }
 
 void TestApp::routing_data()
@@ -319,25 +460,27 @@ void TestApp::routing()
     QFETCH(int, windowCalls);
     QFETCH(int, batchSize);
     Harness h;
-    h.app.Event_Open();
+    h.app.loadSettings();
     ProbeWindow window(h.app);
     if (windowHandles)
-        window.handle("BatchSizeBingoSheetsA", windowResult);
-    QVERIFY(h.app.route("BatchSizeBingoSheetsA", &window));
+        window.handle(MenuItem::BatchSizeBingoSheetsA, windowResult);
+    h.app.route(MenuItem::BatchSizeBingoSheetsA, &window);
     QCOMPARE(window.calls, windowCalls);
     QCOMPARE(Settings::BatchSize, batchSize);
     // A name nobody handles does nothing.
-    QVERIFY(!h.app.route("NoSuchItem", &window));
+    h.app.route("NoSuchItem", &window);
+    QCOMPARE(window.calls, windowCalls);
+    QCOMPARE(Settings::BatchSize, batchSize);
 }
 
 void TestApp::chosenItemReachesItsWindow()
 {
     Harness h;
-    h.app.Event_Open();
+    h.app.loadSettings();
     ProbeWindow window(h.app);
     window.attachMenuBar(h.app.menuBar2());
-    window.handle("PrintNumbersPrintNow", true);
-    h.app.menuBar2().item("PrintNumbersPrintNow")->trigger();
+    window.handle(MenuItem::PrintNumbersPrintNow, true);
+    h.app.menuBar2().item(MenuItem::PrintNumbersPrintNow)->trigger();
     QCOMPARE(window.calls, 1);
 }
 
@@ -419,8 +562,8 @@ void TestApp::darkThemeKeepsTextReadable()
 
     // The numbers page is paper whatever the theme: black on white.
     if (window == "MainWindow") {
-        h.app.openInstance<MainWindow>()->MakeList()->click();
-        const Looks page = looksOf(h.app.openInstance<NumbersPageWindow>()->Canvas1());
+        h.app.openInstance<MainWindow>()->prepareListButton()->click();
+        const Looks page = looksOf(h.app.openInstance<NumbersPageWindow>()->canvas());
         QCOMPARE(page.background, QColor(Qt::white));
         QCOMPARE(page.ink, QColor(Qt::black));
     }
@@ -463,9 +606,9 @@ void TestApp::windowKeys()
     Harness h;
     h.app.start();
     auto *main = h.app.openInstance<MainWindow>();
-    main->UD_Down(main->UD());
-    QVERIFY(h.app.route("BatchSizeBingoSheetsA", main));
-    main->MakeList()->click();
+    main->classSizeDown();
+    h.app.route(MenuItem::BatchSizeBingoSheetsA, main);
+    main->prepareListButton()->click();
     QHash<QString, QPointer<AppWindow>> windows
     {
         {"MainWindow", main}, {"NumbersPageWindow", h.app.openInstance<NumbersPageWindow>()},
@@ -485,7 +628,9 @@ void TestApp::windowKeys()
                  qPrintable(it.key()));
     QCOMPARE(h.quits, quits ? 1 : 0);
     QCOMPARE(readFile(h.settingsPath()),
-             quits ? QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n") : QByteArray());
+             quits ? QByteArray("#ClassSize 41\n#BatchSize 10\n#SpeakNumbers 0\n#Pattern "
+                                "0\n#AutoCallInterval 10\n")
+                   : QByteArray());
 }
 
 void TestApp::bingoCallerReachedFromMenusAndKeys_data()
@@ -516,7 +661,7 @@ void TestApp::bingoCallerReachedFromMenusAndKeys()
         if (byKeys)
             QTest::keySequence(target, QKeySequence("Ctrl+Shift+B"));
         else
-            bar->item("FileBingoCaller")->trigger();
+            bar->item(MenuItem::FileBingoCaller)->trigger();
     };
     choose();
     QCOMPARE(topLevelWindows<CallerWindow>().size(), 1);
@@ -558,33 +703,96 @@ void TestApp::editItemsServeFocusedText()
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTRY_COMPARE(QApplication::focusWidget(), field);
 
-    QVERIFY(h.app.route("EditSelectAll", window));
+    h.app.route(MenuItem::EditSelectAll, window);
     QCOMPARE(field->selectedText(), QStringLiteral("bingo"));
-    QVERIFY(h.app.route("EditCut", window));
+    h.app.route(MenuItem::EditCut, window);
     QCOMPARE(field->text(), QString());
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("bingo"));
-    QVERIFY(h.app.route("EditPaste", window));
-    QVERIFY(h.app.route("EditPaste", window));
+    h.app.route(MenuItem::EditPaste, window);
+    h.app.route(MenuItem::EditPaste, window);
     QCOMPARE(field->text(), QStringLiteral("bingobingo"));
-    QVERIFY(h.app.route("EditUndo", window));
+    h.app.route(MenuItem::EditUndo, window);
     QCOMPARE(field->text(), QStringLiteral("bingo"));
     // Delete takes the selection only.
     field->setCursorPosition(0);
-    QVERIFY(h.app.route("EditClear", window));
+    h.app.route(MenuItem::EditClear, window);
     QCOMPARE(field->text(), QStringLiteral("bingo"));
     field->setSelection(0, 3);
-    QVERIFY(h.app.route("EditClear", window));
+    h.app.route(MenuItem::EditClear, window);
     QCOMPARE(field->text(), QStringLiteral("go"));
     field->setText(QStringLiteral("bingo"));
 
     // A read-only field, like the class size, gives its text but never loses it.
     field->setReadOnly(true);
     QGuiApplication::clipboard()->setText(QStringLiteral("x"));
-    for (const char *item : {"EditSelectAll", "EditCut", "EditClear", "EditPaste", "EditUndo"})
-        QVERIFY(h.app.route(item, window));
+    for (const char *item : {MenuItem::EditSelectAll, MenuItem::EditCut, MenuItem::EditClear,
+                             MenuItem::EditPaste, MenuItem::EditUndo})
+        h.app.route(item, window);
     QCOMPARE(field->text(), QStringLiteral("bingo"));
-    QVERIFY(h.app.route("EditCopy", window));
+    h.app.route(MenuItem::EditCopy, window);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("bingo"));
+}
+
+void TestApp::laterStartBringsMainWindowToFront_data()
+{
+    QTest::addColumn<QString>("before"); // what the teacher did before starting the program again
+    QTest::addColumn<bool>("modalInFront");
+    QTest::newRow("another window in front") << "caller" << false;
+    QTest::newRow("main window minimized") << "minimized" << false;
+    QTest::newRow("main window minimized, another window in front") << "both" << false;
+    QTest::newRow("a modal dialog open over it") << "modal" << true;
+}
+
+void TestApp::laterStartBringsMainWindowToFront()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, modalInFront);
+    Harness h;
+    h.app.start();
+    MainWindow *main = h.app.openInstance<MainWindow>();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("In front"));
+    if (before == "caller" || before == "both") {
+        h.app.route(MenuItem::FileBingoCaller, main);
+        QWidget *caller = topLevelWindows<CallerWindow>().value(0);
+        QVERIFY(caller);
+        caller->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), caller);
+    }
+    if (before == "minimized" || before == "both") {
+        main->showMinimized();
+        QTRY_VERIFY(main->isMinimized());
+    }
+    QDialog modal(main);
+    if (modalInFront) {
+        modal.setWindowTitle(QStringLiteral("Modal"));
+        // Modal to the main window only, so that another window can be in front of both.
+        modal.setWindowModality(Qt::WindowModal);
+        modal.show();
+        QTRY_COMPARE(QApplication::activeModalWidget(), &modal);
+        other.show();
+        other.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
+    }
+
+    QVERIFY(h.app.bringToFront());
+    QWidget *const front = modalInFront ? static_cast<QWidget *>(&modal) : main;
+    QTRY_COMPARE(QApplication::activeWindow(), front);
+    QVERIFY(!main->isMinimized());
+    QVERIFY(main->isVisible());
+    QCOMPARE(h.quits, 0);
+}
+
+void TestApp::laterStartWhileClosingBringsNothing()
+{
+    Harness h;
+    QVERIFY(!h.app.bringToFront()); // not started
+    h.app.start();
+    MainWindow *main = h.app.openInstance<MainWindow>();
+    QVERIFY(main->close());
+    QVERIFY(!h.app.bringToFront());
+    QVERIFY(!h.app.openInstance<MainWindow>());
 }
 
 VANTRELL_TEST_MAIN(TestApp)

@@ -6,10 +6,14 @@
 #include "caller/callerwindow.h"
 #include "calllist/mainwindow.h"
 #include "calllist/numberspage.h"
+#include "cards/cardcheck.h"
+#include "cards/cardsheet.h"
 #include "help/aboutbox.h"
 #include "help/helppages.h"
 #include "platform/fonts.h"
+#include "settings/addresses.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/menubars.h"
 #include "support/fakes.h"
 #include "support/recording.h"
@@ -30,6 +34,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <numeric>
 
 namespace
 {
@@ -148,6 +153,7 @@ private slots:
     void translationsKeepPlaceholdersAndAccessKeys();
     void translatedTextsFitFixedLayouts_data();
     void translatedTextsFitFixedLayouts();
+    void cardVerdictsReadInGerman();
 };
 
 void TestTranslations::installForLocale_data()
@@ -186,7 +192,7 @@ void TestTranslations::installForLocale()
 
     FakeServices fakes;
     App app(fakes.services());
-    Settings::ClassSize = 42;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 42);
     app.start();
     QCOMPARE(app.openInstance<MainWindow>()->menuBar()->actions().first()->text(), fileMenu);
 
@@ -300,6 +306,29 @@ void TestTranslations::translatedTextsFitFixedLayouts()
     QCOMPARE(footer.first().y, footer.last().y);
     QVERIFY2(footer.first().x + advance(footer.first()) + 8 <= footer.last().x,
              qPrintable(footer.first().text));
+    // A card sheet: the widest code a card can have ends its credit line's baseline, clear of
+    // the credit line by more than two spaces.
+    QChar widest = QLatin1Char('0');
+    for (const QChar symbol : QStringLiteral("0123456789ABCDEFGHJKMNPQRSTVWXYZ"))
+        if (CardSheet::codeWidth(symbol) > CardSheet::codeWidth(widest))
+            widest = symbol;
+    const QString widestCode = QString(5, widest) + QStringLiteral("-888");
+    RecordingGraphics sheet;
+    CardSheet(99, Addresses().MakerWebAddress)
+        .draw(sheet, {}, {widestCode, widestCode, widestCode, widestCode});
+    QVector<DrawCall> credits, codes;
+    for (const DrawCall &call : sheet.recording()->strings()) {
+        if (call.text.startsWith(QLatin1String("Tovek")))
+            credits << call;
+        else if (call.text == widestCode)
+            codes << call;
+    }
+    QCOMPARE(credits.size(), 4);
+    QCOMPARE(codes.size(), 4);
+    for (int card = 0; card < 4; ++card)
+        QVERIFY2(credits[card].x + advance(credits[card]) + 2 * CardSheet::codeWidth(" ") <
+                     codes[card].x,
+                 qPrintable(credits[card].text));
 
     // The windows whose controls stand where their geometry puts them.
     FakeServices fakes;
@@ -316,6 +345,25 @@ void TestTranslations::translatedTextsFitFixedLayouts()
         QVERIFY2(overflowing(*window).isEmpty(),
                  qPrintable(window->metaObject()->className() + QLatin1String(" ") +
                             overflowing(*window)));
+}
+
+void TestTranslations::cardVerdictsReadInGerman()
+{
+    Translations::install(QLocale(QLocale::German, QLocale::Germany));
+    // Row 3 completed by 15 at the 9th call; the first row waits for 4 and 5.
+    QVector<qint32> card(25);
+    std::iota(card.begin(), card.end(), 1);
+    const QVector<qint32> calls{11, 30, 12, 1, 13, 14, 20, 31, 15};
+    QCOMPARE(verdictText(checkPattern(card, CardPattern::AnyLine, calls)),
+             QStringLiteral("Bingo! Reihe 3 ist seit Ansage 9 vollständig (Zahl 15)."));
+    QCOMPARE(verdictText(checkPattern(card, CardPattern::FourCorners, {1, 5})),
+             QStringLiteral("Noch nicht: 21 und 25 stehen noch aus."));
+    QCOMPARE(verdictText(checkPattern(card, CardPattern::AnyLine, {})),
+             QStringLiteral("Noch nicht: 1, 2, 3, 4 und 5 stehen noch aus."));
+    QCOMPARE(verdictText(checkPattern(card, CardPattern::FullCard, {1})),
+             QStringLiteral("Noch nicht: 24 Zahlen stehen noch aus."));
+    QCOMPARE(CardPatterns::name(CardPattern::FullCard), QStringLiteral("Volle Karte"));
+    QVERIFY(readCardCode(QString()).message.startsWith(QLatin1String("Geben Sie den Code ein")));
 }
 
 VANTRELL_TEST_MAIN(TestTranslations)

@@ -2,3 +2,14 @@
 vantrell_test(caller callergame LOGIC)
 vantrell_test(caller spokennumber LOGIC)
 vantrell_test(caller callerwindow)
+vantrell_test(caller callerlayout LOGIC)
+# What the caller tells a screen reader, where one listens: on Xvfb, with the accessibility bus.
+find_program(VANTRELL_DBUS_RUN_SESSION dbus-run-session)
+find_program(VANTRELL_DBUS_SEND dbus-send)
+find_program(VANTRELL_XVFB_RUN xvfb-run)
+if(VANTRELL_DBUS_RUN_SESSION AND VANTRELL_DBUS_SEND AND VANTRELL_XVFB_RUN)
+    add_test(NAME caller/callerwindow-screenreader
+        COMMAND bash ${PROJECT_SOURCE_DIR}/tools/screenreaderbus.sh
+            $<TARGET_FILE:tst_callerwindow> currentNumberIsAnnounced)
+    set_tests_properties(caller/callerwindow-screenreader PROPERTIES TIMEOUT 120)
+endif()

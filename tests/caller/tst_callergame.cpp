@@ -5,6 +5,7 @@
 #include "settings/settings.h"
 #include "support/fakeseams.h"
 #include "support/numberlists.h"
+#include "support/savefaults.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
 
@@ -20,6 +21,16 @@ QByteArray gameOfThree(const QByteArray &classSize = "3", const QByteArray &orde
 {
     return "#GameClassSize " + classSize + "\n#GameOrder " + order + "\n#GameCalled " + called +
            "\n";
+}
+
+// A list of 30 answers: "12" with the facts 2 x 6, 3 x 4 and 6 x 2, "cat" with one clue, and
+// 28 plain words.
+WordList factsList()
+{
+    QByteArray text = "' title: Facts\n2 x 6 | 12\n3 x 4 | 12\nfeline | cat\n6 x 2 | 12\n";
+    for (int i = 1; i <= 28; ++i)
+        text += "word" + QByteArray::number(i) + '\n';
+    return *WordLists::parse(text, QString(), nullptr);
 }
 
 } // namespace
@@ -40,8 +51,18 @@ private slots:
     void noFileStartsAFreshGameQuietly();
     void noPreferencesFolderKeepsTheGameInMemory();
     void savedGameKeepsItsClassSize();
+    void patternIsKeptWithTheGame_data();
+    void patternIsKeptWithTheGame();
+    void freshGameIsPlayedForThePatternGiven();
     void noGameForAClassSizeNoListHolds_data();
     void noGameForAClassSizeNoListHolds();
+    void fullDiskKeepsTheSavedGame();
+    void saveLeavesSpecialFilesAlone_data();
+    void saveLeavesSpecialFilesAlone();
+    void wordGameCallsEachAnswerOnce();
+    void wordGameResumesFromItsOwnCopy();
+    void wordGameWithADamagedCopyStartsAfresh_data();
+    void wordGameWithADamagedCopyStartsAfresh();
 };
 
 void TestCallerGame::playsEachNumberOnce_data()
@@ -145,8 +166,8 @@ void TestCallerGame::fileHoldsDirectives()
     QVERIFY(game->save(path));
     const QByteArray content = readFile(path);
     QVERIFY(content.startsWith('\''));
-    QVERIFY(content.endsWith("\n" + gameOfThree()));
-    QCOMPARE(content.count('\n'), 4);
+    QVERIFY(content.endsWith("\n" + gameOfThree() + "#GamePattern 0\n"));
+    QCOMPARE(content.count('\n'), 5);
 }
 
 void TestCallerGame::readsAFileEditedByHand_data()
@@ -204,8 +225,13 @@ void TestCallerGame::damagedFileStartsAFreshGame_data()
     QTest::newRow("an empty file") << QByteArray("");
     QTest::newRow("bytes of no text") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
     QTest::newRow("far too large to be a game")
-        << gameOfThree() + "'" + QByteArray(100 * 1024, 'x') + "\n";
+        << gameOfThree() + "'" + QByteArray(WordLists::LargestFile + 100 * 1024, 'x') + "\n";
     QTest::newRow("unreadable: a folder in its place") << QByteArray("folder");
+    QTest::newRow("a pattern beyond the last") << gameOfThree() + "#GamePattern 5\n";
+    QTest::newRow("a negative pattern") << gameOfThree() + "#GamePattern -1\n";
+    QTest::newRow("a pattern that is no number") << gameOfThree() + "#GamePattern X\n";
+    QTest::newRow("a pattern written otherwise than the program writes it")
+        << gameOfThree() + "#GamePattern 02\n";
 }
 
 void TestCallerGame::damagedFileStartsAFreshGame()
@@ -284,6 +310,53 @@ void TestCallerGame::savedGameKeepsItsClassSize()
     QCOMPARE(resumed.game, game);
 }
 
+void TestCallerGame::patternIsKeptWithTheGame_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: the game saved by the program
+    QTest::addColumn<int>("pattern");
+    for (qint32 value = 0; value < CardPatternCount; ++value)
+        QTest::newRow(qPrintable("saved: " + CardPatterns::name(CardPattern(value))))
+            << QByteArray() << value;
+    QTest::newRow("a file from before games had a pattern: Any Line")
+        << gameOfThree() << int(CardPattern::AnyLine);
+    QTest::newRow("by hand, in any letter case") << gameOfThree() + "#gamepattern 3\n"
+                                                 << int(CardPattern::Frame);
+}
+
+void TestCallerGame::patternIsKeptWithTheGame()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, pattern);
+    TempFolders folders;
+    const QString path = CallerGame::filePath(folders);
+    CallerGame game = *CallerGame::fromParts(3, {2, 3, 1}, 1);
+    if (content.isEmpty()) {
+        game.setPattern(CardPattern(pattern));
+        QVERIFY(game.save(path));
+    } else {
+        writeFile(path, content);
+    }
+    CallerGame read;
+    QCOMPARE(CallerGame::load(path, &read), CallerGame::Saved::Read);
+    QCOMPARE(int(read.pattern()), pattern);
+    QCOMPARE(read.order(), game.order());
+    // Resumed as it was, whatever pattern a fresh game would have had.
+    QCOMPARE(int(CallerGame::resume(path, 3, CardPattern::X).game.pattern()), pattern);
+}
+
+void TestCallerGame::freshGameIsPlayedForThePatternGiven()
+{
+    TempFolders folders;
+    const QString path = CallerGame::filePath(folders);
+    const CallerGame::Resumed fresh = CallerGame::resume(path, 42, CardPattern::FourCorners);
+    QCOMPARE(fresh.game.pattern(), CardPattern::FourCorners);
+    QCOMPARE(CallerGame::resume(path, 42).game, fresh.game);
+    // Two games that differ in their pattern alone are not the same game.
+    CallerGame other = fresh.game;
+    other.setPattern(CardPattern::AnyLine);
+    QVERIFY(!(other == fresh.game));
+}
+
 void TestCallerGame::noGameForAClassSizeNoListHolds_data()
 {
     QTest::addColumn<int>("classSize");
@@ -299,6 +372,155 @@ void TestCallerGame::noGameForAClassSizeNoListHolds()
     QCOMPARE(game.classSize(), 0);
     QVERIFY(game.order().isEmpty());
     QVERIFY(!CallerGame::fromParts(classSize, oneTo(qMax(0, classSize)), 0));
+}
+
+void TestCallerGame::fullDiskKeepsTheSavedGame()
+{
+    VANTRELL_SKIP_IF(FullFileSystem::unavailable());
+    TempFolders folders;
+    FullFileSystem disk(folders.preferences);
+    QVERIFY(disk.mounted());
+    const QString path = CallerGame::filePath(folders);
+    CallerGame game = CallerGame::shuffled(42);
+    for (int i = 0; i < 7; ++i)
+        game.callNext();
+    QVERIFY(game.save(path));
+    const QByteArray saved = readFile(path);
+    QVERIFY(disk.fill());
+
+    // The next call meets the full disk: the game as saved before it stays whole.
+    game.callNext();
+    QString reason;
+    QVERIFY(!game.save(path, &reason));
+    QCOMPARE(reason, QStringLiteral("No space left on device"));
+    QCOMPARE(readFile(path), saved);
+    QCOMPARE(QDir(folders.preferences).entryList(QDir::Files),
+             (QStringList{"filler", "vantrell-game.txt"}));
+
+    // Once there is room again the same game saves.
+    disk.makeRoom();
+    QVERIFY(game.save(path));
+    CallerGame read;
+    QCOMPARE(CallerGame::load(path, &read), CallerGame::Saved::Read);
+    QCOMPARE(read, game);
+}
+
+void TestCallerGame::saveLeavesSpecialFilesAlone_data()
+{
+    QTest::addColumn<QString>("kind");      // what stands in for the game file
+    QTest::addColumn<bool>("throughALink"); // a link to it, or the thing itself at the path
+    QTest::newRow("a link to a FIFO") << "fifo" << true;
+    QTest::newRow("a link to a device") << "device" << true;
+    QTest::newRow("a FIFO in the file's place") << "fifo" << false;
+    QTest::newRow("a device in the file's place") << "device" << false;
+}
+
+void TestCallerGame::saveLeavesSpecialFilesAlone()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, throughALink);
+    TempFolders folders;
+    QVERIFY(QDir().mkpath(folders.preferences));
+    const QString path = CallerGame::filePath(folders);
+    // Made here, never the system's own: a save that replaced it harms nothing.
+    const QString special = throughALink ? QDir(folders.root.path()).filePath("special") : path;
+    if (!makeSpecialFile(special, kind)) {
+        QTest::qSkip("This system or user cannot make that kind of file", __FILE__, __LINE__);
+        return;
+    }
+    if (throughALink)
+        QVERIFY(QFile::link(special, path));
+
+    const CallerGame game = *CallerGame::fromParts(3, {2, 3, 1}, 1);
+    QString reason;
+    const bool saved = game.save(path, &reason);
+    QVERIFY(QFileInfo(special).exists());
+    QVERIFY2(!QFileInfo(special).isFile(), "the special file was replaced by the game");
+    if (throughALink) {
+        // The link goes, and the game takes its place as a file of its own.
+        QVERIFY(saved);
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(readFile(path), game.toDirectives());
+    } else {
+        QVERIFY(!saved);
+        QCOMPARE(reason, QStringLiteral("vantrell-game.txt is not a regular file"));
+    }
+}
+
+void TestCallerGame::wordGameCallsEachAnswerOnce()
+{
+    const WordList list = factsList();
+    QSet<QString> clues12;
+    for (int round = 0; round < 30; ++round) {
+        CallerGame game = CallerGame::shuffled(list);
+        QCOMPARE(game.classSize(), 30);
+        QStringList answers;
+        while (const std::optional<qint32> number = game.callNext()) {
+            answers << game.answerText(*number);
+            if (game.answerText(*number) == QLatin1String("12")) {
+                QVERIFY(list.answers.first().clues.contains(game.callText(*number)));
+                clues12 << game.callText(*number);
+            }
+            if (game.answerText(*number) == QLatin1String("cat"))
+                QCOMPARE(game.callText(*number), QStringLiteral("feline"));
+        }
+        // Every answer once: "12" is never called a second time for another of its facts.
+        QCOMPARE(answers.size(), 30);
+        QCOMPARE(QSet<QString>(answers.cbegin(), answers.cend()).size(), 30);
+    }
+    // The fact shown for a shared answer is chosen afresh each game.
+    QVERIFY(clues12.size() > 1);
+}
+
+void TestCallerGame::wordGameResumesFromItsOwnCopy()
+{
+    TempFolders folders;
+    const QString path = CallerGame::filePath(folders);
+    CallerGame game = CallerGame::shuffled(factsList());
+    for (int i = 0; i < 7; ++i)
+        game.callNext();
+    QVERIFY(game.save(path));
+
+    // Whatever the list in use is now, or a game of numbers asked for, the saved game goes on.
+    QByteArray other;
+    for (int i = 0; i < 40; ++i)
+        other += "other" + QByteArray::number(i) + '\n';
+    const CallerGame::Resumed resumed =
+        CallerGame::resume(path, *WordLists::parse(other, QStringLiteral("o"), nullptr));
+    QVERIFY(!resumed.damaged);
+    QCOMPARE(resumed.game, game);
+    QCOMPARE(resumed.game.words()->title, QStringLiteral("Facts"));
+    QCOMPARE(CallerGame::resume(path, 42).game, game);
+}
+
+void TestCallerGame::wordGameWithADamagedCopyStartsAfresh_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::newRow("an entry changed") << QByteArray("word5") << QByteArray("drow5");
+    QTest::newRow("the mark changed")
+        << QByteArray("#GameListMark ") << QByteArray("#GameListMark 1");
+    QTest::newRow("a clue out of range") << QByteArray("#GameClues ") << QByteArray("#GameClues 7");
+    QTest::newRow("the title gone") << QByteArray("#GameListTitle") << QByteArray("#Gone");
+    QTest::newRow("an entry gone") << QByteArray("#GameListEntry feline") << QByteArray("'");
+}
+
+void TestCallerGame::wordGameWithADamagedCopyStartsAfresh()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    TempFolders folders;
+    const QString path = CallerGame::filePath(folders);
+    CallerGame game = CallerGame::shuffled(factsList());
+    game.callNext();
+    QVERIFY(game.save(path));
+    QByteArray text = readFile(path);
+    QVERIFY(text.contains(from));
+    writeFile(path, text.replace(from, to));
+    const CallerGame::Resumed resumed = CallerGame::resume(path, factsList());
+    QVERIFY(resumed.damaged);
+    QCOMPARE(resumed.game.calledCount(), 0);
+    QCOMPARE(resumed.game.words()->answers, factsList().answers);
 }
 
 VANTRELL_TEST_MAIN(TestCallerGame)

@@ -3,13 +3,18 @@
 #include "caller/callerwindow.h"
 
 #include "app/app.h"
+#include "caller/autocall.h"
 #include "caller/callerboard.h"
 #include "caller/spokennumber.h"
 #include "calllist/mainwindow.h"
+#include "help/helpwindow.h"
 #include "platform/qtservices.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
+#include "shell/menuitems.h"
 #include "support/boxwatcher.h"
 #include "support/fakes.h"
+#include "support/savefaults.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
 
@@ -18,13 +23,17 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QStyle>
+#include <memory>
 
 namespace
 {
@@ -33,16 +42,17 @@ namespace
 struct Harness {
     FakeServices fakes;
     App app{fakes.services()};
+    int quits = 0;
     Harness()
     {
-        app.setQuitAction([] {});
-        app.Event_Open();
+        app.setQuitAction([this] { ++quits; });
+        app.loadSettings();
     }
     QString gamePath() const { return CallerGame::filePath(fakes.folders); }
     // Opens the caller through its menu item, frontmost, or gives null when refused.
     CallerWindow *open()
     {
-        app.route(QStringLiteral("FileBingoCaller"), nullptr);
+        app.route(MenuItem::FileBingoCaller, nullptr);
         CallerWindow *window = app.openInstance<CallerWindow>();
         if (window) {
             window->activateWindow();
@@ -74,6 +84,35 @@ QStringList asTexts(const QVector<qint32> &numbers)
     for (qint32 number : numbers)
         texts << QString::number(number);
     return texts;
+}
+
+// What assistive technology was told of the current number: each change of its value.
+QVector<QVariant> gNumberValues;
+QObject *gNumberLabel = nullptr;
+void recordNumberValue(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::ValueChanged && event->object() == gNumberLabel)
+        gNumberValues << static_cast<QAccessibleValueChangeEvent *>(event)->value();
+}
+
+// The moments, on the fake clock, at which calls came while it ran on for milliseconds in
+// steps of step; with jumps, as on a computer too busy to run the timers in between.
+QVector<qint64> callTimes(Harness &h, CallerWindow *window, qint64 milliseconds, qint64 step,
+                          bool jumps = false)
+{
+    QVector<qint64> times;
+    for (qint64 run = 0; run < milliseconds; run += step) {
+        const qint32 before = window->game().calledCount();
+        if (jumps)
+            h.fakes.clock.jump(step);
+        else
+            h.fakes.clock.advance(step);
+        if (window->game().calledCount() != before)
+            times << h.fakes.clock.elapsed();
+        if (window->game().calledCount() > before + 1)
+            times << -1; // two calls in one step
+    }
+    return times;
 }
 
 // What the window shows against its game, as a screen reader finds it: empty when all agrees.
@@ -127,12 +166,16 @@ private slots:
     void historyReachesTheNewestCall_data();
     void historyReachesTheNewestCall();
     void everyCallShowsWhole();
+    void boardAndCallsReadAcrossTheRoom_data();
+    void boardAndCallsReadAcrossTheRoom();
     void speaksEachCall_data();
     void speaksEachCall();
     void voiceIsMadeOnlyWhenWanted();
     void voiceLostWhileSpeaking();
     void voiceNoteLiesBesideTheBox_data();
     void voiceNoteLiesBesideTheBox();
+    void speakNumbersBoxFollowsTheSetting_data();
+    void speakNumbersBoxFollowsTheSetting();
     void speakNumbersIsRemembered_data();
     void speakNumbersIsRemembered();
     void newGameAsksFirst_data();
@@ -141,6 +184,25 @@ private slots:
     void gameKeepsItsClassSize();
     void resumesAfterACrash();
     void damagedGameIsSaidOnce();
+    void unsavedGameIsSaid_data();
+    void unsavedGameIsSaid();
+    void messagesShowWhole_data();
+    void messagesShowWhole();
+    void autoCallComesOnTheTicks_data();
+    void autoCallComesOnTheTicks();
+    void autoCallWaitsForTheVoice();
+    void autoCallStops_data();
+    void autoCallStops();
+    void autoCallIntervalIsRemembered();
+    void commandKeys_data();
+    void commandKeys();
+    void keysInTheSecondsField_data();
+    void keysInTheSecondsField();
+    void tabReachesEveryControl();
+    void spaceOnAFocusedControl_data();
+    void spaceOnAFocusedControl();
+    void spaceOnNewGameKeepsTheGame();
+    void currentNumberIsAnnounced();
 };
 
 void TestCallerWindow::opensOneWindowAtATime()
@@ -180,7 +242,7 @@ void TestCallerWindow::refusesAClassSizeNoListHolds()
     QFETCH(bool, opens);
     Harness h;
     h.app.start();
-    Settings::ClassSize = classSize;
+    Settings::model().setAsRead(Settings::Key::ClassSize, classSize);
     CallerWindow *window = h.open();
     QCOMPARE(window != nullptr, opens);
     if (opens) {
@@ -193,7 +255,7 @@ void TestCallerWindow::refusesAClassSizeNoListHolds()
     // The very words "Prepare List" gives.
     QCOMPARE(h.fakes.dialogs.messages.size(), 1);
     MainWindow *main = h.app.openInstance<MainWindow>();
-    main->MakeList_Action(main->MakeList());
+    main->prepareList();
     QCOMPARE(h.fakes.dialogs.messages.size(), 2);
     QCOMPARE(h.fakes.dialogs.messages.at(0), h.fakes.dialogs.messages.at(1));
 }
@@ -267,13 +329,13 @@ void TestCallerWindow::accessibleNames()
     QCOMPARE(window->callNextButton()->text(), QStringLiteral("Call Next Number"));
     QCOMPARE(window->undoButton()->text(), QStringLiteral("Undo Last Call"));
     QCOMPARE(window->newGameButton()->text(), QStringLiteral("New Game"));
-    QCOMPARE(window->speakNumbers()->text(), QStringLiteral("Speak Numbers"));
+    QCOMPARE(window->speakNumbersBox()->text(), QStringLiteral("Speak Numbers"));
 }
 
 void TestCallerWindow::allCalledStopsCalling()
 {
     Harness h;
-    Settings::ClassSize = 3;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 3);
     CallerWindow *window = h.open();
     QVERIFY(window);
     QVERIFY(!window->undoButton()->isEnabled());
@@ -302,7 +364,7 @@ void TestCallerWindow::fullScreenShowsOnlyTheGame()
     CallerWindow *window = h.open();
     QVERIFY(window);
     const QList<QWidget *> controls = {window->callNextButton(), window->undoButton(),
-                                       window->newGameButton(), window->speakNumbers()};
+                                       window->newGameButton(), window->speakNumbersBox()};
     for (QWidget *control : controls)
         QVERIFY(control->isVisible());
 
@@ -354,7 +416,7 @@ void TestCallerWindow::numberFillsTheWindow()
     QFETCH(QSize, size);
     QFETCH(double, digits);
     Harness h;
-    Settings::ClassSize = classSize;
+    Settings::model().setAsRead(Settings::Key::ClassSize, classSize);
     CallerWindow *window = h.open();
     QVERIFY(window);
     if (size.isEmpty()) {
@@ -393,32 +455,38 @@ void TestCallerWindow::numberFillsTheWindow()
 
 void TestCallerWindow::historyReachesTheNewestCall_data()
 {
+    QTest::addColumn<int>("classSize");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("scrolls");
-    QTest::newRow("opening size on a 1920 x 1080 screen: the whole game in view")
-        << QSize(1536, 840) << false;
-    QTest::newRow("the smallest window: scrolled to the newest") << QSize(640, 400) << true;
+    QTest::newRow("25 at the opening size on a 1920 x 1080 screen: the whole game in view")
+        << 25 << QSize(1536, 840) << false;
+    // The board's digits come first: the calls scroll, at their size, for the rest.
+    QTest::newRow("99 at the opening size on a 1920 x 1080 screen: scrolled to the newest")
+        << 99 << QSize(1536, 840) << true;
+    QTest::newRow("99 in the smallest window: scrolled to the newest")
+        << 99 << QSize(640, 400) << true;
 }
 
 void TestCallerWindow::historyReachesTheNewestCall()
 {
+    QFETCH(int, classSize);
     QFETCH(QSize, size);
     QFETCH(bool, scrolls);
     Harness h;
-    Settings::ClassSize = 99;
+    Settings::model().setAsRead(Settings::Key::ClassSize, classSize);
     CallerWindow *window = h.open();
     QVERIFY(window);
     window->resize(size);
     QTRY_COMPARE(window->size(), size);
-    for (int i = 0; i < 99; ++i)
+    for (int i = 0; i < classSize; ++i)
         window->callNext();
     QListWidget *history = window->history();
-    QCOMPARE(history->count(), 99);
+    QCOMPARE(history->count(), classSize);
     const auto inView = [history](int row) {
         const QRect item = history->visualItemRect(history->item(row));
         return !item.isEmpty() && history->viewport()->rect().contains(item);
     };
-    QTRY_VERIFY(inView(98));
+    QTRY_VERIFY(inView(classSize - 1));
     QCOMPARE(history->verticalScrollBar()->maximum() > 0, scrolls);
     QCOMPARE(inView(0), !scrolls);
 }
@@ -451,6 +519,51 @@ void TestCallerWindow::everyCallShowsWhole()
         QVERIFY2(metrics.horizontalAdvance(item->text()) + margins <=
                      history->visualItemRect(item).width(),
                  qPrintable(item->text()));
+    }
+}
+
+void TestCallerWindow::boardAndCallsReadAcrossTheRoom_data()
+{
+    QTest::addColumn<int>("classSize");
+    QTest::addColumn<QSize>("size");
+    // The shapes of a projector's picture, at the sizes a caller that fills it has.
+    QTest::newRow("42 on a 4:3 projector") << 42 << QSize(1024, 768);
+    QTest::newRow("99 on a 4:3 projector") << 99 << QSize(1024, 768);
+    QTest::newRow("99 on a 16:9 projector") << 99 << QSize(1366, 768);
+    QTest::newRow("75 on a 16:10 screen") << 75 << QSize(1280, 800);
+    QTest::newRow("25 on a 16:9 screen") << 25 << QSize(1920, 1080);
+}
+
+void TestCallerWindow::boardAndCallsReadAcrossTheRoom()
+{
+    QFETCH(int, classSize);
+    QFETCH(QSize, size);
+    Harness h;
+    Settings::model().setAsRead(Settings::Key::ClassSize, classSize);
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
+    for (int i = 0; i < classSize / 2; ++i)
+        window->callNext();
+    QCoreApplication::processEvents();
+
+    // The board's digits, as its cells draw them, a thirtieth of the height at least.
+    QWidget *cell = window->board()->cell(classSize);
+    const QFontMetricsF board(cell->font());
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        const qreal height = board.tightBoundingRect(QString(QLatin1Char(digit))).height();
+        QVERIFY2(height >= window->height() / 30.0,
+                 qPrintable(QStringLiteral("%1 is %2 high on the board").arg(digit).arg(height)));
+    }
+    QVERIFY(board.horizontalAdvance(QString::number(classSize)) <= cell->width());
+    // The last five calls in view, at the board's size or larger.
+    QListWidget *history = window->history();
+    QVERIFY(history->font().pixelSize() >= cell->font().pixelSize());
+    for (int row = history->count() - 5; row < history->count(); ++row) {
+        const QRect item = history->visualItemRect(history->item(row));
+        QVERIFY2(!item.isEmpty() && history->viewport()->rect().contains(item),
+                 qPrintable(QStringLiteral("call %1 is out of view").arg(row + 1)));
     }
 }
 
@@ -490,6 +603,38 @@ void TestCallerWindow::speaksEachCall_data()
         << "No voice: the speech engine could not be started. The engine broke.";
 }
 
+void TestCallerWindow::speakNumbersBoxFollowsTheSetting_data()
+{
+    QTest::addColumn<bool>("engine");
+    QTest::newRow("with a voice") << true;
+    QTest::newRow("without a voice") << false;
+}
+
+void TestCallerWindow::speakNumbersBoxFollowsTheSetting()
+{
+    QFETCH(bool, engine);
+    Harness h;
+    h.fakes.speech.installed = engine;
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    QCheckBox *box = window->speakNumbersBox();
+    QVERIFY(!box->isChecked());
+
+    // A change of the setting made elsewhere shows in the box; without a voice it stays off.
+    Settings::model().setAsRead(Settings::Key::SpeakNumbers, 1);
+    QCOMPARE(box->isChecked(), engine);
+    Settings::model().set(Settings::Key::SpeakNumbers, 0);
+    QVERIFY(!box->isChecked());
+    if (!engine)
+        return;
+    // And the box changes the setting, told once.
+    QSignalSpy told(&Settings::model(), &SettingsModel::changed);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(box->isChecked());
+    QCOMPARE(Settings::SpeakNumbers, 1);
+    QCOMPARE(told.count(), 1);
+}
+
 void TestCallerWindow::speaksEachCall()
 {
     QFETCH(int, setting);
@@ -500,14 +645,14 @@ void TestCallerWindow::speaksEachCall()
     QFETCH(bool, speaks);
     QFETCH(QString, note);
     Harness h;
-    Settings::SpeakNumbers = setting;
+    Settings::model().setAsRead(Settings::Key::SpeakNumbers, setting);
     h.fakes.speech.installed = installed;
     h.fakes.speech.made = made;
     h.fakes.speech.failure = QStringLiteral("The engine broke.");
     h.fakes.speech.voice = voice;
     CallerWindow *window = h.open();
     QVERIFY(window);
-    QCheckBox *box = window->speakNumbers();
+    QCheckBox *box = window->speakNumbersBox();
     if (checkByHand)
         QTest::mouseClick(box, Qt::LeftButton);
     // Checked from the settings, the engine is made once the window has shown.
@@ -536,33 +681,33 @@ void TestCallerWindow::speaksEachCall()
 void TestCallerWindow::voiceIsMadeOnlyWhenWanted()
 {
     Harness h;
-    Settings::SpeakNumbers = 0;
+    Settings::model().setAsRead(Settings::Key::SpeakNumbers, 0);
     CallerWindow *window = h.open();
     QVERIFY(window);
     press(window, Qt::Key_Space);
     QTest::qWait(20);
     QCOMPARE(h.fakes.speech.starts, 0);
-    QVERIFY(window->speakNumbers()->isEnabled());
-    QTest::mouseClick(window->speakNumbers(), Qt::LeftButton);
+    QVERIFY(window->speakNumbersBox()->isEnabled());
+    QTest::mouseClick(window->speakNumbersBox(), Qt::LeftButton);
     QCOMPARE(h.fakes.speech.starts, 1);
     window->close();
     QTRY_VERIFY(!h.app.openInstance<CallerWindow>());
 
     // Checked in the settings: made once the window has shown, not while it opens.
     Harness again;
-    Settings::SpeakNumbers = 1;
+    Settings::model().setAsRead(Settings::Key::SpeakNumbers, 1);
     again.app.route(QStringLiteral("FileBingoCaller"), nullptr);
     window = again.app.openInstance<CallerWindow>();
     QVERIFY(window);
     QCOMPARE(again.fakes.speech.starts, 0);
-    QVERIFY(window->speakNumbers()->isChecked());
+    QVERIFY(window->speakNumbersBox()->isChecked());
     QTRY_COMPARE(again.fakes.speech.starts, 1);
 }
 
 void TestCallerWindow::voiceLostWhileSpeaking()
 {
     Harness h;
-    Settings::SpeakNumbers = 1;
+    Settings::model().setAsRead(Settings::Key::SpeakNumbers, 1);
     CallerWindow *window = h.open();
     QVERIFY(window);
     QTRY_COMPARE(h.fakes.speech.starts, 1);
@@ -572,8 +717,8 @@ void TestCallerWindow::voiceLostWhileSpeaking()
 
     // The sound server goes away in the middle of the lesson.
     h.fakes.speech.fail(Speech::Status::NoSoundOutput);
-    QVERIFY(!window->speakNumbers()->isChecked());
-    QVERIFY(!window->speakNumbers()->isEnabled());
+    QVERIFY(!window->speakNumbersBox()->isChecked());
+    QVERIFY(!window->speakNumbersBox()->isEnabled());
     QVERIFY(window->voiceNote()->text().startsWith(
         QLatin1String("No voice: there is no sound output")));
     QVERIFY(window->voiceNote()->isVisible());
@@ -614,10 +759,10 @@ void TestCallerWindow::voiceNoteLiesBesideTheBox()
     QVERIFY(note->heightForWidth(shown.width()) <= shown.height());
     for (QWidget *other : std::initializer_list<QWidget *>{
              window->callNextButton(), window->undoButton(), window->newGameButton(),
-             window->speakNumbers(), window->board(), window->history()})
+             window->speakNumbersBox(), window->board(), window->history()})
         QVERIFY2(!shown.intersects(other->geometry()), qPrintable(other->objectName()));
     // Beside the box: on its row, or just above it, ending where it ends.
-    const QRect box = window->speakNumbers()->geometry();
+    const QRect box = window->speakNumbersBox()->geometry();
     QVERIFY(shown.bottom() >= box.top() - box.height());
     QVERIFY(shown.top() <= box.bottom());
     QVERIFY(qAbs(shown.right() - box.left()) < 40 || shown.right() >= box.right());
@@ -648,13 +793,13 @@ void TestCallerWindow::speakNumbersIsRemembered()
     App app(fakes.services());
     app.setQuitAction([] {});
     app.start();
-    app.route(QStringLiteral("FileBingoCaller"), nullptr);
+    app.route(MenuItem::FileBingoCaller, nullptr);
     CallerWindow *window = app.openInstance<CallerWindow>();
     QVERIFY(window);
-    QCOMPARE(window->speakNumbers()->isChecked(), checked);
+    QCOMPARE(window->speakNumbersBox()->isChecked(), checked);
 
-    QTest::mouseClick(window->speakNumbers(), Qt::LeftButton);
-    app.Event_Close();
+    QTest::mouseClick(window->speakNumbersBox(), Qt::LeftButton);
+    app.saveSettings();
     QVERIFY(readFile(Settings::settingsFilePath(fakes.folders))
                 .contains(checked ? "\n#SpeakNumbers 0\n" : "\n#SpeakNumbers 1\n"));
 }
@@ -690,7 +835,7 @@ void TestCallerWindow::newGameAsksFirst()
         window->callNext();
     const CallerGame before = window->game();
     h.fakes.dialogs.answers = {Dialogs::Button(answer)};
-    Settings::ClassSize = 30; // the arrows moved meanwhile
+    Settings::model().setAsRead(Settings::Key::ClassSize, 30); // the arrows moved meanwhile
 
     QTest::mouseClick(window->newGameButton(), Qt::LeftButton);
     if (question.isEmpty()) {
@@ -721,8 +866,8 @@ void TestCallerWindow::newGameQuestionDefaultsToNo()
     services.dialogs = &realDialogs;
     App app(services);
     app.setQuitAction([] {});
-    app.Event_Open();
-    app.route(QStringLiteral("FileBingoCaller"), nullptr);
+    app.loadSettings();
+    app.route(MenuItem::FileBingoCaller, nullptr);
     CallerWindow *window = app.openInstance<CallerWindow>();
     QVERIFY(window);
     for (int i = 0; i < 4; ++i)
@@ -755,7 +900,7 @@ void TestCallerWindow::gameKeepsItsClassSize()
     for (int i = 0; i < 3; ++i)
         window->callNext();
     const CallerGame game = window->game();
-    Settings::ClassSize = 30;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 30);
     QVERIFY(window->close());
 
     window = h.open();
@@ -765,7 +910,7 @@ void TestCallerWindow::gameKeepsItsClassSize()
     QCOMPARE(shownWrongly(*window), QString());
 
     // A class size no list holds (only a hand-edited file gets one) starts no game.
-    Settings::ClassSize = 0;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 0);
     h.fakes.dialogs.answers = {Dialogs::ActionButton};
     window->newGame();
     QCOMPARE(h.fakes.dialogs.messages.size(), 1);
@@ -802,7 +947,7 @@ void TestCallerWindow::damagedGameIsSaidOnce()
     Harness h;
     const QByteArray settings("#ClassSize 42\n#BatchSize 5\n");
     writeFile(Settings::settingsFilePath(h.fakes.folders), settings);
-    h.app.Event_Open();
+    h.app.loadSettings();
     writeFile(h.gamePath(), "#GameClassSize 3\n#GameOrder 2 2 1\n#GameCalled 1\n");
     CallerWindow *window = h.open();
     QVERIFY(window);
@@ -821,6 +966,621 @@ void TestCallerWindow::damagedGameIsSaidOnce()
     QCOMPARE(window->status()->text(), QString());
     QCOMPARE(window->game().calledCount(), 1);
     QCOMPARE(readFile(Settings::settingsFilePath(h.fakes.folders)), settings);
+}
+
+void TestCallerWindow::unsavedGameIsSaid_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason"); // as the window gives it
+    QTest::addColumn<bool>("damaged");   // the fault also keeps the saved game from being read
+    QTest::newRow("read-only preferences folder") << "read-only folder"
+                                                  << "Permission denied" << false;
+    QTest::newRow("read-only game file") << "read-only file"
+                                         << "vantrell-game.txt is read-only" << false;
+    QTest::newRow("a folder named vantrell-game.txt") << "folder"
+                                                      << "vantrell-game.txt is a folder" << true;
+    QTest::newRow("a dangling link") << "dangling link"
+                                     << "No such file or directory" << false;
+    QTest::newRow("the disk full") << "full disk"
+                                   << "No space left on device" << false;
+}
+
+void TestCallerWindow::unsavedGameIsSaid()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    QFETCH(bool, damaged);
+    Harness h;
+    const QString root = h.fakes.folders.root.path();
+    const QString folder = h.fakes.folders.preferences;
+    const QString path = h.gamePath();
+    std::unique_ptr<FullFileSystem> disk;
+    if (fault == "full disk") {
+        VANTRELL_SKIP_IF(FullFileSystem::unavailable());
+        disk = std::make_unique<FullFileSystem>(folder);
+        QVERIFY(disk->mounted());
+    }
+    // A game of two calls saved before the fault, where the fault leaves a file.
+    CallerGame before = CallerGame::shuffled(42);
+    before.callNext();
+    before.callNext();
+    const bool savedBefore = fault != "folder" && fault != "dangling link";
+    if (savedBefore)
+        QVERIFY(before.save(path));
+    QVERIFY(QDir().mkpath(folder));
+    std::unique_ptr<OrdinaryUser> user;
+    if (fault.startsWith("read-only")) {
+        user = std::make_unique<OrdinaryUser>(root);
+        VANTRELL_SKIP_IF(user->problem());
+    }
+    const QString faulty = fault == "read-only folder" ? folder : path;
+    if (fault.startsWith("read-only"))
+        QVERIFY(QFile::setPermissions(faulty, QFile::ReadOwner | QFile::ExeOwner));
+    else if (fault == "folder")
+        QVERIFY(QDir().mkpath(path));
+    else if (fault == "dangling link")
+        QVERIFY(QFile::link(QDir(root).filePath("gone/vantrell-game.txt"), path));
+    else
+        QVERIFY(disk->fill());
+    const QByteArray kept = readFile(path);
+
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    const QString unsaved = QStringLiteral("This game cannot be saved: %1. Calls go on, but a "
+                                           "restart will not find them.")
+                                .arg(reason);
+    // Said while it lasts, the damaged game's notice too; the calls go on all the same.
+    for (int call = 1; call <= 2; ++call) {
+        press(window, Qt::Key_Space);
+        const QString status = window->status()->text();
+        QVERIFY2(status.contains(unsaved), qPrintable(status));
+        QCOMPARE(status.contains(CallerWindow::damagedGameMessage()), damaged);
+        QCOMPARE(window->game().calledCount(), (savedBefore ? 2 : 0) + call);
+        QCOMPARE(shownWrongly(*window), QString());
+        QCOMPARE(readFile(path), kept);
+        QCOMPARE(QFileInfo(path).isDir(), fault == "folder");
+    }
+    QVERIFY(h.fakes.dialogs.messages.isEmpty());
+
+    // Once the fault is mended the next call is saved, and the words go.
+    if (fault.startsWith("read-only"))
+        QVERIFY(
+            QFile::setPermissions(faulty, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    else if (fault == "folder")
+        QVERIFY(QDir(path).removeRecursively());
+    else if (fault == "dangling link")
+        QVERIFY(QFile::remove(path));
+    else
+        disk->makeRoom();
+    press(window, Qt::Key_Space);
+    QCOMPARE(window->status()->text(), QString());
+    CallerGame read;
+    QCOMPARE(CallerGame::load(path, &read), CallerGame::Saved::Read);
+    QCOMPARE(read, window->game());
+    QVERIFY(window->close());
+}
+
+void TestCallerWindow::messagesShowWhole_data()
+{
+    QTest::addColumn<QSize>("size"); // empty: full screen
+    QTest::addColumn<bool>("german");
+    const QList<QPair<const char *, QSize>> sizes = {{"the smallest window", QSize(640, 400)},
+                                                     {"a 4:3 window", QSize(800, 600)},
+                                                     {"a 16:9 window", QSize(1366, 768)},
+                                                     {"half a 16:9 screen", QSize(960, 1050)},
+                                                     {"full screen", QSize()}};
+    for (const auto &[name, size] : sizes) {
+        QTest::addRow("%s, in English", name) << size << false;
+        QTest::addRow("%s, in German", name) << size << true;
+    }
+}
+
+void TestCallerWindow::messagesShowWhole()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, german);
+    // The longest the window has to say: a game that cannot be saved, beside the damaged one.
+    Harness h;
+    QVERIFY(QDir().mkpath(h.gamePath()));
+    // The test's own language again at the end, whatever happens.
+    struct TestLanguageAtTheEnd {
+        ~TestLanguageAtTheEnd() { installTestTranslations(); }
+    } english;
+    if (german)
+        Translations::install(QLocale(QLocale::German, QLocale::Germany));
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    if (size.isEmpty()) {
+        press(window, Qt::Key_F11);
+        QTRY_COMPARE(window->geometry(), window->screen()->geometry());
+    } else {
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+    }
+    press(window, Qt::Key_Space);
+    QCoreApplication::processEvents();
+
+    QLabel *status = window->status();
+    QVERIFY2(status->text().contains(german ? QStringLiteral("Das gespeicherte Spiel")
+                                            : CallerWindow::damagedGameMessage()),
+             qPrintable(status->text()));
+    QVERIFY2(status->heightForWidth(status->width()) <= status->height(),
+             qPrintable(QStringLiteral("%1 high in %2")
+                            .arg(status->heightForWidth(status->width()))
+                            .arg(status->height())));
+    QList<QWidget *> others = {window->currentNumber(), window->progress(), window->classLabel(),
+                               window->board(), window->history()};
+    if (!window->isFullScreen())
+        others << window->callNextButton() << window->undoButton() << window->newGameButton();
+    QVERIFY(status->parentWidget()->rect().contains(status->geometry()));
+    for (QWidget *other : others)
+        QVERIFY2(!status->geometry().intersects(other->geometry()),
+                 qPrintable(other->objectName()));
+    QVERIFY(window->close());
+}
+
+void TestCallerWindow::autoCallComesOnTheTicks_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<qint64>("step"); // how the clock runs on, in milliseconds
+    QTest::addColumn<bool>("jumps");  // without running the timers on the way
+    QTest::newRow("every 5 s, the clock in quarter seconds") << 5 << qint64(250) << false;
+    QTest::newRow("every 5 s, the clock a millisecond at a time") << 5 << qint64(1) << false;
+    QTest::newRow("every 3 s, the shortest") << 3 << qint64(500) << false;
+    QTest::newRow("every 60 s, the longest") << 60 << qint64(1000) << false;
+    QTest::newRow("every 5 s, the clock in steps of 12 s") << 5 << qint64(12000) << false;
+    // A computer that was busy: one call for the time that passed, not one for each interval
+    // missed, and the next a whole interval later.
+    QTest::newRow("every 5 s, the timers late by 12 s") << 5 << qint64(12000) << true;
+}
+
+void TestCallerWindow::autoCallComesOnTheTicks()
+{
+    QFETCH(int, interval);
+    QFETCH(qint64, step);
+    QFETCH(bool, jumps);
+    Harness h;
+    Settings::model().setAsRead(Settings::Key::AutoCallInterval, interval);
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    QCOMPARE(window->autoCallInterval()->value(), interval);
+    QVERIFY(!window->autoCalling());
+    QCOMPARE(window->autoCallStatus()->text(), QString());
+
+    press(window, Qt::Key_A);
+    QVERIFY(window->autoCalling());
+    QVERIFY(window->autoCallButton()->isChecked());
+    // The first call at once.
+    QCOMPARE(window->game().calledCount(), 1);
+    QCOMPARE(window->autoCallStatus()->text(), QStringLiteral("Next call in %1 s").arg(interval));
+
+    const qint64 run = qMax(4 * qint64(interval) * 1000, 2 * step);
+    const QVector<qint64> times = callTimes(h, window, run, step, jumps);
+    QVector<qint64> expected;
+    for (qint64 at = jumps ? step : interval * 1000; at <= run;
+         at += jumps ? step : interval * 1000)
+        expected << at;
+    // Calls due in one step each come in it, each on its own tick.
+    if (!jumps && step > interval * 1000) {
+        expected.clear();
+        for (qint64 at = interval * 1000; at <= run; at += interval * 1000) {
+            expected << ((at + step - 1) / step) * step;
+            if (expected.size() > 1 && expected.last() == expected[expected.size() - 2])
+                expected.last() = -1;
+        }
+    }
+    QCOMPARE(times, expected);
+    QCOMPARE(window->game().calledCount(), 1 + expected.size());
+    QCOMPARE(shownWrongly(*window), QString());
+
+    // The time to the next call counts down in whole seconds, from the call on.
+    if (step < 1000) {
+        QCOMPARE(window->autoCallStatus()->text(),
+                 QStringLiteral("Next call in %1 s").arg(interval));
+        h.fakes.clock.advance(1);
+        QCOMPARE(window->autoCallStatus()->text(),
+                 QStringLiteral("Next call in %1 s").arg(interval));
+        h.fakes.clock.advance(999);
+        QCOMPARE(window->autoCallStatus()->text(),
+                 QStringLiteral("Next call in %1 s").arg(interval - 1));
+        h.fakes.clock.advance(1000);
+        QCOMPARE(window->autoCallStatus()->text(),
+                 QStringLiteral("Next call in %1 s").arg(interval - 2));
+    }
+}
+
+void TestCallerWindow::autoCallWaitsForTheVoice()
+{
+    Harness h;
+    Settings::model().setAsRead(Settings::Key::SpeakNumbers, 1);
+    Settings::model().setAsRead(Settings::Key::AutoCallInterval, 5);
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    QVERIFY(window->speakNumbersBox()->isChecked());
+    press(window, Qt::Key_A);
+    QCOMPARE(window->game().calledCount(), 1);
+    QCOMPARE(h.fakes.speech.said.size(), 1);
+
+    // While the voice speaks, the interval has not begun.
+    h.fakes.clock.advance(8000);
+    QCOMPARE(window->game().calledCount(), 1);
+    QCOMPARE(window->autoCallStatus()->text(), QStringLiteral("Next call in 5 s"));
+    h.fakes.speech.finishSpeaking();
+    QCOMPARE(callTimes(h, window, 5000, 100), QVector<qint64>{13000});
+    QCOMPARE(h.fakes.speech.said.size(), 2);
+
+    // A voice that never says it has finished holds the game up for a while only.
+    QCOMPARE(callTimes(h, window, AutoCall::LongestVoice + 5000, 100),
+             QVector<qint64>{13000 + AutoCall::LongestVoice + 5000});
+    // A silence after the call's own has nothing to start.
+    h.fakes.speech.finishSpeaking();
+    h.fakes.speech.finishSpeaking();
+    QCOMPARE(callTimes(h, window, 4900, 100), QVector<qint64>());
+    QCOMPARE(window->game().calledCount(), 3);
+}
+
+void TestCallerWindow::autoCallStops_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("calls"); // the called count once it stopped
+    for (const char *key : {"A", "Space", "Return", "Right", "Backspace", "Left"})
+        QTest::addRow("the key %s pauses it", key) << QString::fromLatin1(key) << 2;
+    QTest::newRow("the Call Next Number button pauses it") << "Call Next Number" << 2;
+    QTest::newRow("the Undo Last Call button pauses it") << "Undo Last Call" << 2;
+    QTest::newRow("the Auto Call button pauses it") << "Auto Call" << 2;
+    QTest::newRow("New Game, answered No: the question stops it") << "New Game No" << 2;
+    QTest::newRow("New Game, answered Yes") << "New Game Yes" << 0;
+    QTest::newRow("a class size no list holds: the message stops it") << "refused" << 2;
+    QTest::newRow("the end of the game") << "end" << 3;
+    QTest::newRow("the window closed") << "close" << 2;
+}
+
+void TestCallerWindow::autoCallStops()
+{
+    QFETCH(QString, how);
+    QFETCH(int, calls);
+    Harness h;
+    Settings::model().setAsRead(Settings::Key::ClassSize, how == QLatin1String("end") ? 3 : 42);
+    Settings::model().setAsRead(Settings::Key::AutoCallInterval, 3);
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    window->toggleAutoCall();
+    h.fakes.clock.advance(3000);
+    QCOMPARE(window->game().calledCount(), 2);
+
+    const QMap<QString, Qt::Key> keys = {
+        {"A", Qt::Key_A},         {"Space", Qt::Key_Space},         {"Return", Qt::Key_Return},
+        {"Right", Qt::Key_Right}, {"Backspace", Qt::Key_Backspace}, {"Left", Qt::Key_Left}};
+    QPointer<CallerWindow> open(window);
+    if (keys.contains(how)) {
+        press(window, keys.value(how));
+    } else if (how == QLatin1String("Call Next Number")) {
+        QTest::mouseClick(window->callNextButton(), Qt::LeftButton);
+    } else if (how == QLatin1String("Undo Last Call")) {
+        QTest::mouseClick(window->undoButton(), Qt::LeftButton);
+    } else if (how == QLatin1String("Auto Call")) {
+        QTest::mouseClick(window->autoCallButton(), Qt::LeftButton);
+    } else if (how.startsWith(QLatin1String("New Game"))) {
+        h.fakes.dialogs.answers = {how.endsWith(QLatin1String("Yes")) ? Dialogs::ActionButton
+                                                                      : Dialogs::CancelButton};
+        QTest::mouseClick(window->newGameButton(), Qt::LeftButton);
+        QCOMPARE(h.fakes.dialogs.dialogs.size(), 1);
+    } else if (how == QLatin1String("refused")) {
+        Settings::model().setAsRead(Settings::Key::ClassSize, 0);
+        window->newGame();
+        QCOMPARE(h.fakes.dialogs.messages.size(), 1);
+    } else if (how == QLatin1String("end")) {
+        h.fakes.clock.advance(3000);
+        QVERIFY(window->game().allCalled());
+        QVERIFY(!window->autoCallButton()->isEnabled());
+    } else if (how == QLatin1String("close")) {
+        QVERIFY(window->close());
+    }
+    const QByteArray saved = readFile(h.gamePath());
+    h.fakes.clock.advance(5 * 60 * 1000);
+    QCOMPARE(h.fakes.clock.activeTimers(), 0);
+    QCOMPARE(readFile(h.gamePath()), saved);
+    if (how == QLatin1String("close")) {
+        QTRY_VERIFY(!open);
+        h.fakes.clock.advance(60 * 1000);
+        QCOMPARE(readFile(h.gamePath()), saved);
+        return;
+    }
+    QVERIFY(!window->autoCalling());
+    QVERIFY(!window->autoCallButton()->isChecked());
+    QCOMPARE(window->autoCallStatus()->text(), QString());
+    QCOMPARE(window->game().calledCount(), calls);
+    QCOMPARE(shownWrongly(*window), QString());
+}
+
+void TestCallerWindow::autoCallIntervalIsRemembered()
+{
+    FakeServices fakes;
+    writeFile(Settings::settingsFilePath(fakes.folders),
+              "#ClassSize 42\n#BatchSize 1\n#SpeakNumbers 0\n#AutoCallInterval 7\n");
+    App app(fakes.services());
+    app.setQuitAction([] {});
+    app.start();
+    app.route(MenuItem::FileBingoCaller, nullptr);
+    CallerWindow *window = app.openInstance<CallerWindow>();
+    QVERIFY(window);
+    QSpinBox *seconds = window->autoCallInterval();
+    QCOMPARE(seconds->value(), 7);
+    QCOMPARE(seconds->minimum(), 3);
+    QCOMPARE(seconds->maximum(), 60);
+    QCOMPARE(seconds->accessibleName(), QStringLiteral("Seconds between calls"));
+
+    // A new interval counts from the start of the wait under way.
+    window->toggleAutoCall();
+    fakes.clock.advance(2000);
+    seconds->setValue(4);
+    QCOMPARE(window->autoCallStatus()->text(), QStringLiteral("Next call in 2 s"));
+    fakes.clock.advance(1999);
+    QCOMPARE(window->game().calledCount(), 1);
+    fakes.clock.advance(1);
+    QCOMPARE(window->game().calledCount(), 2);
+    app.saveSettings();
+    QVERIFY(
+        readFile(Settings::settingsFilePath(fakes.folders)).endsWith("\n#AutoCallInterval 4\n"));
+}
+
+void TestCallerWindow::commandKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("does");
+    QTest::newRow("A: Auto Call") << int(Qt::Key_A) << "auto call";
+    QTest::newRow("S: Speak Numbers") << int(Qt::Key_S) << "speak";
+    QTest::newRow("Ctrl+N: New Game, asked first")
+        << (Qt::CTRL | Qt::Key_N).toCombined() << "new game";
+    QTest::newRow("Ctrl+W: closes the caller") << (Qt::CTRL | Qt::Key_W).toCombined() << "close";
+    QTest::newRow("Ctrl+Q: quits") << (Qt::CTRL | Qt::Key_Q).toCombined() << "quit";
+    QTest::newRow("F1: the help") << int(Qt::Key_F1) << "help";
+    QTest::newRow("Shift+A: nothing") << (Qt::SHIFT | Qt::Key_A).toCombined() << "nothing";
+}
+
+void TestCallerWindow::commandKeys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, does);
+    Harness h;
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    QPointer<CallerWindow> open(window);
+    window->callNext();
+    const bool speaking = window->speakNumbersBox()->isChecked();
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus && focus->window() == window);
+    QTest::keyClick(focus, Qt::Key(key & ~Qt::KeyboardModifierMask),
+                    Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+
+    QCOMPARE(window && window->autoCalling(), does == QLatin1String("auto call"));
+    if (open)
+        QCOMPARE(window->speakNumbersBox()->isChecked(),
+                 speaking != (does == QLatin1String("speak")));
+    QCOMPARE(h.fakes.dialogs.dialogs.size(), does == QLatin1String("new game") ? 1 : 0);
+    QCOMPARE(bool(h.app.openInstance<HelpWindow>()), does == QLatin1String("help"));
+    if (does == QLatin1String("close")) {
+        QTRY_VERIFY(!open);
+    } else if (does == QLatin1String("quit")) {
+        // The main window closed, which ends the run (here, counts it).
+        QTRY_VERIFY(!h.app.openInstance<MainWindow>());
+    } else {
+        QVERIFY(open);
+        QVERIFY(window->isVisible());
+    }
+    // Quitting closes the main window, which saves and ends the run.
+    QCOMPARE(h.quits, does == QLatin1String("quit") ? 1 : 0);
+    QCOMPARE(Settings::SpeakNumbers, does == QLatin1String("speak") ? 1 : 0);
+}
+
+void TestCallerWindow::keysInTheSecondsField_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("typed"); // what the field holds after it, from 12
+    QTest::newRow("A types") << int(Qt::Key_A) << "12";
+    QTest::newRow("S types") << int(Qt::Key_S) << "12";
+    QTest::newRow("Space types") << int(Qt::Key_Space) << "12";
+    QTest::newRow("Return takes what was typed") << int(Qt::Key_Return) << "12";
+    QTest::newRow("Enter takes what was typed") << int(Qt::Key_Enter) << "12";
+    QTest::newRow("Right moves in the field") << int(Qt::Key_Right) << "12";
+    QTest::newRow("Left moves in the field") << int(Qt::Key_Left) << "12";
+    QTest::newRow("Backspace takes a digit away") << int(Qt::Key_Backspace) << "1";
+    QTest::newRow("Up counts up") << int(Qt::Key_Up) << "13";
+}
+
+void TestCallerWindow::keysInTheSecondsField()
+{
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    Harness h;
+    Settings::model().setAsRead(Settings::Key::AutoCallInterval, 12);
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    window->callNext();
+    QSpinBox *field = window->autoCallInterval();
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTRY_VERIFY(field->hasFocus());
+    // The cursor after the digits, before the unit.
+    field->findChild<QLineEdit *>()->setCursorPosition(2);
+    press(window, Qt::Key(key));
+    QCOMPARE(field->cleanText(), typed);
+    // None of them called, took back, started calling or spoke.
+    QCOMPARE(window->game().calledCount(), 1);
+    QVERIFY(!window->autoCalling());
+    QCOMPARE(Settings::SpeakNumbers, 0);
+    QVERIFY(h.fakes.dialogs.dialogs.isEmpty());
+}
+
+void TestCallerWindow::tabReachesEveryControl()
+{
+    Harness h;
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    window->callNext(); // Undo Last Call can be pressed
+    // At first no control has the focus, and no ring shows.
+    QVERIFY(!window->controlRow().contains(QApplication::focusWidget()));
+    QVERIFY(!window->focusRing()->isVisible());
+
+    QVector<QWidget *> reached;
+    for (int i = 0; i < window->controlRow().size(); ++i) {
+        press(window, Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        reached << focus;
+        QVERIFY(focus);
+        // A ring round it that shows on the dark ground, and no other look of a button.
+        QWidget *ring = window->focusRing();
+        QVERIFY(ring->isVisible());
+        QVERIFY(ring->geometry().contains(focus->geometry()));
+        QVERIFY(ring->geometry() != focus->geometry());
+        const QImage picture = window->centralWidget()->grab().toImage();
+        const QPoint edge(ring->geometry().center().x(), ring->geometry().top() + 1);
+        QVERIFY2(qGray(picture.pixel(edge)) > 200,
+                 qPrintable(QStringLiteral("%1: the ring is %2")
+                                .arg(focus->objectName())
+                                .arg(QColor(picture.pixel(edge)).name())));
+        if (auto *button = qobject_cast<QPushButton *>(focus))
+            QVERIFY(!button->isDefault() && !button->autoDefault());
+    }
+    QCOMPARE(reached, window->controlRow());
+    // Reading order: left to right along a row, row after row.
+    for (int i = 1; i < reached.size(); ++i)
+        QVERIFY(reached[i]->y() > reached[i - 1]->y() ||
+                (reached[i]->y() == reached[i - 1]->y() && reached[i]->x() > reached[i - 1]->x()));
+    press(window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), reached.first());
+    // A click leaves no control with the focus: Space calls again.
+    QTest::mouseClick(window->callNextButton(), Qt::LeftButton);
+    QVERIFY(!window->controlRow().contains(QApplication::focusWidget()));
+    QTRY_VERIFY(!window->focusRing()->isVisible());
+    QCOMPARE(window->game().calledCount(), 2);
+    press(window, Qt::Key_Space);
+    QCOMPARE(window->game().calledCount(), 3);
+}
+
+void TestCallerWindow::spaceOnAFocusedControl_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("calls"); // after two calls
+    QTest::addColumn<bool>("speaks");
+    QTest::addColumn<bool>("autoCalls");
+    for (const auto &[name, key] :
+         {std::pair<const char *, int>{"Space", Qt::Key_Space}, {"Return", Qt::Key_Return}}) {
+        QTest::addRow("%s on Call Next Number calls", name)
+            << "CallNext" << key << 3 << false << false;
+        QTest::addRow("%s on Undo Last Call takes back", name)
+            << "UndoLastCall" << key << 1 << false << false;
+        QTest::addRow("%s on Auto Call starts it", name) << "AutoCall" << key << 3 << false << true;
+        QTest::addRow("%s on Speak Numbers ticks it", name)
+            << "SpeakNumbers" << key << 2 << true << false;
+    }
+    // The right arrow is no key of a button's: it calls wherever the focus is.
+    QTest::newRow("Right on Undo Last Call calls")
+        << "UndoLastCall" << int(Qt::Key_Right) << 3 << false << false;
+}
+
+void TestCallerWindow::spaceOnAFocusedControl()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, calls);
+    QFETCH(bool, speaks);
+    QFETCH(bool, autoCalls);
+    Harness h;
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    window->callNext();
+    window->callNext();
+    QWidget *target = window->findChild<QWidget *>(control);
+    QVERIFY(target);
+    while (QApplication::focusWidget() != target)
+        press(window, Qt::Key_Tab);
+    press(window, Qt::Key(key));
+    // Return presses the button as a click would, shown pressed for a moment.
+    QTRY_COMPARE(window->speakNumbersBox()->isChecked(), speaks);
+    QTRY_COMPARE(window->autoCalling(), autoCalls);
+    QTRY_COMPARE(window->game().calledCount(), calls);
+    QCOMPARE(QApplication::focusWidget(), target);
+}
+
+void TestCallerWindow::spaceOnNewGameKeepsTheGame()
+{
+    // A teacher who tabbed to New Game and goes on pressing Space is asked first, and the
+    // question's own default keeps the game: through the real message box.
+    FakeServices fakes;
+    QtDialogs realDialogs;
+    Services services = fakes.services();
+    services.dialogs = &realDialogs;
+    App app(services);
+    app.setQuitAction([] {});
+    app.loadSettings();
+    app.route(MenuItem::FileBingoCaller, nullptr);
+    CallerWindow *window = app.openInstance<CallerWindow>();
+    QVERIFY(window);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    for (int i = 0; i < 4; ++i)
+        window->callNext();
+    const CallerGame before = window->game();
+    while (QApplication::focusWidget() != window->newGameButton())
+        press(window, Qt::Key_Tab);
+
+    QString asked;
+    BoxWatcher user([&](QMessageBox *box) {
+        asked = box->text();
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Space);
+    });
+    press(window, Qt::Key_Space);
+    QTRY_VERIFY(user.answered);
+    QCOMPARE(asked,
+             QStringLiteral("Start a new game? The 4 numbers called so far will be cleared."));
+    QCOMPARE(window->game(), before);
+}
+
+void TestCallerWindow::currentNumberIsAnnounced()
+{
+    Harness h;
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    QAccessibleInterface *number = QAccessible::queryAccessibleInterface(window->currentNumber());
+    QVERIFY(number->valueInterface());
+    QCOMPARE(number->text(QAccessible::Name), QStringLiteral("Current Number"));
+    QCOMPARE(number->text(QAccessible::Description), QStringLiteral("No number called yet"));
+    QVERIFY(!number->valueInterface()->currentValue().isValid());
+    QCOMPARE(number->valueInterface()->maximumValue(), QVariant(42));
+
+    // Told only while assistive technology listens: on a desktop with a screen reader on (the
+    // suite runs this again so, on Xvfb with the accessibility bus), not on a headless one.
+    const bool listening = qEnvironmentVariableIsSet("VANTRELL_SCREEN_READER");
+    if (listening)
+        QTRY_VERIFY(QAccessible::isActive());
+    gNumberValues.clear();
+    gNumberLabel = window->currentNumber();
+    const QAccessible::UpdateHandler previous =
+        QAccessible::installUpdateHandler(recordNumberValue);
+    const auto restore = qScopeGuard([previous] {
+        QAccessible::installUpdateHandler(previous);
+        gNumberLabel = nullptr;
+    });
+    QVector<QVariant> expected;
+    for (int i = 0; i < 3; ++i) {
+        press(window, Qt::Key_Space);
+        const qint32 called = *window->game().current();
+        expected << called;
+        QCOMPARE(number->text(QAccessible::Description), QString::number(called));
+        QCOMPARE(number->text(QAccessible::Value), QString::number(called));
+        QCOMPARE(number->valueInterface()->currentValue(), QVariant(called));
+    }
+    const QVector<qint32> calls = window->game().calls();
+    press(window, Qt::Key_Backspace);
+    window->undoLast();
+    window->undoLast();
+    expected << calls.at(1) << calls.at(0) << QVariant();
+    QCOMPARE(number->text(QAccessible::Description), QStringLiteral("No number called yet"));
+    if (!listening)
+        QSKIP("No assistive technology listens on this platform: the announcements are "
+              "checked where one does");
+    QCOMPARE(gNumberValues, expected);
 }
 
 VANTRELL_TEST_MAIN(TestCallerWindow)

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "platform/updownarrows.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
 
@@ -16,7 +17,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-class TestWindow1 : public VantrellTest
+class TestMainWindow : public VantrellTest
 {
     Q_OBJECT
 private slots:
@@ -31,7 +32,7 @@ private slots:
     void keys();
 };
 
-void TestWindow1::arrows_data()
+void TestMainWindow::arrows_data()
 {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("ups"); // positive: clicks up; negative: clicks down
@@ -49,46 +50,46 @@ void TestWindow1::arrows_data()
     QTest::newRow("loaded 10: up gives 11") << 10 << 1 << 11;
 }
 
-void TestWindow1::arrows()
+void TestMainWindow::arrows()
 {
     QFETCH(int, start);
     QFETCH(int, ups);
     QFETCH(int, expected);
     FakeServices fakes;
     App app(fakes.services());
-    Settings::ClassSize = start;
-    Settings::BatchSize = 1;
+    Settings::model().setAsRead(Settings::Key::ClassSize, start);
+    Settings::model().setAsRead(Settings::Key::BatchSize, 1);
     auto *window = app.instance<MainWindow>();
-    QCOMPARE(window->MaxNo()->text(), QString::number(start));
+    QCOMPARE(window->classSizeField()->text(), QString::number(start));
 
     for (int i = 0; i < qAbs(ups); ++i) {
         if (ups > 0)
-            window->UD_Up(window->UD());
+            window->classSizeUp();
         else
-            window->UD_Down(window->UD());
+            window->classSizeDown();
     }
     QCOMPARE(Settings::ClassSize, expected);
-    QCOMPARE(window->MaxNo()->text(), QString::number(expected));
+    QCOMPARE(window->classSizeField()->text(), QString::number(expected));
 }
 
-void TestWindow1::arrowButtonsStep()
+void TestMainWindow::arrowButtonsStep()
 {
     FakeServices fakes;
     App app(fakes.services());
-    Settings::ClassSize = 42;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 42);
     auto *window = app.instance<MainWindow>();
-    QTest::mouseClick(window->UD()->upButton(), Qt::LeftButton);
-    QTest::mouseClick(window->UD()->upButton(), Qt::LeftButton);
-    QTest::mouseClick(window->UD()->downButton(), Qt::LeftButton);
+    QTest::mouseClick(window->classSizeArrows()->upButton(), Qt::LeftButton);
+    QTest::mouseClick(window->classSizeArrows()->upButton(), Qt::LeftButton);
+    QTest::mouseClick(window->classSizeArrows()->downButton(), Qt::LeftButton);
     QCOMPARE(Settings::ClassSize, 43);
-    QCOMPARE(window->MaxNo()->text(), QStringLiteral("43"));
+    QCOMPARE(window->classSizeField()->text(), QStringLiteral("43"));
 }
 
-void TestWindow1::controls()
+void TestMainWindow::controls()
 {
     FakeServices fakes;
     App app(fakes.services());
-    Settings::ClassSize = 42;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 42);
     auto *window = app.instance<MainWindow>();
 
     // Blank but not empty: an empty title is replaced by the application's name.
@@ -98,25 +99,25 @@ void TestWindow1::controls()
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(window->minimumSize(), window->maximumSize());
 
-    QCOMPARE(window->UD()->geometry(), QRect(52, 67, 13, 23));
-    QCOMPARE(window->UD()->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(window->MaxNo()->geometry(), QRect(71, 66, 29, 25));
-    QVERIFY(window->MaxNo()->isReadOnly());
-    QCOMPARE(window->MaxNo()->alignment(), Qt::AlignCenter);
-    QCOMPARE(window->StaticText1()->geometry(), QRect(28, 39, 100, 25));
-    QCOMPARE(window->StaticText1()->text(), QStringLiteral("Class Size"));
-    QCOMPARE(window->StaticText2()->geometry(), QRect(30, 12, 100, 25));
-    QCOMPARE(window->StaticText2()->text(), QStringLiteral("Vantrell"));
-    QCOMPARE(window->StaticText2()->font().pixelSize(), 16);
-    QCOMPARE(window->MakeList()->geometry(), QRect(30, 106, 100, 20));
-    QCOMPARE(window->MakeList()->text(), QStringLiteral("Prepare List"));
-    QCOMPARE(window->Support()->geometry(), QRect(20, 138, 120, 21));
-    QCOMPARE(window->Support()->text(), QStringLiteral("Support Tovek"));
-    QVERIFY(window->Support()->isDefault());
-    QVERIFY(!window->MakeList()->isDefault());
-    for (QWidget *bold : std::initializer_list<QWidget *>{window->MaxNo(), window->StaticText1(),
-                                                          window->StaticText2(), window->MakeList(),
-                                                          window->Support()})
+    QCOMPARE(window->classSizeArrows()->geometry(), QRect(52, 67, 13, 23));
+    QCOMPARE(window->classSizeArrows()->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(window->classSizeField()->geometry(), QRect(71, 66, 29, 25));
+    QVERIFY(window->classSizeField()->isReadOnly());
+    QCOMPARE(window->classSizeField()->alignment(), Qt::AlignCenter);
+    QCOMPARE(window->classSizeLabel()->geometry(), QRect(28, 39, 100, 25));
+    QCOMPARE(window->classSizeLabel()->text(), QStringLiteral("Class Size"));
+    QCOMPARE(window->titleLabel()->geometry(), QRect(30, 12, 100, 25));
+    QCOMPARE(window->titleLabel()->text(), QStringLiteral("Vantrell"));
+    QCOMPARE(window->titleLabel()->font().pixelSize(), 16);
+    QCOMPARE(window->prepareListButton()->geometry(), QRect(30, 106, 100, 20));
+    QCOMPARE(window->prepareListButton()->text(), QStringLiteral("Prepare List"));
+    QCOMPARE(window->supportButton()->geometry(), QRect(20, 138, 120, 21));
+    QCOMPARE(window->supportButton()->text(), QStringLiteral("Support Tovek"));
+    QVERIFY(window->supportButton()->isDefault());
+    QVERIFY(!window->prepareListButton()->isDefault());
+    for (QWidget *bold : std::initializer_list<QWidget *>{
+             window->classSizeField(), window->classSizeLabel(), window->titleLabel(),
+             window->prepareListButton(), window->supportButton()})
         QVERIFY2(bold->font().bold(), qPrintable(bold->objectName()));
 
     // Tab order: the field, then the two buttons.
@@ -126,21 +127,21 @@ void TestWindow1::controls()
             next = next->nextInFocusChain();
         return next;
     };
-    QCOMPARE(nextTabStop(window->MaxNo()), window->MakeList());
-    QCOMPARE(nextTabStop(window->MakeList()), window->Support());
+    QCOMPARE(nextTabStop(window->classSizeField()), window->prepareListButton());
+    QCOMPARE(nextTabStop(window->prepareListButton()), window->supportButton());
 }
 
-void TestWindow1::supportOpensSupportPage()
+void TestMainWindow::supportOpensSupportPage()
 {
     FakeServices fakes;
     App app(fakes.services());
     app.addresses().SupportPageAddress = QStringLiteral("https://support.test.example/");
     auto *window = app.instance<MainWindow>();
-    QTest::mouseClick(window->Support(), Qt::LeftButton);
+    QTest::mouseClick(window->supportButton(), Qt::LeftButton);
     QCOMPARE(fakes.browser.urls, QStringList{"https://support.test.example/"});
 }
 
-void TestWindow1::returnPressesSupport()
+void TestMainWindow::returnPressesSupport()
 {
     FakeServices fakes;
     App app(fakes.services());
@@ -151,7 +152,7 @@ void TestWindow1::returnPressesSupport()
     QCOMPARE(fakes.browser.urls, QStringList{app.addresses().SupportPageAddress});
 }
 
-void TestWindow1::keys_data()
+void TestMainWindow::keys_data()
 {
     QTest::addColumn<QString>("focus"); // the control with the keyboard focus, or none
     QTest::addColumn<int>("key");
@@ -195,7 +196,7 @@ void TestWindow1::keys_data()
         << QString() << int(Qt::Key_Enter) << 42 << 42 << false << true;
 }
 
-void TestWindow1::keys()
+void TestMainWindow::keys()
 {
     QFETCH(QString, focus);
     QFETCH(int, key);
@@ -206,7 +207,7 @@ void TestWindow1::keys()
     FakeServices fakes;
     App app(fakes.services());
     app.setQuitAction([] {});
-    Settings::ClassSize = start;
+    Settings::model().setAsRead(Settings::Key::ClassSize, start);
     auto *window = app.instance<MainWindow>();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -220,10 +221,10 @@ void TestWindow1::keys()
     QTest::keyClick(focused, Qt::Key(key), modifiers);
 
     QCOMPARE(Settings::ClassSize, expected);
-    QCOMPARE(window->MaxNo()->text(), QString::number(expected));
+    QCOMPARE(window->classSizeField()->text(), QString::number(expected));
     QCOMPARE(app.openInstance<NumbersPageWindow>() != nullptr, prepared);
     QCOMPARE(fakes.browser.urls.size(), support ? 1 : 0);
 }
 
-VANTRELL_TEST_MAIN(TestWindow1)
+VANTRELL_TEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

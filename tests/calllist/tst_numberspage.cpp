@@ -72,6 +72,8 @@ private slots:
     void classSizeFarBeyondTheArrows();
     void extentHoldsEveryMark_data();
     void extentHoldsEveryMark();
+    void wordPage_data();
+    void wordPage();
 };
 
 void TestNumbersPage::blocks_data()
@@ -85,6 +87,10 @@ void TestNumbersPage::blocks_data()
         << 28 << QVector<int>{100, 190, 280, 370, 460, 550};
     QTest::newRow("42: three full rows") << 42 << QVector<int>{100, 210, 320, 430, 540};
     QTest::newRow("99: eight rows, the last of one number") << 99 << QVector<int>{100, 290, 480};
+    // Hand-edited classes: only blocks that end a row above the address at 740.
+    QTest::newRow("120: nine rows, three blocks still") << 120 << QVector<int>{100, 310, 520};
+    QTest::newRow("149: the third block would cross the address") << 149 << QVector<int>{100, 350};
+    QTest::newRow("400: one block, past the foot") << 400 << QVector<int>{100};
 }
 
 void TestNumbersPage::blocks()
@@ -118,7 +124,7 @@ void TestNumbersPage::blocks()
         QCOMPARE(block.at(14).x, 35.0);
         QCOMPARE(block.at(14).y, double(firstRows.at(b) + 20));
         for (const DrawCall &number : block)
-            QVERIFY(number.y <= 650);
+            QVERIFY(number.y <= (classSize <= 99 ? 650 : classSize <= 300 ? 720 : 2000));
     }
     QCOMPARE(valuesOf(page.numbers.mid(0, classSize)), listBefore);
     QCOMPARE(page.lastList, valuesOf(page.numbers.mid((blocks - 1) * classSize)));
@@ -215,6 +221,68 @@ void TestNumbersPage::extentHoldsEveryMark()
     QVERIFY2(qAbs(reached.right() - extent.width()) < 0.5,
              qPrintable(QStringLiteral("%1 of %2").arg(reached.right()).arg(extent.width())));
     QCOMPARE(reached.bottom(), extent.height());
+}
+
+void TestNumbersPage::wordPage_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("length");  // characters of each call
+    QTest::addColumn<double>("size"); // the text size the calls get
+    QTest::addColumn<int>("shown");   // calls drawn whole or cut short; the rest said in a count
+
+    QTest::newRow("25 words: the numbers' size, one column") << 25 << 8 << 16.0 << 25;
+    QTest::newRow("41 facts: two columns") << 41 << 7 << 16.0 << 41;
+    QTest::newRow("200 words: small, in columns") << 200 << 10 << 10.0 << 200;
+    QTest::newRow("30 long clues: cut short at the smallest size") << 30 << 200 << 7.0 << 30;
+    QTest::newRow("999 words: as many as fit, and a count") << 999 << 6 << 7.0 << 365;
+}
+
+void TestNumbersPage::wordPage()
+{
+    QFETCH(int, count);
+    QFETCH(int, length);
+    QFETCH(double, size);
+    QFETCH(int, shown);
+    QStringList calls;
+    for (int i = 0; i < count; ++i)
+        calls << QString::number(i).rightJustified(length, QLatin1Char('w'));
+    RecordingGraphics g;
+    NumbersPage::paintWords(g, QStringLiteral("Animals"), calls, Address);
+    const QVector<DrawCall> strings = g.recording()->strings();
+    QCOMPARE(strings.first().text,
+             QStringLiteral("This page shows the scrambled calls of \"Animals\""));
+    QCOMPARE(strings.last().text, Address);
+    const QVector<DrawCall> drawn = strings.mid(1, strings.size() - 2);
+    QCOMPARE(drawn.size(), shown + (shown < count ? 1 : 0));
+
+    // Numbered in order down the columns; each call whole, or its start with an ellipsis.
+    const QSizeF extent = NumbersPage::wordsExtent(QStringLiteral("Animals"), calls, Address);
+    const QRectF within = QRectF(QPointF(), extent).adjusted(0, 0, 0.01, 0.01);
+    for (int i = 0; i < shown; ++i) {
+        const DrawCall &call = drawn.at(i);
+        QCOMPARE(call.size, size);
+        const QString whole = QStringLiteral("%1. %2").arg(i + 1).arg(calls.at(i));
+        if (call.text != whole) {
+            QVERIFY2(call.text.endsWith(QChar(0x2026)), qPrintable(call.text));
+            QVERIFY(whole.startsWith(call.text.chopped(1)));
+            QCOMPARE(size, NumbersPage::WordsSmallestSize);
+        }
+        if (i > 0 && call.x == drawn.at(i - 1).x)
+            QVERIFY(call.y > drawn.at(i - 1).y);
+        QVERIFY2(within.contains(call.box()), qPrintable(call.text));
+        // No call runs into the next column's.
+        for (int j = i + 1; j < shown; ++j)
+            if (drawn.at(j).x > call.x) {
+                QVERIFY2(call.box().right() < drawn.at(j).x, qPrintable(call.text));
+                break;
+            }
+        // None reaches the address.
+        QVERIFY(call.box().bottom() < strings.last().box().top());
+    }
+    if (shown < count)
+        QCOMPARE(drawn.last().text, QStringLiteral("and %1 more").arg(count - shown));
+    QCOMPARE(NumbersPage::wordsText(QStringLiteral("Animals"), calls).count(QLatin1Char('\n')),
+             count);
 }
 
 VANTRELL_TEST_MAIN(TestNumbersPage)

@@ -4,7 +4,9 @@
 #include "support/fakes.h"
 #include "support/numberlists.h"
 #include "support/pdfread.h"
+#include "support/savefaults.h"
 #include "support/testenv.h"
+#include "support/testfiles.h"
 
 #include "app/app.h"
 #include "calllist/canvas.h"
@@ -14,7 +16,9 @@
 #include "help/aboutbox.h"
 #include "help/helpwindow.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/listsize.h"
+#include "shell/menuitems.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -51,7 +55,7 @@ struct Program {
     MainWindow *main() const { return app->openInstance<MainWindow>(); }
     NumbersPageWindow *prepareList() const
     {
-        main()->MakeList()->click();
+        main()->prepareListButton()->click();
         return app->openInstance<NumbersPageWindow>();
     }
     QString picturePath() const
@@ -76,7 +80,7 @@ int darkPixels(const QImage &image, const QRect &points, int factor)
 QStringList paintedMarks(NumbersPageWindow *page)
 {
     RecordingGraphics g;
-    page->Canvas1_Paint(page->Canvas1(), g);
+    page->paintPage(g);
     QStringList marks;
     for (const DrawCall &call : g.recording()->strings())
         marks << QStringLiteral("%1@%2,%3").arg(call.text).arg(call.x).arg(call.y);
@@ -101,7 +105,7 @@ private:
 
 } // namespace
 
-class TestWindow2 : public VantrellTest
+class TestNumbersPageWindow : public VantrellTest
 {
     Q_OBJECT
 private slots:
@@ -118,7 +122,7 @@ private slots:
     void classSizeChangeRemakesThePage_data();
     void classSizeChangeRemakesThePage();
     void screenReadersReadThePage();
-    void helpAndAboutGoOnToTheApplication();
+    void helpAndAboutFromThePage();
     void savesThePictureAndOpensIt_data();
     void savesThePictureAndOpensIt();
     void pictureShowsTheListsOnScreen_data();
@@ -131,9 +135,12 @@ private slots:
     void printedPageFitsThePrintableArea();
     void failedSaveIsReportedAndOpensNothing_data();
     void failedSaveIsReportedAndOpensNothing();
+    void fullDesktopKeepsTheOlderPicture();
+    void pictureLeavesSpecialFilesAlone_data();
+    void pictureLeavesSpecialFilesAlone();
 };
 
-void TestWindow2::prepareListTwiceLeavesOnePageBesideTheMainWindow()
+void TestNumbersPageWindow::prepareListTwiceLeavesOnePageBesideTheMainWindow()
 {
     Program program;
     // Where a window manager frames windows, the frame is there once the window shows.
@@ -169,7 +176,7 @@ void TestWindow2::prepareListTwiceLeavesOnePageBesideTheMainWindow()
     QTRY_COMPARE(second->geometry().topLeft(), expected());
 }
 
-void TestWindow2::placement_data()
+void TestNumbersPageWindow::placement_data()
 {
     QTest::addColumn<QPoint>("beside");   // where the page's content area would start
     QTest::addColumn<QRect>("available"); // the screen's available area
@@ -193,7 +200,7 @@ void TestWindow2::placement_data()
         << QPoint(10, 30) << QRect(0, 0, 500, 400) << QRect(1, 21, 498, 374);
 }
 
-void TestWindow2::placement()
+void TestNumbersPageWindow::placement()
 {
     QFETCH(QPoint, beside);
     QFETCH(QRect, available);
@@ -205,7 +212,7 @@ void TestWindow2::placement()
     QVERIFY(available.contains(area.marginsAdded(frame)));
 }
 
-void TestWindow2::pageWindowLiesOnScreen()
+void TestNumbersPageWindow::pageWindowLiesOnScreen()
 {
     Program program;
     MainWindow *main = program.main();
@@ -224,7 +231,7 @@ void TestWindow2::pageWindowLiesOnScreen()
                                 .arg(page->frameGeometry().height())));
     QCOMPARE(page->minimumSize(), page->maximumSize());
     // The page itself keeps its size; it scrolls where the window is smaller.
-    QCOMPARE(page->Canvas1()->size(), QSize(612, 792));
+    QCOMPARE(page->canvas()->size(), QSize(612, 792));
     auto *area = page->findChild<QScrollArea *>();
     QVERIFY(area);
     const bool fits = page->height() - page->menuBar()->height() >= 792;
@@ -236,7 +243,7 @@ void TestWindow2::pageWindowLiesOnScreen()
     // The foot of the page, with the web address on it, is a few key presses away.
     const QRect foot(0, 725, 612, 67);
     const auto footShown = [page, foot] {
-        return QRegion(foot).subtracted(page->Canvas1()->visibleRegion()).isEmpty();
+        return QRegion(foot).subtracted(page->canvas()->visibleRegion()).isEmpty();
     };
     QVERIFY(!footShown());
     for (int i = 0; i < 4; ++i)
@@ -244,7 +251,7 @@ void TestWindow2::pageWindowLiesOnScreen()
     QVERIFY(footShown());
 }
 
-void TestWindow2::prepareListForAClassSizeBeyondAnyListIsRefused_data()
+void TestNumbersPageWindow::prepareListForAClassSizeBeyondAnyListIsRefused_data()
 {
     QTest::addColumn<int>("classSize");
     QTest::addColumn<bool>("opens");
@@ -255,12 +262,12 @@ void TestWindow2::prepareListForAClassSizeBeyondAnyListIsRefused_data()
     QTest::newRow("negative: refused") << -5 << false;
 }
 
-void TestWindow2::prepareListForAClassSizeBeyondAnyListIsRefused()
+void TestNumbersPageWindow::prepareListForAClassSizeBeyondAnyListIsRefused()
 {
     QFETCH(int, classSize);
     QFETCH(bool, opens);
     Program program;
-    Settings::ClassSize = classSize;
+    Settings::model().setAsRead(Settings::Key::ClassSize, classSize);
     NumbersPageWindow *page = program.prepareList();
     QCOMPARE(page != nullptr, opens);
     QCOMPARE(program.fakes.dialogs.messages.size(), opens ? 0 : 1);
@@ -273,7 +280,7 @@ void TestWindow2::prepareListForAClassSizeBeyondAnyListIsRefused()
     }
 }
 
-void TestWindow2::pageWindow()
+void TestNumbersPageWindow::pageWindow()
 {
     Program program;
     NumbersPageWindow *page = program.prepareList();
@@ -285,12 +292,12 @@ void TestWindow2::pageWindow()
     for (QAction *menu : page->menuBar()->actions())
         for (QAction *item : menu->menu()->actions())
             items << item->objectName();
-    QVERIFY(items.contains(QStringLiteral("PrintNumbersPrintNow")));
-    QCOMPARE(page->Canvas1()->geometry(), QRect(0, 0, 612, 792));
-    QCOMPARE(page->Canvas1()->focusPolicy(), Qt::NoFocus);
+    QVERIFY(items.contains(MenuItem::PrintNumbersPrintNow));
+    QCOMPARE(page->canvas()->geometry(), QRect(0, 0, 612, 792));
+    QCOMPARE(page->canvas()->focusPolicy(), Qt::NoFocus);
 
     // The canvas paints the page itself, so it shows more than its background.
-    const QImage shown = page->Canvas1()->grab().toImage();
+    const QImage shown = page->canvas()->grab().toImage();
     const QRgb background = shown.pixel(5, 5);
     int drawn = 0;
     for (int x = 70; x < 500; ++x)
@@ -299,10 +306,10 @@ void TestWindow2::pageWindow()
     QVERIFY(drawn > 100);
 }
 
-void TestWindow2::listsAreMadeWhenThePageOpens()
+void TestNumbersPageWindow::listsAreMadeWhenThePageOpens()
 {
     Program program;
-    Settings::ClassSize = 42;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 42);
     NumbersPageWindow *page = program.prepareList();
     const QVector<QVector<qint32>> lists = page->shownLists();
     QCOMPARE(page->shownClassSize(), 42);
@@ -326,24 +333,24 @@ void TestWindow2::listsAreMadeWhenThePageOpens()
     QCOMPARE(numbers, expected);
 }
 
-void TestWindow2::repaintsDrawTheSameLists()
+void TestNumbersPageWindow::repaintsDrawTheSameLists()
 {
     Program program;
     NumbersPageWindow *page = program.prepareList();
     QVERIFY(QTest::qWaitForWindowExposed(page));
     const QStringList first = paintedMarks(page);
-    const QImage before = page->Canvas1()->grab().toImage();
+    const QImage before = page->canvas()->grab().toImage();
     const QVector<QVector<qint32>> lists = page->shownLists();
 
     // Uncovered, refreshed: painted again and again.
     for (int i = 0; i < 3; ++i)
-        page->Canvas1()->repaint();
+        page->canvas()->repaint();
     QCOMPARE(paintedMarks(page), first);
-    QCOMPARE(page->Canvas1()->grab().toImage(), before);
+    QCOMPARE(page->canvas()->grab().toImage(), before);
     QCOMPARE(page->shownLists(), lists);
 }
 
-void TestWindow2::classSizeChangeRemakesThePage_data()
+void TestNumbersPageWindow::classSizeChangeRemakesThePage_data()
 {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("ups"); // positive: clicks up; negative: clicks down
@@ -354,25 +361,24 @@ void TestWindow2::classSizeChangeRemakesThePage_data()
     QTest::newRow("up at 99: nothing changes") << 99 << 1 << 3;
 }
 
-void TestWindow2::classSizeChangeRemakesThePage()
+void TestNumbersPageWindow::classSizeChangeRemakesThePage()
 {
     QFETCH(int, start);
     QFETCH(int, ups);
     QFETCH(int, blocks);
     Program program;
-    Settings::ClassSize = start;
-    program.main()->UD_Open(program.main()->UD());
+    Settings::model().setAsRead(Settings::Key::ClassSize, start);
     NumbersPageWindow *page = program.prepareList();
     QVERIFY(QTest::qWaitForWindowExposed(page));
     const QVector<QVector<qint32>> opened = page->shownLists();
     int paints = 0;
-    PaintCounter counter(page->Canvas1(), &paints);
+    PaintCounter counter(page->canvas(), &paints);
 
     for (int i = 0; i < qAbs(ups); ++i) {
         if (ups > 0)
-            program.main()->UD_Up(program.main()->UD());
+            program.main()->classSizeUp();
         else
-            program.main()->UD_Down(program.main()->UD());
+            program.main()->classSizeDown();
     }
     const int size = Settings::ClassSize;
     QCOMPARE(page->shownClassSize(), size);
@@ -388,11 +394,11 @@ void TestWindow2::classSizeChangeRemakesThePage()
     QVERIFY(paintedMarks(page).first().contains(QStringLiteral("Class of %1@").arg(size)));
 }
 
-void TestWindow2::screenReadersReadThePage()
+void TestNumbersPageWindow::screenReadersReadThePage()
 {
     Program program;
     NumbersPageWindow *page = program.prepareList();
-    QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(page->Canvas1());
+    QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(page->canvas());
     QVERIFY(canvas);
     QCOMPARE(canvas->text(QAccessible::Name), QStringLiteral("Bingo Numbers"));
     QCOMPARE(canvas->role(), QAccessible::StaticText);
@@ -413,44 +419,50 @@ void TestWindow2::screenReadersReadThePage()
     QCOMPARE(canvas->text(QAccessible::Description), expectedText());
 
     // It follows the page when the class size changes.
-    program.main()->UD_Up(program.main()->UD());
+    program.main()->classSizeUp();
     QVERIFY(canvas->text(QAccessible::Description)
                 .startsWith(QStringLiteral(
                     "This page shows scrambled Bingo Numbers for a Class of 43.\nList 1: ")));
     QCOMPARE(canvas->text(QAccessible::Description), expectedText());
 }
 
-void TestWindow2::helpAndAboutGoOnToTheApplication()
+void TestNumbersPageWindow::helpAndAboutFromThePage()
 {
     Program program;
     NumbersPageWindow *page = program.prepareList();
-    QVERIFY(!page->HelpShow_Action());
-    QVERIFY(!page->HelpAbout_Action());
-    QVERIFY(program.app->openInstance<HelpWindow>());
-    QVERIFY(program.app->openInstance<AboutBox>());
-    // Routed from the page, the application's handler shows the same single windows.
-    QVERIFY(program.app->route(QStringLiteral("HelpShow"), page));
-    QVERIFY(program.app->route(QStringLiteral("HelpAbout"), page));
-    QCOMPARE(topLevelWindows<HelpWindow>(false).size(), 1);
+    // The application's handlers serve the page's Help menu, each showing its one window.
+    for (int chosen = 0; chosen < 2; ++chosen) {
+        program.app->route(MenuItem::HelpShow, page);
+        program.app->route(MenuItem::HelpAbout, page);
+        QVERIFY(program.app->openInstance<HelpWindow>());
+        QVERIFY(program.app->openInstance<AboutBox>());
+        QCOMPARE(topLevelWindows<HelpWindow>(false).size(), 1);
+        QCOMPARE(topLevelWindows<AboutBox>(false).size(), 1);
+    }
 }
 
-void TestWindow2::savesThePictureAndOpensIt_data()
+void TestNumbersPageWindow::savesThePictureAndOpensIt_data()
 {
     QTest::addColumn<double>("screenFactor");
     QTest::addColumn<bool>("olderPicture");
     QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<bool>("opens"); // whether a program takes the picture
 
-    QTest::newRow("standard screen") << 1.0 << false << QSize(612, 752);
-    QTest::newRow("high-density screen") << 2.0 << false << QSize(1224, 1544);
-    QTest::newRow("replacing an older picture") << 1.0 << true << QSize(612, 752);
+    QTest::newRow("standard screen") << 1.0 << false << QSize(612, 752) << true;
+    QTest::newRow("high-density screen") << 2.0 << false << QSize(1224, 1544) << true;
+    QTest::newRow("replacing an older picture") << 1.0 << true << QSize(612, 752) << true;
+    QTest::newRow("no program opens it: saved, and the teacher told where")
+        << 1.0 << false << QSize(612, 752) << false;
 }
 
-void TestWindow2::savesThePictureAndOpensIt()
+void TestNumbersPageWindow::savesThePictureAndOpensIt()
 {
     QFETCH(double, screenFactor);
     QFETCH(bool, olderPicture);
     QFETCH(QSize, pixels);
+    QFETCH(bool, opens);
     Program program(screenFactor);
+    program.fakes.browser.opens = opens;
     NumbersPageWindow *page = program.prepareList();
     const QString path = program.picturePath();
     if (olderPicture) {
@@ -459,9 +471,12 @@ void TestWindow2::savesThePictureAndOpensIt()
         old.write("not a picture, and longer than nothing");
     }
 
-    QVERIFY(program.app->route(QStringLiteral("PrintNumbersPrintNow"), page));
+    program.app->route(MenuItem::PrintNumbersPrintNow, page);
 
-    QCOMPARE(program.fakes.dialogs.messages, QStringList());
+    QCOMPARE(program.fakes.dialogs.messages,
+             opens ? QStringList()
+                   : QStringList{"The picture was saved as \"" + QDir::toNativeSeparators(path) +
+                                 "\", but no program could open it."});
     QCOMPARE(program.fakes.browser.launched, QStringList{path});
     QImageReader reader(path);
     QCOMPARE(reader.format(), QByteArray("jpeg"));
@@ -476,7 +491,7 @@ void TestWindow2::savesThePictureAndOpensIt()
     QVERIFY(darkPixels(picture, QRect(115, 724, 200, 20), factor) > 50 * factor); // address
 }
 
-void TestWindow2::pictureShowsTheListsOnScreen_data()
+void TestNumbersPageWindow::pictureShowsTheListsOnScreen_data()
 {
     QTest::addColumn<int>("ups"); // class-size steps after the page opened
     QTest::addColumn<int>("blocks");
@@ -485,7 +500,7 @@ void TestWindow2::pictureShowsTheListsOnScreen_data()
     QTest::newRow("after the class size went down") << -1 << 6;
 }
 
-void TestWindow2::pictureShowsTheListsOnScreen()
+void TestNumbersPageWindow::pictureShowsTheListsOnScreen()
 {
     QFETCH(int, ups);
     QFETCH(int, blocks);
@@ -493,15 +508,15 @@ void TestWindow2::pictureShowsTheListsOnScreen()
     NumbersPageWindow *page = program.prepareList();
     QVERIFY(QTest::qWaitForWindowExposed(page));
     if (ups > 0)
-        program.main()->UD_Up(program.main()->UD());
+        program.main()->classSizeUp();
     else if (ups < 0)
-        program.main()->UD_Down(program.main()->UD());
+        program.main()->classSizeDown();
     const QVector<QVector<qint32>> shown = page->shownLists();
     QCOMPARE(shown.size(), blocks);
     // What the teacher sees: the canvas as it paints on screen.
-    const QImage screen = page->Canvas1()->grab().toImage();
+    const QImage screen = page->canvas()->grab().toImage();
 
-    QVERIFY(page->PrintNumbersPrintNow_Action());
+    QVERIFY(page->saveAndOpenPicture());
     const QImage picture(program.picturePath());
     QCOMPARE(picture.size(), QSize(612, 752));
     // The page shows the same lists still: exporting made no new ones.
@@ -524,7 +539,7 @@ void TestWindow2::pictureShowsTheListsOnScreen()
     QVERIFY2(differing < ink / 200, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(ink)));
 }
 
-void TestWindow2::printNumbersPage_data()
+void TestNumbersPageWindow::printNumbersPage_data()
 {
     QTest::addColumn<int>("mode"); // what the print dialog does
     QTest::addColumn<bool>("printed");
@@ -538,7 +553,7 @@ void TestWindow2::printNumbersPage_data()
         << int(FakePrinting::FailToSend) << true << true;
 }
 
-void TestWindow2::printNumbersPage()
+void TestNumbersPageWindow::printNumbersPage()
 {
     QFETCH(int, mode);
     QFETCH(bool, printed);
@@ -551,9 +566,9 @@ void TestWindow2::printNumbersPage()
     // From the page's own File menu, as a user chooses it.
     QAction *item = nullptr;
     for (QAction *menu : page->menuBar()->actions())
-        if (menu->objectName() == QLatin1String("FileMenu"))
+        if (menu->objectName() == QLatin1String(MenuItem::FileMenu))
             for (QAction *entry : menu->menu()->actions())
-                if (entry->objectName() == QLatin1String("FilePrintNumbersPage"))
+                if (entry->objectName() == QLatin1String(MenuItem::FilePrintNumbersPage))
                     item = entry;
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("Print Numbers Page..."));
@@ -585,7 +600,7 @@ void TestWindow2::printNumbersPage()
     QCOMPARE(marks, paintedMarks(page));
 }
 
-void TestWindow2::printNumbersPageIntoAPdf_data()
+void TestNumbersPageWindow::printNumbersPageIntoAPdf_data()
 {
     QTest::addColumn<int>("classSize");
     QTest::newRow("42: five lists") << 42;
@@ -593,16 +608,16 @@ void TestWindow2::printNumbersPageIntoAPdf_data()
     QTest::newRow("25: eight lists") << 25;
 }
 
-void TestWindow2::printNumbersPageIntoAPdf()
+void TestNumbersPageWindow::printNumbersPageIntoAPdf()
 {
     QFETCH(int, classSize);
     QTemporaryDir dir;
     Program program;
-    Settings::ClassSize = classSize;
+    Settings::model().setAsRead(Settings::Key::ClassSize, classSize);
     program.fakes.printing.mode = FakePrinting::Pdf;
     program.fakes.printing.pdfPath = dir.filePath(QStringLiteral("numbers.pdf"));
     NumbersPageWindow *page = program.prepareList();
-    QVERIFY(program.app->route(QStringLiteral("FilePrintNumbersPage"), page));
+    program.app->route(MenuItem::FilePrintNumbersPage, page);
 
     QCOMPARE(pdfPages(program.fakes.printing.pdfPath), 1);
     const QVector<PdfWord> words = pdfWords(program.fakes.printing.pdfPath);
@@ -631,7 +646,7 @@ void TestWindow2::printNumbersPageIntoAPdf()
     QCOMPARE(words.last().text, program.app->addresses().MakerWebAddress);
 }
 
-void TestWindow2::printedPageFitsThePrintableArea_data()
+void TestNumbersPageWindow::printedPageFitsThePrintableArea_data()
 {
     QTest::addColumn<QPageSize>("paper");
     QTest::addColumn<QMarginsF>("margins"); // points: the printer's, or Qt's own for a PDF
@@ -645,20 +660,20 @@ void TestWindow2::printedPageFitsThePrintableArea_data()
         << QPageSize(QPageSize::Letter) << QMarginsF(10, 10, 10, 10) << false;
 }
 
-void TestWindow2::printedPageFitsThePrintableArea()
+void TestNumbersPageWindow::printedPageFitsThePrintableArea()
 {
     QFETCH(QPageSize, paper);
     QFETCH(QMarginsF, margins);
     QFETCH(bool, smaller);
     QTemporaryDir dir;
     Program program;
-    Settings::ClassSize = 99;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 99);
     program.fakes.printing.mode = FakePrinting::Pdf;
     program.fakes.printing.pdfPath = dir.filePath(QStringLiteral("numbers.pdf"));
     program.fakes.printing.pageSize = paper;
     program.fakes.printing.margins = margins;
     NumbersPageWindow *page = program.prepareList();
-    QVERIFY(program.app->route(QStringLiteral("FilePrintNumbersPage"), page));
+    program.app->route(MenuItem::FilePrintNumbersPage, page);
 
     const QString pdf = program.fakes.printing.pdfPath;
     const QRectF printable =
@@ -690,7 +705,7 @@ void TestWindow2::printedPageFitsThePrintableArea()
     }
 }
 
-void TestWindow2::failedSaveIsReportedAndOpensNothing_data()
+void TestNumbersPageWindow::failedSaveIsReportedAndOpensNothing_data()
 {
     QTest::addColumn<QString>("desktop");     // relative to the fakes' root; empty: as made
     QTest::addColumn<bool>("folderInTheWay"); // a folder holds the picture's name
@@ -703,7 +718,7 @@ void TestWindow2::failedSaveIsReportedAndOpensNothing_data()
     QTest::newRow("a folder of the picture's name") << QString() << true << QString();
 }
 
-void TestWindow2::failedSaveIsReportedAndOpensNothing()
+void TestNumbersPageWindow::failedSaveIsReportedAndOpensNothing()
 {
     QFETCH(QString, desktop);
     QFETCH(bool, folderInTheWay);
@@ -720,7 +735,7 @@ void TestWindow2::failedSaveIsReportedAndOpensNothing()
         QVERIFY(QDir().mkpath(path));
     NumbersPageWindow *page = program.prepareList();
 
-    QVERIFY(program.app->route(QStringLiteral("PrintNumbersPrintNow"), page));
+    program.app->route(MenuItem::PrintNumbersPrintNow, page);
 
     QCOMPARE(program.fakes.browser.launched, QStringList());
     QCOMPARE(program.fakes.dialogs.messages.size(), 1);
@@ -732,5 +747,79 @@ void TestWindow2::failedSaveIsReportedAndOpensNothing()
     QCOMPARE(QFileInfo(path).isDir(), folderInTheWay);
 }
 
-VANTRELL_TEST_MAIN(TestWindow2)
+void TestNumbersPageWindow::fullDesktopKeepsTheOlderPicture()
+{
+    VANTRELL_SKIP_IF(FullFileSystem::unavailable());
+    Program program;
+    FullFileSystem desktop(program.fakes.folders.desktop, 1024 * 1024);
+    QVERIFY(desktop.mounted());
+    NumbersPageWindow *page = program.prepareList();
+    const QString path = program.picturePath();
+    program.app->route(MenuItem::PrintNumbersPrintNow, page);
+    QCOMPARE(program.fakes.dialogs.messages, QStringList());
+    const QByteArray older = readFile(path);
+    QVERIFY(older.startsWith("\xff\xd8"));
+    QVERIFY(desktop.fill());
+
+    program.app->route(MenuItem::PrintNumbersPrintNow, page);
+
+    // The teacher learns why, the picture saved before is there whole, and nothing opens.
+    QCOMPARE(program.fakes.dialogs.messages,
+             QStringList{QStringLiteral("The numbers page could not be saved as \"%1\": No space "
+                                        "left on device.")
+                             .arg(path)});
+    QCOMPARE(program.fakes.browser.launched, QStringList{path});
+    QCOMPARE(readFile(path), older);
+    QStringList files = QDir(program.fakes.folders.desktop).entryList(QDir::Files);
+    files.sort();
+    QCOMPARE(files, (QStringList{"Vantrell Numbers.jpg", "filler"}));
+}
+
+void TestNumbersPageWindow::pictureLeavesSpecialFilesAlone_data()
+{
+    QTest::addColumn<QString>("kind");      // what stands in for the picture
+    QTest::addColumn<bool>("throughALink"); // a link to it, or the thing itself at the path
+    QTest::newRow("a link to a FIFO") << "fifo" << true;
+    QTest::newRow("a link to a device") << "device" << true;
+    QTest::newRow("a FIFO in the picture's place") << "fifo" << false;
+    QTest::newRow("a device in the picture's place") << "device" << false;
+}
+
+void TestNumbersPageWindow::pictureLeavesSpecialFilesAlone()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, throughALink);
+    Program program;
+    const QString path = program.picturePath();
+    // Made here, never the system's own: a save that replaced it harms nothing.
+    const QString special =
+        throughALink ? QDir(program.fakes.folders.root.path()).filePath("special") : path;
+    if (!makeSpecialFile(special, kind)) {
+        QTest::qSkip("This system or user cannot make that kind of file", __FILE__, __LINE__);
+        return;
+    }
+    if (throughALink)
+        QVERIFY(QFile::link(special, path));
+    NumbersPageWindow *page = program.prepareList();
+
+    program.app->route(MenuItem::PrintNumbersPrintNow, page);
+
+    QVERIFY(QFileInfo(special).exists());
+    QVERIFY2(!QFileInfo(special).isFile(), "the special file was replaced by the picture");
+    if (throughALink) {
+        // The link goes, and the picture takes its place as a file of its own.
+        QCOMPARE(program.fakes.dialogs.messages, QStringList());
+        QCOMPARE(program.fakes.browser.launched, QStringList{path});
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(QImageReader(path).format(), QByteArray("jpeg"));
+    } else {
+        QCOMPARE(program.fakes.dialogs.messages,
+                 QStringList{QStringLiteral("The numbers page could not be saved as \"%1\": "
+                                            "Vantrell Numbers.jpg is not a regular file.")
+                                 .arg(path)});
+        QCOMPARE(program.fakes.browser.launched, QStringList());
+    }
+}
+
+VANTRELL_TEST_MAIN(TestNumbersPageWindow)
 #include "tst_numberspagewindow.moc"

@@ -6,16 +6,25 @@
 
 #include "app/app.h"
 #include "cards/bingoprint.h"
+#include "cards/cardcode.h"
+#include "cards/cardnumberpool.h"
 #include "platform/paintergraphics.h"
+#include "platform/printergraphics.h"
+#include "settings/addresses.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/menubars.h"
+#include "shell/menuitems.h"
+#include "support/recording.h"
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QMarginsF>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <limits>
 
@@ -28,12 +37,14 @@ struct Run {
     double size;
     int count;
 };
-const Run SheetRuns[] = {{DrawCall::String, 16, 1},    // heading
-                         {DrawCall::Rect, 0, 100},     // squares
-                         {DrawCall::String, 30, 20},   // letters
-                         {DrawCall::String, 10, 4},    // credit lines
-                         {DrawCall::String, 30, 100}}; // numbers
+const Run SheetRuns[] = {{DrawCall::String, 16, 1},   // heading
+                         {DrawCall::Rect, 0, 100},    // squares
+                         {DrawCall::String, 30, 20},  // letters
+                         {DrawCall::String, 10, 4},   // credit lines
+                         {DrawCall::String, 30, 100}, // numbers
+                         {DrawCall::String, 10, 4}};  // codes
 constexpr int NumbersOffset = 1 + 100 + 20 + 4;
+constexpr int CodesOffset = NumbersOffset + 100;
 
 void verifySheet(const QVector<DrawCall> &page, int classSize)
 {
@@ -48,7 +59,7 @@ void verifySheet(const QVector<DrawCall> &page, int classSize)
     QCOMPARE(page.size(), i);
     QCOMPARE(page.first().text, QStringLiteral("Class of  ") + QString::number(classSize));
     QVERIFY(page[1 + 100 + 20].text.startsWith(QLatin1String("Tovek  ")));
-    for (int n = NumbersOffset; n < page.size(); ++n) {
+    for (int n = NumbersOffset; n < CodesOffset; ++n) {
         bool isNumber = false;
         const int number = page[n].text.toInt(&isNumber);
         QVERIFY2(isNumber && number >= 1 && number <= classSize, qPrintable(page[n].text));
@@ -65,7 +76,7 @@ CardBatchOutcome printBatch(FakeServices &fakes, int classSize, int batchSize)
 QStringList numbersOn(const QVector<DrawCall> &page)
 {
     QStringList numbers;
-    for (int n = NumbersOffset; n < page.size(); ++n)
+    for (int n = NumbersOffset; n < CodesOffset && n < page.size(); ++n)
         numbers << page[n].text;
     return numbers;
 }
@@ -93,6 +104,12 @@ QVector<QStringList> sheetNumbers(const QString &pdf)
 }
 
 constexpr qint64 LargestSettingsBatch = std::numeric_limits<qint32>::max();
+
+// The most sheets a job may have for a file of limit bytes.
+constexpr qint64 mostSheets(qint64 limit)
+{
+    return (limit - PdfBytesBesideSheets) / PdfBytesPerSheet;
+}
 
 // Numbers in messages as a teacher in the United States reads them.
 class UsNumbers
@@ -134,6 +151,13 @@ private slots:
     void copiesArePrintedAsDifferentSheets();
     void countsHoldForTheLargestJob_data();
     void countsHoldForTheLargestJob();
+    void jobLargerThanItsFileCanHoldIsRefusedUndrawn_data();
+    void jobLargerThanItsFileCanHoldIsRefusedUndrawn();
+    void pdfStaysWithinItsSizeEstimate_data();
+    void pdfStaysWithinItsSizeEstimate();
+    void printedCodesRebuildThePrintedCards_data();
+    void printedCodesRebuildThePrintedCards();
+    void codesOfALongJobAllDiffer();
 };
 
 void TestBingoPrint::batchPrintsSheetsWithPagesBetweenOnly_data()
@@ -243,11 +267,11 @@ void TestBingoPrint::settingsThatCannotPrintAreRefusedBeforeTheDialog()
     QFETCH(int, classSize);
     QFETCH(int, batchSize);
     QFETCH(QString, named);
-    Settings::ClassSize = classSize;
-    Settings::BatchSize = batchSize;
+    Settings::model().setAsRead(Settings::Key::ClassSize, classSize);
+    Settings::model().setAsRead(Settings::Key::BatchSize, batchSize);
     FakeServices fakes;
     App app(fakes.services());
-    QVERIFY(app.route(QStringLiteral("FilePrintBingoCardBatch"), nullptr));
+    app.route(MenuItem::FilePrintBingoCardBatch, nullptr);
     QCOMPARE(printBatch(fakes, classSize, batchSize).status, CardBatchOutcome::Refused);
     QCOMPARE(fakes.printing.dialogsShown, 0);
     QVERIFY(fakes.printing.recordings.isEmpty());
@@ -271,20 +295,20 @@ void TestBingoPrint::menuItemPrintsFromBothMenuBars_data()
 void TestBingoPrint::menuItemPrintsFromBothMenuBars()
 {
     QFETCH(int, bar);
-    Settings::ClassSize = 42;
-    Settings::BatchSize = 1;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 42);
+    Settings::model().setAsRead(Settings::Key::BatchSize, 1);
     FakeServices fakes;
     App app(fakes.services());
     MenuBarModel &menus = bar == 1 ? static_cast<MenuBarModel &>(app.menuBar1())
                                    : static_cast<MenuBarModel &>(app.menuBar2());
-    QAction *item = menus.item(QStringLiteral("FilePrintBingoCardBatch"));
+    QAction *item = menus.item(MenuItem::FilePrintBingoCardBatch);
     QVERIFY(item);
     QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     item->trigger();
     QCOMPARE(fakes.printing.dialogsShown, 1);
     QCOMPARE(fakes.printing.recordings.size(), 1);
     QCOMPARE(fakes.printing.recordings.first()->pages(), 1);
-    QVERIFY(app.FilePrintBingoCardBatch_Action());
+    app.printCardBatch();
     QCOMPARE(fakes.printing.dialogsShown, 2);
 }
 
@@ -604,6 +628,227 @@ void TestBingoPrint::countsHoldForTheLargestJob()
     QCOMPARE(outcome.pages, qMin<qint64>(3, sheets));
     QCOMPARE(outcome.cards, 4 * outcome.pages);
     QCOMPARE(outcome.shuffles, 1 + 4 * outcome.pages);
+}
+
+void TestBingoPrint::jobLargerThanItsFileCanHoldIsRefusedUndrawn_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<qint64>("fileLimit"); // 0: the printer's own
+    QTest::addColumn<int>("batchSize");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("explanation"); // empty: the one every refusal gives for its limit
+    const qint64 pdf = PrinterGraphics::PdfFileLimit;
+    const qint64 tenSheets = estimatedPdfBytes(10);
+    QTest::newRow("60 sheets x 17,400 copies into a PDF, past 2 GiB: refused undrawn, no file")
+        << int(FakePrinting::Pdf) << qint64(0) << 60 << 17400 << true
+        << "Their print file would take about 2.3 GB, and a print file can hold at most 2.0 GB. "
+           "Print at most 894,757 sheets at a time: choose fewer copies or a smaller batch size.";
+    QTest::newRow("the most sheets a PDF holds: the job goes ahead")
+        << int(FakePrinting::Record) << pdf << int(mostSheets(pdf)) << 1 << false << QString();
+    QTest::newRow("one sheet more: refused")
+        << int(FakePrinting::Record) << pdf << int(mostSheets(pdf) + 1) << 1 << true << QString();
+    QTest::newRow("copies count: 5 sheets x 3 copies past a file for 10")
+        << int(FakePrinting::Record) << tenSheets << 5 << 3 << true << QString();
+    QTest::newRow("10 sheets into a PDF of their estimate: printed whole, within it")
+        << int(FakePrinting::Pdf) << tenSheets << 10 << 1 << false << QString();
+    QTest::newRow("11 sheets into it: refused, no file")
+        << int(FakePrinting::Pdf) << tenSheets << 11 << 1 << true << QString();
+    QTest::newRow("a printer of no known limit: a million sheets go ahead")
+        << int(FakePrinting::Record) << qint64(0) << 60 << 17400 << false << QString();
+}
+
+void TestBingoPrint::jobLargerThanItsFileCanHoldIsRefusedUndrawn()
+{
+    QFETCH(int, mode);
+    QFETCH(qint64, fileLimit);
+    QFETCH(int, batchSize);
+    QFETCH(int, copies);
+    QFETCH(bool, refused);
+    QFETCH(QString, explanation);
+    const UsNumbers locale;
+    QTemporaryDir dir;
+    FakeServices fakes;
+    fakes.printing.mode = FakePrinting::Mode(mode);
+    fakes.printing.pdfPath = dir.filePath(QStringLiteral("cards.pdf"));
+    if (fileLimit > 0)
+        fakes.printing.fileLimit = fileLimit;
+    fakes.printing.copies = copies;
+    fakes.dialogs.defaultAnswer = Dialogs::ActionButton; // print a batch the menu does not offer
+    const qint64 drawn = 20; // then Cancel: the large jobs are not drawn whole
+    fakes.progress.cancelAfter = drawn;
+
+    const CardBatchOutcome outcome = printBatch(fakes, 42, batchSize);
+
+    const qint64 sheets = qint64(batchSize) * copies;
+    if (refused) {
+        QCOMPARE(outcome.status, CardBatchOutcome::TooLarge);
+        QCOMPARE(outcome.pages, 0);
+        QCOMPARE(fakes.progress.begun, 0);
+        QCOMPARE(fakes.printing.aborts, 1);
+        QCOMPARE(fakes.dialogs.messages,
+                 QStringList{QStringLiteral("The bingo cards could not be printed: %1 sheets are "
+                                            "too many for one print job.")
+                                 .arg(QLocale().toString(sheets))});
+        const QString shown = fakes.dialogs.explanations.first();
+        const qint64 limit = fileLimit > 0 ? fileLimit : PrinterGraphics::PdfFileLimit;
+        if (explanation.isEmpty())
+            QVERIFY2(shown.contains(QStringLiteral("Print at most %1 sheets at a time")
+                                        .arg(QLocale().toString(mostSheets(limit)))),
+                     qPrintable(shown));
+        else
+            QCOMPARE(shown, explanation);
+        if (mode == FakePrinting::Pdf)
+            QVERIFY(!QFile::exists(fakes.printing.pdfPath));
+        else
+            QCOMPARE(fakes.printing.recordings.first()->pages(), 0);
+        return;
+    }
+    QCOMPARE(outcome.status,
+             sheets > drawn ? CardBatchOutcome::Stopped : CardBatchOutcome::Printed);
+    QCOMPARE(outcome.pages, qMin(sheets, drawn));
+    QCOMPARE(fakes.progress.total, sheets);
+    QVERIFY(fakes.dialogs.messages.isEmpty());
+    if (mode == FakePrinting::Pdf) {
+        QCOMPARE(pdfPages(fakes.printing.pdfPath), int(sheets));
+        const qint64 size = QFileInfo(fakes.printing.pdfPath).size();
+        QVERIFY2(size <= fileLimit, qPrintable(QString::number(size)));
+    }
+}
+
+void TestBingoPrint::pdfStaysWithinItsSizeEstimate_data()
+{
+    QTest::addColumn<int>("classSize");
+    QTest::addColumn<QPageSize>("paper");
+    QTest::newRow("class of 25, Letter: the fewest digits") << 25 << QPageSize(QPageSize::Letter);
+    QTest::newRow("class of 99, A4: the most digits") << 99 << QPageSize(QPageSize::A4);
+}
+
+void TestBingoPrint::pdfStaysWithinItsSizeEstimate()
+{
+    QFETCH(int, classSize);
+    QFETCH(QPageSize, paper);
+    QTemporaryDir dir;
+    const auto pdfSize = [&](int sheets) {
+        FakeServices fakes;
+        fakes.printing.mode = FakePrinting::Pdf;
+        fakes.printing.pdfPath = dir.filePath(QStringLiteral("cards.pdf"));
+        fakes.printing.pageSize = paper;
+        fakes.dialogs.defaultAnswer = Dialogs::ActionButton;
+        // The program's own address, as every sheet's credit lines print it.
+        runBingoCardBatch(fakes.services(), classSize, sheets, Addresses().MakerWebAddress);
+        return QFileInfo(fakes.printing.pdfPath).size();
+    };
+    const qint64 one = pdfSize(1);
+    const qint64 sixty = pdfSize(60);
+    const QString sizes = QStringLiteral("1 sheet: %1 bytes, 60 sheets: %2").arg(one).arg(sixty);
+    QVERIFY2(one > 0 && one <= estimatedPdfBytes(1), qPrintable(sizes));
+    QVERIFY2(sixty <= estimatedPdfBytes(60), qPrintable(sizes));
+    // What each sheet adds lies under the estimate's figure, and not far: an estimate far above
+    // would refuse jobs whose file would be fine.
+    const double perSheet = double(sixty - one) / 59;
+    QVERIFY2(perSheet <= PdfBytesPerSheet && perSheet >= 0.8 * PdfBytesPerSheet, qPrintable(sizes));
+}
+
+void TestBingoPrint::printedCodesRebuildThePrintedCards_data()
+{
+    QTest::addColumn<int>("classSize");
+    QTest::addColumn<int>("copies");
+    QTest::newRow("smallest class") << 25 << 1;
+    QTest::newRow("default class") << 42 << 1;
+    QTest::newRow("largest class") << 99 << 1;
+    QTest::newRow("default class, 2 copies") << 42 << 2;
+}
+
+void TestBingoPrint::printedCodesRebuildThePrintedCards()
+{
+    QFETCH(int, classSize);
+    QFETCH(int, copies);
+    QTemporaryDir dir;
+    FakeServices fakes;
+    fakes.printing.mode = FakePrinting::Pdf;
+    fakes.printing.pdfPath = dir.filePath(QStringLiteral("cards.pdf"));
+    fakes.printing.copies = copies;
+    QCOMPARE(printBatch(fakes, classSize, 2).status, CardBatchOutcome::Printed);
+
+    // Read back as a teacher would read the cards: each card's code, and its numbers by the
+    // square they stand in.
+    const QPointF origin = pdfPrintableOrigin(fakes.printing.pageSize);
+    const QRegularExpression codePattern(QStringLiteral("^[0-9A-Z]{5}-[0-9]{1,3}$"));
+    const QVector<QVector<PdfWord>> pages = pdfWordsByPage(fakes.printing.pdfPath);
+    QCOMPARE(pages.size(), 2 * copies);
+    QSet<QString> codes;
+    QString batchPart;
+    for (int page = 0; page < pages.size(); ++page) {
+        QVector<QVector<qint32>> cards(4, QVector<qint32>(25, 0));
+        QVector<PdfWord> codeWords(4);
+        QVector<double> creditEnds(4, 0);
+        for (const PdfWord &word : pages[page]) {
+            const QRectF box = word.box.translated(-origin);
+            const int right = box.center().x() > 300 ? 1 : 0;
+            // The lower cards' credit lines stand at 403, below the upper cards' squares.
+            const int lower = box.center().y() > 380 ? 1 : 0;
+            const int card = 2 * lower + right;
+            if (word.text.startsWith(QLatin1String("https://"))) {
+                creditEnds[card] = box.right();
+            } else if (codePattern.match(word.text).hasMatch()) {
+                QVERIFY2(codeWords[card].text.isEmpty(), qPrintable(word.text));
+                codeWords[card] = {word.page, box, word.text};
+            } else if (box.height() >= 30 && word.text.toInt() > 0) {
+                const int column = int((box.center().x() - 10 - 298 * right) / 52);
+                const int row = int((box.center().y() - 100 - 348 * lower) / 52);
+                QVERIFY(column >= 0 && column < 5 && row >= 0 && row < 5);
+                cards[card][5 * row + column] = word.text.toInt();
+            }
+        }
+        for (int card = 0; card < 4; ++card) {
+            const PdfWord &code = codeWords[card];
+            const QString where =
+                QStringLiteral("page %1 card %2: %3").arg(page + 1).arg(card + 1).arg(code.text);
+            const CardCodeReading reading = readCardCode(code.text);
+            QVERIFY2(reading.code, qPrintable(where + QLatin1Char(' ') + reading.message));
+            // Numbered through the whole job, copies included, all in one batch.
+            QCOMPARE(reading.code->number, 4 * page + card + 1);
+            QCOMPARE(reading.code->classSize, classSize);
+            if (batchPart.isEmpty())
+                batchPart = reading.code->batchText();
+            QCOMPARE(reading.code->batchText(), batchPart);
+            codes.insert(code.text);
+            QCOMPARE(cards[card], CardNumberPool::cardFor(*reading.code));
+
+            // On the credit line, clear of it, ending at the squares' right-hand edge.
+            const double squaresRight = 10 + 298 * (card % 2) + 258;
+            QVERIFY2(code.box.right() <= squaresRight && code.box.right() > squaresRight - 0.5,
+                     qPrintable(where + " ends at " + QString::number(code.box.right())));
+            QVERIFY2(creditEnds[card] > 0 && creditEnds[card] + 5 < code.box.left(),
+                     qPrintable(where + " begins at " + QString::number(code.box.left())));
+            QVERIFY2(qAbs(code.box.bottom() - (55 + 348 * (card / 2))) < 5, qPrintable(where));
+        }
+    }
+    QCOMPARE(codes.size(), 8 * copies);
+}
+
+void TestBingoPrint::codesOfALongJobAllDiffer()
+{
+    // 251 sheets: more cards than one batch numbers.
+    RecordingGraphics g;
+    const CardBatchOutcome outcome =
+        printCardSheets(g, 42, 251, QStringLiteral("https://maker.test/"));
+    QCOMPARE(outcome.cards, 1004);
+    QStringList codes;
+    for (int page = 1; page <= 251; ++page) {
+        const QVector<DrawCall> calls = g.recording()->onPage(page);
+        for (int card = 0; card < 4; ++card)
+            codes << calls[CodesOffset + card].text;
+    }
+    QCOMPARE(QSet<QString>(codes.cbegin(), codes.cend()).size(), 1004);
+    const CardCodeReading last = readCardCode(codes[998]);
+    const CardCodeReading next = readCardCode(codes[999]);
+    QVERIFY(last.code && next.code);
+    QCOMPARE(last.code->number, 999);
+    QCOMPARE(next.code->number, 1);
+    QVERIFY(last.code->batch != next.code->batch);
+    QCOMPARE(readCardCode(codes.last()).code->number, 5);
 }
 
 VANTRELL_TEST_MAIN(TestBingoPrint)

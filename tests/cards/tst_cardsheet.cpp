@@ -4,7 +4,9 @@
 #include "support/recording.h"
 #include "support/testenv.h"
 
+#include "cards/cardcode.h"
 #include "cards/cardsheet.h"
+#include "settings/addresses.h"
 
 #include <algorithm>
 
@@ -31,29 +33,56 @@ QVector<qint32> filler(int number)
     return QVector<qint32>(25, number);
 }
 
+// The codes of a job's first four cards.
+CardSheet::Codes jobCodes(qint32 classSize = 42)
+{
+    CardSheet::Codes codes;
+    for (int card = 0; card < 4; ++card)
+        codes[card] = CardCode{4711, classSize, card + 1}.text();
+    return codes;
+}
+
+// The widest a code can be: the widest symbol in every place a letter may stand, the widest digit
+// in every place of a three-digit number.
+QString widestCode()
+{
+    const auto widest = [](const QString &symbols) {
+        QChar wide = symbols.front();
+        for (const QChar symbol : symbols)
+            if (CardSheet::codeWidth(symbol) > CardSheet::codeWidth(wide))
+                wide = symbol;
+        return wide;
+    };
+    const QChar letter = widest(QStringLiteral("0123456789ABCDEFGHJKMNPQRSTVWXYZ"));
+    const QChar digit = widest(QStringLiteral("0123456789"));
+    return QString(4, letter) + QLatin1Char('-') + QString(3, digit) + letter;
+}
+
 // One page's calls, by what they draw, in the order drawn.
 struct Sheet {
     DrawCall heading;
     QVector<QRectF> squares;
-    QVector<DrawCall> letters, credits, numbers;
+    QVector<DrawCall> letters, credits, numbers, codes;
     QVector<DrawCall> calls; // all of them
 };
 
-Sheet drawSheet(const CardSheet::Cards &cards, int classSize = 42)
+Sheet drawSheet(const CardSheet::Cards &cards, int classSize = 42,
+                const CardSheet::Codes &codes = jobCodes())
 {
     RecordingGraphics g;
-    CardSheet(classSize, Maker).draw(g, cards);
+    CardSheet(classSize, Maker).draw(g, cards, codes);
     Sheet sheet;
     const QVector<DrawCall> &calls = g.recording()->calls;
     sheet.calls = calls;
-    if (calls.size() != 1 + 100 + 20 + 4 + 100)
+    if (calls.size() != 1 + 100 + 20 + 4 + 100 + 4)
         return sheet;
     sheet.heading = calls.first();
     for (int i = 1; i <= 100; ++i)
         sheet.squares << QRectF(calls[i].x, calls[i].y, calls[i].width, calls[i].height);
     sheet.letters = calls.mid(101, 20);
     sheet.credits = calls.mid(121, 4);
-    sheet.numbers = calls.mid(125);
+    sheet.numbers = calls.mid(125, 100);
+    sheet.codes = calls.mid(225);
     return sheet;
 }
 
@@ -96,6 +125,10 @@ private slots:
     void numbersStandInTheirSquares();
     void lettersStandAboveTheirColumns();
     void creditLinesAboveTheLettersHeadingTopmost();
+    void codesEndAtTheSquaresEdgeOnTheCreditBaseline_data();
+    void codesEndAtTheSquaresEdgeOnTheCreditBaseline();
+    void codesStandClearOfTheCreditLine_data();
+    void codesStandClearOfTheCreditLine();
     void headingNamesClassSize_data();
     void headingNamesClassSize();
     void workedNumberPositions_data();
@@ -111,8 +144,8 @@ void TestCardSheet::pageIsDrawnInOrder()
 {
     const CardSheet::Cards cards = mixedCards();
     const Sheet sheet = drawSheet(cards);
-    // The heading, the squares, then every text: letters, credit lines and numbers.
-    QVector<DrawCall::Kind> kinds(1 + 100 + 20 + 4 + 100, DrawCall::String);
+    // The heading, the squares, then every text: letters, credit lines, numbers and codes.
+    QVector<DrawCall::Kind> kinds(1 + 100 + 20 + 4 + 100 + 4, DrawCall::String);
     std::fill(kinds.begin() + 1, kinds.begin() + 101, DrawCall::Rect);
     QVector<DrawCall::Kind> drawn;
     for (const DrawCall &call : sheet.calls) {
@@ -136,6 +169,11 @@ void TestCardSheet::pageIsDrawnInOrder()
     for (int i = 0; i < 100; ++i) {
         QCOMPARE(sheet.numbers[i].text, QString::number(cards[i / 25][i % 25]));
         QCOMPARE(styleOf(sheet.numbers[i]), plainBlackHelvetica(30, 100));
+    }
+    // Card by card, each on one line.
+    for (int card = 0; card < 4; ++card) {
+        QCOMPARE(sheet.codes[card].text, jobCodes()[card]);
+        QCOMPARE(styleOf(sheet.codes[card]), plainBlackHelvetica(10, 0));
     }
 }
 
@@ -233,6 +271,60 @@ void TestCardSheet::creditLinesAboveTheLettersHeadingTopmost()
             QVERIFY2(sheet.heading.y < text.box().top(), qPrintable(describe(text)));
 }
 
+void TestCardSheet::codesEndAtTheSquaresEdgeOnTheCreditBaseline_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("a job's first card") << CardCode{0, 25, 1}.text();
+    QTest::newRow("a three-digit number") << CardCode{4711, 42, 240}.text();
+    QTest::newRow("the widest code") << widestCode();
+}
+
+void TestCardSheet::codesEndAtTheSquaresEdgeOnTheCreditBaseline()
+{
+    QFETCH(QString, code);
+    const Sheet sheet = drawSheet(mixedCards(), 42, {code, code, code, code});
+    QCOMPARE(sheet.codes.size(), 4);
+    for (int card = 0; card < 4; ++card) {
+        const DrawCall &drawn = sheet.codes[card];
+        const QRectF grid = gridOf(sheet, card);
+        const QRectF box = drawn.box();
+        QCOMPARE(drawn.text, code);
+        // A quarter point short of the squares' outer edge, on the credit line's baseline.
+        QCOMPARE(box.right(), grid.right() - 0.25);
+        QCOMPARE(drawn.y, sheet.credits[card].y);
+        QCOMPARE(QPointF(box.right(), drawn.y), CardSheet::codeEnd(card));
+        QVERIFY2(grid.left() < box.left(), qPrintable(describe(drawn)));
+        // Above the letters, as the credit line is.
+        QVERIFY2(drawn.y < sheet.letters[card].box().top(), qPrintable(describe(drawn)));
+    }
+}
+
+void TestCardSheet::codesStandClearOfTheCreditLine_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("a job's first card") << CardCode{0, 25, 1}.text();
+    QTest::newRow("the widest code") << widestCode();
+}
+
+void TestCardSheet::codesStandClearOfTheCreditLine()
+{
+    QFETCH(QString, code);
+    // With the program's own address, at least two spaces' width between the two.
+    RecordingGraphics g;
+    CardSheet(99, Addresses().MakerWebAddress).draw(g, mixedCards(), {code, code, code, code});
+    const QVector<DrawCall> strings = g.recording()->strings();
+    const QVector<DrawCall> credits = strings.mid(1 + 20, 4);
+    const QVector<DrawCall> codes = strings.mid(1 + 20 + 4 + 100);
+    QCOMPARE(codes.size(), 4);
+    const double gap = 2 * CardSheet::codeWidth(QStringLiteral(" "));
+    for (int card = 0; card < 4; ++card) {
+        QVERIFY(credits[card].text.startsWith(QLatin1String("Tovek")));
+        QCOMPARE(codes[card].y, credits[card].y);
+        QVERIFY2(credits[card].box().right() + gap <= codes[card].box().left(),
+                 qPrintable(describe(credits[card]) + " " + describe(codes[card])));
+    }
+}
+
 void TestCardSheet::headingNamesClassSize_data()
 {
     QTest::addColumn<int>("classSize");
@@ -313,7 +405,7 @@ void TestCardSheet::fontStateBeforeDrawingDoesNotLeak()
     g.TextFont(QStringLiteral("Courier"));
     g.Bold(true);
     g.TextSize(7);
-    CardSheet(42, Maker).draw(g, mixedCards());
+    CardSheet(42, Maker).draw(g, mixedCards(), jobCodes());
     for (const DrawCall &call : g.recording()->strings()) {
         QCOMPARE(call.font, QStringLiteral("Helvetica"));
         QCOMPARE(call.bold, false);
@@ -332,8 +424,9 @@ void TestCardSheet::extentHoldsEveryMark()
     QFETCH(QString, address);
     RecordingGraphics g;
     CardSheet sheet(99, address);
-    sheet.draw(g, mixedCards());
-    sheet.draw(g, mixedCards(true));
+    const CardSheet::Codes widest = {widestCode(), widestCode(), widestCode(), widestCode()};
+    sheet.draw(g, mixedCards(), jobCodes(99));
+    sheet.draw(g, mixedCards(true), widest);
     // A printer with less room than the sheet's extent draws it smaller: every mark lies
     // inside the extent, and the outermost reach its edges.
     const QRectF extent(QPointF(), CardSheet::extent());

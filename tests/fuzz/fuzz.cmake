@@ -22,6 +22,8 @@ function(vantrell_fuzz name)
     endif()
 endfunction()
 
+vantrell_fuzz(cardcode)
 vantrell_fuzz(directives)
 vantrell_fuzz(feed)
 vantrell_fuzz(version)
+vantrell_fuzz(game)

@@ -2,6 +2,7 @@
 // the about box: one window at most, the running build's version, the two addresses
 #include "app/app.h"
 #include "help/aboutbox.h"
+#include "shell/menuitems.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
 #include "version.h"
@@ -24,10 +25,10 @@ void TestAboutBox::opensOnce()
 {
     FakeServices fakes;
     App app(fakes.services());
-    app.route(QStringLiteral("HelpAbout"), nullptr);
+    app.route(MenuItem::HelpAbout, nullptr);
     AboutBox *box = app.openInstance<AboutBox>();
     QVERIFY(box);
-    app.route(QStringLiteral("HelpAbout"), box);
+    app.route(MenuItem::HelpAbout, box);
     QCOMPARE(app.openInstance<AboutBox>(), box);
     QCOMPARE(topLevelWindows<AboutBox>(), QList<AboutBox *>{box});
 }
@@ -39,11 +40,11 @@ void TestAboutBox::showsTheVersionAndCredits()
     AboutBox *box = app.instance<AboutBox>();
     QCOMPARE(box->windowTitle(), QStringLiteral("About..."));
     QCOMPARE(box->centralWidget()->size(), QSize(264, 258));
-    QCOMPARE(box->StaticText1()->text(), QStringLiteral("Vantrell"));
-    QCOMPARE(box->StaticText3()->text(), QStringLiteral("Version:"));
-    QCOMPARE(box->StaticText4()->text(), QString::fromUtf8(AppVersion::LongVersion));
+    QCOMPARE(box->titleLabel()->text(), QStringLiteral("Vantrell"));
+    QCOMPARE(box->versionCaption()->text(), QStringLiteral("Version:"));
+    QCOMPARE(box->versionNumber()->text(), QString::fromUtf8(AppVersion::LongVersion));
 
-    const QStringList credits = box->StaticText2()->text().split(QLatin1Char('\n'));
+    const QStringList credits = box->creditsLabel()->text().split(QLatin1Char('\n'));
     QCOMPARE(credits.size(), 5);
     QCOMPARE(credits.at(0), QStringLiteral("Developed by"));
     QVERIFY(!credits.at(1).isEmpty());
@@ -52,9 +53,9 @@ void TestAboutBox::showsTheVersionAndCredits()
     QVERIFY(!credits.at(4).isEmpty());
 
     // Whatever the label held before, opening puts the version there.
-    box->StaticText4()->setText(QStringLiteral("stale"));
-    box->Event_Open();
-    QCOMPARE(box->StaticText4()->text(), QString::fromUtf8(AppVersion::LongVersion));
+    box->versionNumber()->setText(QStringLiteral("stale"));
+    box->opened();
+    QCOMPARE(box->versionNumber()->text(), QString::fromUtf8(AppVersion::LongVersion));
 }
 
 void TestAboutBox::buttons_data()

@@ -7,6 +7,7 @@
 #include "help/helpprinting.h"
 #include "help/helpwindow.h"
 #include "platform/paintergraphics.h"
+#include "shell/menuitems.h"
 #include "support/fakes.h"
 #include "support/pdfread.h"
 #include "support/testenv.h"
@@ -33,13 +34,14 @@ bool isFooter(const DrawCall &call)
 
 // Chooses Print Help in the main window or in the help window. A longer text, when given,
 // goes into the help window's text area first.
-bool choosePrintHelp(App &app, const QString &from, const QString &text)
+void choosePrintHelp(App &app, const QString &from, const QString &text)
 {
     if (!text.isEmpty())
-        app.instance<HelpWindow>()->TextArea1()->setPlainText(text);
+        app.instance<HelpWindow>()->textArea()->setPlainText(text);
     if (from == QLatin1String("help"))
-        return app.route(QStringLiteral("FilePrintHelp"), app.instance<HelpWindow>());
-    return app.route(QStringLiteral("FilePrintHelp"), app.instance<MainWindow>());
+        app.route(MenuItem::FilePrintHelp, app.instance<HelpWindow>());
+    else
+        app.route(MenuItem::FilePrintHelp, app.instance<MainWindow>());
 }
 
 } // namespace
@@ -54,6 +56,8 @@ private slots:
     void printsNumberedPages_data();
     void printsNumberedPages();
     void bothWindowsPrintTheSameText();
+    void mainWindowPrintsWithoutOpeningHelp_data();
+    void mainWindowPrintsWithoutOpeningHelp();
     void nothingPrinted_data();
     void nothingPrinted();
     void printsIntoPdf_data();
@@ -90,7 +94,7 @@ void TestHelpPrinting::printsNumberedPages()
     const QString expectedText = text.isEmpty() ? HelpWindow::HelpText() : text;
 
     fakes.clock.moment = QDateTime(QDate(2026, 11, 3), QTime(14, 5));
-    QVERIFY(choosePrintHelp(app, from, text));
+    choosePrintHelp(app, from, text);
 
     QCOMPARE(fakes.printing.dialogsShown, 1);
     QCOMPARE(fakes.printing.recordings.size(), 1);
@@ -162,8 +166,8 @@ void TestHelpPrinting::bothWindowsPrintTheSameText()
     FakeServices fakes;
     App app(fakes.services());
     fakes.printing.mode = FakePrinting::Record;
-    QVERIFY(choosePrintHelp(app, QStringLiteral("main"), QString()));
-    QVERIFY(choosePrintHelp(app, QStringLiteral("help"), QString()));
+    choosePrintHelp(app, QStringLiteral("main"), QString());
+    choosePrintHelp(app, QStringLiteral("help"), QString());
     QCOMPARE(fakes.printing.recordings.size(), 2);
     const auto body = [](const Recording &recording) {
         QStringList lines;
@@ -175,6 +179,45 @@ void TestHelpPrinting::bothWindowsPrintTheSameText()
     const QStringList fromMain = body(*fakes.printing.recordings.at(0));
     QVERIFY(!fromMain.isEmpty());
     QCOMPARE(body(*fakes.printing.recordings.at(1)), fromMain);
+}
+
+void TestHelpPrinting::mainWindowPrintsWithoutOpeningHelp_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("printed") << int(FakePrinting::Record);
+    QTest::newRow("cancelled") << int(FakePrinting::Cancel);
+}
+
+void TestHelpPrinting::mainWindowPrintsWithoutOpeningHelp()
+{
+    QFETCH(int, mode);
+    // Counts the help windows that come on screen, however briefly.
+    class ShownHelpWindows : public QObject
+    {
+    public:
+        int count = 0;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && qobject_cast<HelpWindow *>(watched))
+                ++count;
+            return false;
+        }
+    } shown;
+    FakeServices fakes;
+    App app(fakes.services());
+    fakes.printing.mode = FakePrinting::Mode(mode);
+    auto *main = app.instance<MainWindow>();
+    qApp->installEventFilter(&shown);
+    choosePrintHelp(app, QStringLiteral("main"), QString());
+    qApp->removeEventFilter(&shown);
+
+    QCOMPARE(fakes.printing.dialogsShown, 1);
+    QCOMPARE(fakes.printing.recordings.size(), mode == FakePrinting::Record ? 1 : 0);
+    QCOMPARE(shown.count, 0);
+    QVERIFY(topLevelWindows<HelpWindow>(false).isEmpty());
+    QCOMPARE(app.openInstance<MainWindow>(), main);
 }
 
 void TestHelpPrinting::nothingPrinted_data()
@@ -202,7 +245,7 @@ void TestHelpPrinting::nothingPrinted()
     FakeServices fakes;
     App app(fakes.services());
     fakes.printing.mode = FakePrinting::Mode(mode);
-    QVERIFY(choosePrintHelp(app, from, QString()));
+    choosePrintHelp(app, from, QString());
 
     QCOMPARE(fakes.printing.dialogsShown, 1);
     // A job the printer did not take was drawn all the same.
@@ -241,7 +284,7 @@ void TestHelpPrinting::printsIntoPdf()
     {
         FakeServices fakes;
         App app(fakes.services());
-        QVERIFY(choosePrintHelp(app, QStringLiteral("help"), text));
+        choosePrintHelp(app, QStringLiteral("help"), text);
         expectedPages = fakes.printing.recordings.first()->pages();
     }
 
@@ -250,7 +293,7 @@ void TestHelpPrinting::printsIntoPdf()
     App app(fakes.services());
     fakes.printing.mode = FakePrinting::Pdf;
     fakes.printing.pdfPath = dir.filePath(QStringLiteral("help.pdf"));
-    QVERIFY(choosePrintHelp(app, QStringLiteral("help"), text));
+    choosePrintHelp(app, QStringLiteral("help"), text);
     QVERIFY(app.openInstance<HelpWindow>() == nullptr);
 
     QCOMPARE(pdfPages(fakes.printing.pdfPath), expectedPages);
@@ -333,7 +376,7 @@ void TestHelpPrinting::pagesFitThePrintableArea()
     fakes.printing.pdfPath = dir.filePath(QStringLiteral("help.pdf"));
     fakes.printing.pageSize = paper;
     fakes.printing.margins = margins;
-    QVERIFY(choosePrintHelp(app, QStringLiteral("help"), textcoverage::longText(70)));
+    choosePrintHelp(app, QStringLiteral("help"), textcoverage::longText(70));
 
     const QString pdf = fakes.printing.pdfPath;
     const QRectF printable =

@@ -3,16 +3,20 @@
 // most, its Print Help handler
 #include "app/app.h"
 #include "app/translations.h"
+#include "caller/callerwindow.h"
 #include "calllist/mainwindow.h"
 #include "calllist/numberspagewindow.h"
 #include "cards/cardsheet.h"
 #include "help/helpwindow.h"
 #include "platform/updownarrows.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/menubars.h"
+#include "shell/menuitems.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -52,6 +56,10 @@ QStringList namedInTheProgram(App &app)
                     places << where + " " + caption(title) + " menu item: " + caption(item);
         }
     places << "numbers page picture: " + NumbersPageWindow::pictureFileName();
+    Settings::model().setAsRead(Settings::Key::ClassSize, 42); // a class the caller opens for
+    CallerWindow *caller = app.instance<CallerWindow>();
+    for (const QAbstractButton *control : caller->findChildren<QAbstractButton *>())
+        places << "caller control: " + control->text();
     return places;
 }
 
@@ -70,7 +78,7 @@ void addLanguageRows()
 
 } // namespace
 
-class TestHelp : public VantrellTest
+class TestHelpWindow : public VantrellTest
 {
     Q_OBJECT
 private slots:
@@ -91,7 +99,7 @@ private slots:
     void printHelpIsTheWindowsOwn();
 };
 
-void TestHelp::helpTextLines()
+void TestHelpWindow::helpTextLines()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, icon);
@@ -114,7 +122,7 @@ void TestHelp::helpTextLines()
                  qPrintable(steps.at(i)));
 }
 
-void TestHelp::windowShowsTheWholeText()
+void TestHelpWindow::windowShowsTheWholeText()
 {
     FakeServices fakes;
     App app(fakes.services());
@@ -122,14 +130,14 @@ void TestHelp::windowShowsTheWholeText()
     const QStringList lines = HelpWindow::HelpText().split(QLatin1Char('\r'));
     // Line for line as the text area shows it, and as the window hands it back.
     QStringList shown;
-    for (QTextBlock block = help->TextArea1()->document()->begin(); block.isValid();
+    for (QTextBlock block = help->textArea()->document()->begin(); block.isValid();
          block = block.next())
         shown << block.text();
     QCOMPARE(shown, lines);
-    QCOMPARE(help->Text().split(QLatin1Char('\r')), lines);
+    QCOMPARE(help->shownText().split(QLatin1Char('\r')), lines);
 }
 
-void TestHelp::everyQuotedNameIsInTheProgram()
+void TestHelpWindow::everyQuotedNameIsInTheProgram()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, quotes);
@@ -151,7 +159,7 @@ void TestHelp::everyQuotedNameIsInTheProgram()
     }
 }
 
-void TestHelp::namesAreWhereTheTextSays_data()
+void TestHelpWindow::namesAreWhereTheTextSays_data()
 {
     QTest::addColumn<QString>("named");
     QTest::addColumn<QString>("place");
@@ -167,12 +175,18 @@ void TestHelp::namesAreWhereTheTextSays_data()
                                         << "numbers page picture: Vantrell Numbers.jpg";
     QTest::newRow("the Batch Size menu") << "\"Batch Size\" menu"
                                          << "main window menu: Batch Size";
+    QTest::newRow("Auto Call in the caller") << "\"Auto Call\" (or the A key)"
+                                             << "caller control: Auto Call";
+    QTest::newRow("Speak Numbers in the caller") << "\"Speak Numbers\" checked"
+                                                 << "caller control: Speak Numbers";
+    QTest::newRow("New Game in the caller") << "on \"New Game\""
+                                            << "caller control: New Game";
     QTest::newRow("Print Bingo Card Batch in the File menu")
         << "\"Print Bingo Card Batch\" from the File menu"
         << "main window File menu item: Print Bingo Card Batch";
 }
 
-void TestHelp::namesAreWhereTheTextSays()
+void TestHelpWindow::namesAreWhereTheTextSays()
 {
     QFETCH(QString, named);
     QFETCH(QString, place);
@@ -183,7 +197,7 @@ void TestHelp::namesAreWhereTheTextSays()
     QVERIFY2(places.contains(place), qPrintable(places.join(QLatin1Char('\n'))));
 }
 
-void TestHelp::statedClassSizeRangeIsTheArrows()
+void TestHelpWindow::statedClassSizeRangeIsTheArrows()
 {
     const QRegularExpressionMatch stated =
         QRegularExpression(QStringLiteral("the range is (\\d+) to (\\d+)"))
@@ -191,7 +205,7 @@ void TestHelp::statedClassSizeRangeIsTheArrows()
     QVERIFY(stated.hasMatch());
     FakeServices fakes;
     App app(fakes.services());
-    Settings::ClassSize = 42;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 42);
     MainWindow *main = app.instance<MainWindow>();
     // Click an arrow until the class size stops changing.
     const auto clickToTheEnd = [](QToolButton *arrow) {
@@ -203,11 +217,11 @@ void TestHelp::statedClassSizeRangeIsTheArrows()
         }
         return Settings::ClassSize;
     };
-    QCOMPARE(clickToTheEnd(main->UD()->downButton()), stated.captured(1).toInt());
-    QCOMPARE(clickToTheEnd(main->UD()->upButton()), stated.captured(2).toInt());
+    QCOMPARE(clickToTheEnd(main->classSizeArrows()->downButton()), stated.captured(1).toInt());
+    QCOMPARE(clickToTheEnd(main->classSizeArrows()->upButton()), stated.captured(2).toInt());
 }
 
-void TestHelp::statedCountsAreTrue()
+void TestHelpWindow::statedCountsAreTrue()
 {
     const QString text = HelpWindow::HelpText();
     const QStringList words = {"one", "two", "three", "four", "five", "six"};
@@ -221,7 +235,7 @@ void TestHelp::statedCountsAreTrue()
              CardSheet::CardsPerSheet);
 }
 
-void TestHelp::textArea()
+void TestHelpWindow::textArea()
 {
     FakeServices fakes;
     App app(fakes.services());
@@ -232,10 +246,10 @@ void TestHelp::textArea()
     QList<QMenu *> menus;
     for (QAction *title : help->menuBar()->actions())
         menus << title->menu();
-    QCOMPARE(menus, (QList<QMenu *>{app.menuBar3().menu(QStringLiteral("FileMenu")),
-                                    app.menuBar3().menu(QStringLiteral("EditMenu"))}));
+    QCOMPARE(menus, (QList<QMenu *>{app.menuBar3().menu(MenuItem::FileMenu),
+                                    app.menuBar3().menu(MenuItem::EditMenu)}));
 
-    QTextEdit *area = help->TextArea1();
+    QTextEdit *area = help->textArea();
     QCOMPARE(area->geometry(), QRect(20, 20, 310, 357));
     QVERIFY(area->isReadOnly());
     QVERIFY(area->tabChangesFocus());
@@ -243,35 +257,35 @@ void TestHelp::textArea()
     QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
-void TestHelp::showHelpOpensOneWindow()
+void TestHelpWindow::showHelpOpensOneWindow()
 {
     FakeServices fakes;
     App app(fakes.services());
     QVERIFY(app.openInstance<HelpWindow>() == nullptr);
-    app.route(QStringLiteral("HelpShow"), nullptr);
+    app.route(MenuItem::HelpShow, nullptr);
     HelpWindow *first = app.openInstance<HelpWindow>();
     QVERIFY(first);
-    app.route(QStringLiteral("HelpShow"), first);
+    app.route(MenuItem::HelpShow, first);
     QCOMPARE(app.openInstance<HelpWindow>(), first);
     QCOMPARE(topLevelWindows<HelpWindow>(), QList<HelpWindow *>{first});
 
     // Closed by its close box, it is gone; the next Show Help makes a new one.
     first->close();
     QVERIFY(app.openInstance<HelpWindow>() == nullptr);
-    app.route(QStringLiteral("HelpShow"), nullptr);
+    app.route(MenuItem::HelpShow, nullptr);
     QTRY_COMPARE(topLevelWindows<HelpWindow>().size(), 1);
 }
 
-void TestHelp::printHelpIsTheWindowsOwn()
+void TestHelpWindow::printHelpIsTheWindowsOwn()
 {
     FakeServices fakes;
     App app(fakes.services());
     HelpWindow *help = app.instance<HelpWindow>();
-    QVERIFY(help->hasMenuHandler(QStringLiteral("FilePrintHelp")));
-    QVERIFY(app.menuBar3().item(QStringLiteral("FilePrintHelp")));
+    QVERIFY(help->hasMenuHandler(MenuItem::FilePrintHelp));
+    QVERIFY(app.menuBar3().item(MenuItem::FilePrintHelp));
 
     fakes.printing.mode = FakePrinting::Record;
-    QVERIFY(app.route(QStringLiteral("FilePrintHelp"), help));
+    app.route(MenuItem::FilePrintHelp, help);
     QCOMPARE(fakes.printing.dialogsShown, 1);
     QCOMPARE(fakes.printing.lastDocumentName, QStringLiteral("Vantrell Help"));
     QCOMPARE(fakes.printing.recordings.size(), 1);
@@ -279,5 +293,5 @@ void TestHelp::printHelpIsTheWindowsOwn()
     QVERIFY(app.openInstance<HelpWindow>() == nullptr);
 }
 
-VANTRELL_TEST_MAIN(TestHelp)
+VANTRELL_TEST_MAIN(TestHelpWindow)
 #include "tst_helpwindow.moc"

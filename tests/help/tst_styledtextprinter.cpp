@@ -56,12 +56,12 @@ void TestStyledTextPrinter::blocks()
     const double x = 36, y = 50;
     int blocks = 0;
     QVector<int> starts;
-    while (!printer.EOF()) {
+    while (!printer.atEnd()) {
         starts << printer.nextLine();
         QVERIFY2(blocks < 10000, "the blocks never reach the end of the text");
         printer.DrawBlock(x, y, height);
         ++blocks;
-        if (!printer.EOF())
+        if (!printer.atEnd())
             surface.NextPage();
     }
     const Recording &recording = *surface.recording();

@@ -2,6 +2,8 @@
 vantrell_test(platform paintergraphics)
 vantrell_test(platform qtprogress)
 vantrell_test(platform firstpaint)
+vantrell_test(platform checkedsave LOGIC)
+vantrell_test(platform qtprinting)
 vantrell_test(platform applicationicon)
 target_link_libraries(tst_applicationicon PRIVATE vantrell_icon)
 target_compile_definitions(tst_applicationicon PRIVATE VANTRELL_APP_ID="${VANTRELL_APP_ID}")

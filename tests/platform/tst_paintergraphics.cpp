@@ -4,12 +4,14 @@
 #include "platform/printergraphics.h"
 
 #include "support/pdfread.h"
+#include "support/savefaults.h"
 #include "support/testenv.h"
 
 #include <QFile>
 #include <QImage>
 #include <QMarginsF>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace
@@ -86,6 +88,12 @@ private slots:
     void printerFitsThePageToItsPrintableArea();
     void jobWithSubmitSendsItsOwnFileOnlyWhole_data();
     void jobWithSubmitSendsItsOwnFileOnlyWhole();
+    void jobOnAFullDiskSendsNothing_data();
+    void jobOnAFullDiskSendsNothing();
+    void printToFileOnAFullDiskIsSaid_data();
+    void printToFileOnAFullDiskIsSaid();
+    void pdfCutShortIsToldFromAWholeOne_data();
+    void pdfCutShortIsToldFromAWholeOne();
 };
 
 void TestPainterGraphics::wrapping_data()
@@ -384,6 +392,172 @@ void TestPainterGraphics::jobWithSubmitSendsItsOwnFileOnlyWhole()
     QCOMPARE(pagesSent, aborted ? 0 : 2);
     QVERIFY(!QFile::exists(spool));
     QVERIFY(!QFile::exists(pdf));
+}
+
+void TestPainterGraphics::jobOnAFullDiskSendsNothing_data()
+{
+    QTest::addColumn<qint64>("diskBytes"); // of the temporary folder the job's file is written in
+    QTest::addColumn<bool>("filled");      // the disk full before the job begins
+    QTest::addColumn<bool>("sent");
+    // About 2 KB a page, as a card sheet: 120 KB in all.
+    QTest::newRow("the disk fills as the job is written: nothing sent")
+        << qint64(16 * 1024) << false << false;
+    QTest::newRow("no space at all, an empty file: nothing sent")
+        << qint64(16 * 1024) << true << false;
+    QTest::newRow("room enough: sent whole") << qint64(4 * 1024 * 1024) << false << true;
+}
+
+void TestPainterGraphics::jobOnAFullDiskSendsNothing()
+{
+    QFETCH(qint64, diskBytes);
+    QFETCH(bool, filled);
+    QFETCH(bool, sent);
+    VANTRELL_SKIP_IF(FullFileSystem::unavailable());
+    QTemporaryDir temporary;
+    FullFileSystem disk(temporary.path(), diskBytes);
+    QVERIFY(disk.mounted());
+    if (filled)
+        QVERIFY(disk.fill());
+    const ScopedEnvironment temporaryFolder("TMPDIR", QFile::encodeName(temporary.path()));
+    QTemporaryDir dir;
+    int pagesSent = -1;
+    int submits = 0;
+    const PrinterGraphics::Submit submit = [&](const QPrinter &, const QString &file, QString *) {
+        ++submits;
+        pagesSent = pdfPages(file);
+        return true;
+    };
+    auto printer =
+        PrinterGraphics::pdfPrinter("Spooled", dir.filePath("cards.pdf"), QPageSize(QPageSize::A4));
+    const QPrinter *device = printer.get();
+    std::unique_ptr<PrinterGraphics> job =
+        PrinterGraphics::start(std::move(printer), nullptr, submit);
+    QVERIFY(job->started());
+    const QString spool = device->outputFileName();
+    QVERIFY2(spool.startsWith(temporary.path()), qPrintable(spool));
+    const int pages = 60;
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1)
+            job->NextPage();
+        job->TextFont("Helvetica");
+        job->TextSize(30);
+        for (int n = 0; n < 100; ++n)
+            job->DrawString(QString::number((page * 7919 + n * 104729) % 100), 20 + 50 * (n % 10),
+                            60 + 50 * (n / 10));
+    }
+    QString error;
+    QCOMPARE(job->end(&error), sent);
+    job.reset();
+
+    QCOMPARE(submits, sent ? 1 : 0);
+    QCOMPARE(pagesSent, sent ? pages : -1);
+    QCOMPARE(error, sent ? QString()
+                         : QStringLiteral(
+                               "The print job could not be prepared: No space left on device."));
+    QVERIFY(!QFile::exists(spool));
+}
+
+void TestPainterGraphics::printToFileOnAFullDiskIsSaid_data()
+{
+    QTest::addColumn<qint64>("diskBytes"); // of the folder the teacher prints the file into
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("the disk fills as the file is written: said") << qint64(16 * 1024) << false;
+    QTest::newRow("room enough: the file whole") << qint64(4 * 1024 * 1024) << true;
+}
+
+void TestPainterGraphics::printToFileOnAFullDiskIsSaid()
+{
+    QFETCH(qint64, diskBytes);
+    QFETCH(bool, whole);
+    VANTRELL_SKIP_IF(FullFileSystem::unavailable());
+    QTemporaryDir folder;
+    FullFileSystem disk(folder.path(), diskBytes);
+    QVERIFY(disk.mounted());
+    // "Print to File": the job's own file is the teacher's, and nothing is sent anywhere.
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("cards.pdf"));
+    std::unique_ptr<PrinterGraphics> job = PrinterGraphics::start(
+        PrinterGraphics::pdfPrinter("Cards", path, QPageSize(QPageSize::A4)), nullptr, {});
+    QVERIFY(job->started());
+    for (int page = 1; page <= 60; ++page) {
+        if (page > 1)
+            job->NextPage();
+        job->TextSize(30);
+        for (int n = 0; n < 100; ++n)
+            job->DrawString(QString::number(n), 20 + 50 * (n % 10), 60 + 50 * (n / 10));
+    }
+    QString error;
+    QCOMPARE(job->end(&error), whole);
+    QCOMPARE(error, whole ? QString()
+                          : QStringLiteral(
+                                "The print job could not be prepared: No space left on device."));
+    if (whole)
+        QCOMPARE(pdfPages(path), 60);
+}
+
+void TestPainterGraphics::pdfCutShortIsToldFromAWholeOne_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<QString>("reason");
+    const QString cut = QStringLiteral("its file came out cut short");
+    QTest::newRow("as written: whole") << "none" << true << QString();
+    QTest::newRow("cut in the middle") << "half" << false << cut;
+    QTest::newRow("cut before its last line") << "no end" << false << cut;
+    QTest::newRow("100 bytes gone from the middle, the trailer whole") << "gap" << false << cut;
+    QTest::newRow("empty") << "empty" << false << cut;
+    QTest::newRow("the table's offset negative, as past 2 GiB") << "negative" << false << cut;
+    QTest::newRow("the table's offset past the end") << "beyond" << false << cut;
+    QTest::newRow("no file at all") << "missing" << false << "No such file or directory";
+}
+
+void TestPainterGraphics::pdfCutShortIsToldFromAWholeOne()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, whole);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("two.pdf");
+    {
+        PrinterGraphics job(
+            PrinterGraphics::pdfPrinter("Two pages", pdf, QPageSize(QPageSize::A4)));
+        QVERIFY(job.started());
+        job.DrawRect(10, 10, 50, 50);
+        job.NextPage();
+        job.DrawString(QStringLiteral("second"), 20, 60);
+        QVERIFY(job.end());
+    }
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    const qsizetype middle = bytes.size() / 2;
+    const QRegularExpression offset(QStringLiteral("startxref\\n(\\d+)"));
+    const QRegularExpressionMatch table = offset.match(QString::fromLatin1(bytes));
+    QVERIFY(table.hasMatch());
+    if (damage == QLatin1String("half"))
+        bytes.truncate(middle);
+    else if (damage == QLatin1String("no end"))
+        bytes.truncate(bytes.lastIndexOf("%%EOF"));
+    else if (damage == QLatin1String("gap"))
+        bytes.remove(middle, 100);
+    else if (damage == QLatin1String("empty"))
+        bytes.clear();
+    else if (damage == QLatin1String("negative"))
+        bytes.replace(table.capturedStart(1), table.capturedLength(1),
+                      "-" + table.captured(1).toLatin1());
+    else if (damage == QLatin1String("beyond"))
+        bytes.replace(table.capturedStart(1), table.capturedLength(1), "99999999");
+    if (damage == QLatin1String("missing")) {
+        QVERIFY(QFile::remove(pdf));
+    } else {
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+    }
+
+    QString why;
+    QCOMPARE(PrinterGraphics::isWholePdf(pdf, &why), whole);
+    QCOMPARE(why, reason);
 }
 
 VANTRELL_TEST_MAIN(TestPainterGraphics)

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // the settings file: the directive reader, reading numbers, loading and saving the settings
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 
 #include "support/fakeseams.h"
+#include "support/savefaults.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
 
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QStringEncoder>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -28,7 +31,7 @@ namespace
 QStringList readDirectives()
 {
     QStringList found;
-    for (size_t i = 1; i < Settings::gDirectives.size(); ++i)
+    for (size_t i = 0; i < Settings::gDirectives.size(); ++i)
         found << QStringLiteral("[%1]=[%2]")
                      .arg(Settings::gDirectives[i]->name, Settings::gDirectives[i]->text);
     return found;
@@ -126,7 +129,7 @@ private:
 
 } // namespace
 
-class TestPrefModule : public VantrellTest
+class TestSettings : public VantrellTest
 {
     Q_OBJECT
 private slots:
@@ -134,7 +137,8 @@ private slots:
     void directives_data();
     void directives();
     void missingFileReadsNothing();
-    void slotZeroStaysEmpty();
+    void lastTextReadsTheWholeList_data();
+    void lastTextReadsTheWholeList();
 
     void readNumber_data();
     void readNumber();
@@ -164,9 +168,13 @@ private slots:
     void failedSaveSaysSoOnce();
     void saveReplacesLinkToSpecialFile_data();
     void saveReplacesLinkToSpecialFile();
+    void saveRefusesASpecialFileInItsPlace_data();
+    void saveRefusesASpecialFileInItsPlace();
+    void fullDiskKeepsTheSettings_data();
+    void fullDiskKeepsTheSettings();
 };
 
-void TestPrefModule::directives_data()
+void TestSettings::directives_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("expected");
@@ -207,7 +215,7 @@ void TestPrefModule::directives_data()
         << QStringList{"[classsize]=[30]", "[batchsize]=[5]"};
 }
 
-void TestPrefModule::directives()
+void TestSettings::directives()
 {
     QFETCH(QByteArray, content);
     QFETCH(QStringList, expected);
@@ -219,28 +227,55 @@ void TestPrefModule::directives()
     QCOMPARE(readDirectives(), expected);
 }
 
-void TestPrefModule::missingFileReadsNothing()
+void TestSettings::missingFileReadsNothing()
 {
     TempFolders folders;
     QVERIFY(!Settings::extractDirectives(std::nullopt));
     QVERIFY(!Settings::extractDirectives(QDir(folders.root.path()).filePath("absent.txt")));
     // A folder is no text file either.
     QVERIFY(!Settings::extractDirectives(folders.root.path()));
-    QCOMPARE(Settings::gDirectives.size(), size_t(1));
+    QCOMPARE(Settings::gDirectives.size(), size_t(0));
 }
 
-void TestPrefModule::slotZeroStaysEmpty()
+void TestSettings::lastTextReadsTheWholeList_data()
 {
-    TempFolders folders;
-    const QString path = QDir(folders.root.path()).filePath("settings.txt");
-    writeFile(path, "#ClassSize 30\n");
-    QVERIFY(Settings::extractDirectives(path));
-    QVERIFY(Settings::extractDirectives(path));
-    QCOMPARE(Settings::gDirectives.size(), size_t(3));
-    QVERIFY(!Settings::gDirectives[0]);
+    QTest::addColumn<QByteArray>("first");  // the first file read
+    QTest::addColumn<QByteArray>("second"); // the second file read
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected"); // empty: none names it
+    QTest::newRow("the later file's value")
+        << QByteArray("#ClassSize 30\n") << QByteArray("#ClassSize 31\n") << "ClassSize"
+        << "31";
+    QTest::newRow("only the first file names it")
+        << QByteArray("#ClassSize 30\n") << QByteArray("#BatchSize 5\n") << "classsize"
+        << "30";
+    QTest::newRow("none names it") << QByteArray("#ClassSize 30\n") << QByteArray("#BatchSize 5\n")
+                                   << "SpeakNumbers" << QString();
 }
 
-void TestPrefModule::readNumber_data()
+void TestSettings::lastTextReadsTheWholeList()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    TempFolders folders;
+    const QString one = QDir(folders.root.path()).filePath("one.txt");
+    const QString two = QDir(folders.root.path()).filePath("two.txt");
+    writeFile(one, first);
+    writeFile(two, second);
+    QVERIFY(Settings::extractDirectives(one));
+    QVERIFY(Settings::extractDirectives(two));
+    QCOMPARE(Settings::gDirectives.size(), size_t(2));
+
+    // From the start of the list, as a caller that gives no first index reads it.
+    const std::optional<QString> text =
+        Settings::lastText(Settings::gDirectives, name.toLatin1().constData());
+    QCOMPARE(text.has_value(), !expected.isEmpty());
+    QCOMPARE(text.value_or(QString()), expected);
+}
+
+void TestSettings::readNumber_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("expected");
@@ -257,14 +292,14 @@ void TestPrefModule::readNumber_data()
     QTest::newRow("leading zeros") << "007" << 7;
 }
 
-void TestPrefModule::readNumber()
+void TestSettings::readNumber()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
     QCOMPARE(Settings::readNumber(text), expected);
 }
 
-void TestPrefModule::load_data()
+void TestSettings::load_data()
 {
     QTest::addColumn<QByteArray>("content"); // empty: no file at all
     QTest::addColumn<int>("classSize");
@@ -288,7 +323,7 @@ void TestPrefModule::load_data()
                                               << 25 << 20;
 }
 
-void TestPrefModule::load()
+void TestSettings::load()
 {
     QFETCH(QByteArray, content);
     QFETCH(int, classSize);
@@ -302,7 +337,7 @@ void TestPrefModule::load()
     QCOMPARE(Settings::BatchSize, batchSize);
 }
 
-void TestPrefModule::savedFileReadsBack_data()
+void TestSettings::savedFileReadsBack_data()
 {
     QTest::addColumn<int>("classSize");
     QTest::addColumn<int>("batchSize");
@@ -311,26 +346,28 @@ void TestPrefModule::savedFileReadsBack_data()
     QTest::newRow("negative") << -3 << 60;
 }
 
-void TestPrefModule::savedFileReadsBack()
+void TestSettings::savedFileReadsBack()
 {
     QFETCH(int, classSize);
     QFETCH(int, batchSize);
     TempFolders folders;
-    Settings::ClassSize = classSize;
-    Settings::BatchSize = batchSize;
+    Settings::model().setAsRead(Settings::Key::ClassSize, classSize);
+    Settings::model().setAsRead(Settings::Key::BatchSize, batchSize);
     QVERIFY(Settings::savePrefs(folders));
 
     const QByteArray expected = "#ClassSize " + QByteArray::number(classSize) + "\n#BatchSize " +
-                                QByteArray::number(batchSize) + "\n#SpeakNumbers 0\n";
+                                QByteArray::number(batchSize) +
+                                "\n#SpeakNumbers 0\n#Pattern 0\n#AutoCallInterval 0\n";
     QCOMPARE(readFile(Settings::settingsFilePath(folders)), expected);
 
-    Settings::ClassSize = Settings::BatchSize = 0;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 0);
+    Settings::model().setAsRead(Settings::Key::BatchSize, 0);
     Settings::loadPrefs(folders);
     QCOMPARE(Settings::ClassSize, classSize);
     QCOMPARE(Settings::BatchSize, batchSize);
 }
 
-void TestPrefModule::everySettingRoundTrips_data()
+void TestSettings::everySettingRoundTrips_data()
 {
     // How each setting's value is chosen from its table entry; the index keeps values apart.
     QTest::addColumn<int>("rule");
@@ -340,7 +377,7 @@ void TestPrefModule::everySettingRoundTrips_data()
     QTest::newRow("each beyond its range, as a hand-edited file may hold") << 3;
 }
 
-void TestPrefModule::everySettingRoundTrips()
+void TestSettings::everySettingRoundTrips()
 {
     QFETCH(int, rule);
     TempFolders folders;
@@ -352,7 +389,7 @@ void TestPrefModule::everySettingRoundTrips()
                              : rule == 1 ? setting.lowest
                              : rule == 2 ? setting.highest
                                          : -1000 - index;
-        *setting.variable = value;
+        Settings::model().setAsRead(setting.key, value);
         values << value;
         expected += "#" + QByteArray(setting.directive) + " " + QByteArray::number(value) + "\n";
         ++index;
@@ -362,14 +399,14 @@ void TestPrefModule::everySettingRoundTrips()
 
     Settings::resetToStart();
     for (const Settings::Setting &setting : Settings::Table)
-        QCOMPARE(*setting.variable, 0);
+        QCOMPARE(Settings::model().value(setting.key), 0);
     Settings::loadPrefs(folders);
     index = 0;
     for (const Settings::Setting &setting : Settings::Table)
-        QCOMPARE(*setting.variable, values.at(index++));
+        QCOMPARE(Settings::model().value(setting.key), values.at(index++));
 }
 
-void TestPrefModule::missingDirectiveTakesItsDefault_data()
+void TestSettings::missingDirectiveTakesItsDefault_data()
 {
     QTest::addColumn<int>("missing"); // index into the table
     int index = 0;
@@ -377,7 +414,7 @@ void TestPrefModule::missingDirectiveTakesItsDefault_data()
         QTest::newRow(setting.directive) << index++;
 }
 
-void TestPrefModule::missingDirectiveTakesItsDefault()
+void TestSettings::missingDirectiveTakesItsDefault()
 {
     QFETCH(int, missing);
     TempFolders folders;
@@ -394,34 +431,36 @@ void TestPrefModule::missingDirectiveTakesItsDefault()
     index = 0;
     for (const Settings::Setting &setting : Settings::Table) {
         const qint32 expected = setting.defaultValue + (index++ == missing ? 0 : 7);
-        QVERIFY2(*setting.variable == expected, setting.directive);
+        QVERIFY2(Settings::model().value(setting.key) == expected, setting.directive);
     }
 }
 
-void TestPrefModule::saveCreatesPreferencesFolder()
+void TestSettings::saveCreatesPreferencesFolder()
 {
     TempFolders folders;
     folders.preferences = QDir(folders.root.path()).filePath("not/yet/there");
-    Settings::ClassSize = 50;
-    Settings::BatchSize = 5;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 50);
+    Settings::model().setAsRead(Settings::Key::BatchSize, 5);
     QVERIFY(Settings::savePrefs(folders));
-    QCOMPARE(readFile(Settings::settingsFilePath(folders)),
-             QByteArray("#ClassSize 50\n#BatchSize 5\n#SpeakNumbers 0\n"));
+    QCOMPARE(
+        readFile(Settings::settingsFilePath(folders)),
+        QByteArray(
+            "#ClassSize 50\n#BatchSize 5\n#SpeakNumbers 0\n#Pattern 0\n#AutoCallInterval 0\n"));
 }
 
-void TestPrefModule::failedSaveKeepsOldFile_data()
+void TestSettings::failedSaveKeepsOldFile_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::newRow("settings name taken by a folder") << "folder";
     QTest::newRow("preferences folder under a regular file") << "file";
 }
 
-void TestPrefModule::failedSaveKeepsOldFile()
+void TestSettings::failedSaveKeepsOldFile()
 {
     QFETCH(QString, fault);
     TempFolders folders;
-    Settings::ClassSize = 77;
-    Settings::BatchSize = 20;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 77);
+    Settings::model().setAsRead(Settings::Key::BatchSize, 20);
     QString keptPath;
     if (fault == "folder") {
         // Root may write anywhere; a folder in the file's place stops even root.
@@ -436,17 +475,17 @@ void TestPrefModule::failedSaveKeepsOldFile()
 
     QVector<qint32> before;
     for (const Settings::Setting &setting : Settings::Table)
-        before << *setting.variable;
+        before << Settings::model().value(setting.key);
     QVERIFY(!Settings::savePrefs(folders));
     QCOMPARE(readFile(keptPath), QByteArray("kept"));
     // The choices stay in memory: a later save may still keep them.
     int index = 0;
     for (const Settings::Setting &setting : Settings::Table)
-        QCOMPARE(*setting.variable, before.at(index++));
+        QCOMPARE(Settings::model().value(setting.key), before.at(index++));
     QVERIFY(Settings::extractDirectives(Settings::settingsFilePath(folders)) == false);
 }
 
-void TestPrefModule::encodings_data()
+void TestSettings::encodings_data()
 {
     QTest::addColumn<QByteArray>("content");
     const QString text = QStringLiteral("#ClassSize 30\n#BatchSize 10\n");
@@ -463,7 +502,7 @@ void TestPrefModule::encodings_data()
     QTest::newRow("UTF-8 with its mark") << encoded(QStringConverter::Utf8, text);
 }
 
-void TestPrefModule::encodings()
+void TestSettings::encodings()
 {
     QFETCH(QByteArray, content);
     TempFolders folders;
@@ -474,7 +513,7 @@ void TestPrefModule::encodings()
     QCOMPARE(Settings::BatchSize, 10);
 }
 
-void TestPrefModule::limits_data()
+void TestSettings::limits_data()
 {
     QTest::addColumn<QByteArray>("head");
     QTest::addColumn<char>("filler");
@@ -509,7 +548,7 @@ void TestPrefModule::limits_data()
         << limit << 30 << 10 << limit;
 }
 
-void TestPrefModule::limits()
+void TestSettings::limits()
 {
     QFETCH(QByteArray, head);
     QFETCH(char, filler);
@@ -536,7 +575,7 @@ void TestPrefModule::limits()
     QVERIFY2(read <= mostBytesRead + 4096, qPrintable(QString::number(read)));
 }
 
-void TestPrefModule::specialFiles_data()
+void TestSettings::specialFiles_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("a FIFO") << "fifo";
@@ -544,7 +583,7 @@ void TestPrefModule::specialFiles_data()
     QTest::newRow("a link to /dev/zero") << "link to zero";
 }
 
-void TestPrefModule::specialFiles()
+void TestSettings::specialFiles()
 {
 #ifndef Q_OS_LINUX
     QTest::qSkip("FIFOs and devices are made and watched here the Linux way", __FILE__, __LINE__);
@@ -581,7 +620,7 @@ void TestPrefModule::specialFiles()
 #endif
 }
 
-void TestPrefModule::unreadableFileKeptAsBackup_data()
+void TestSettings::unreadableFileKeptAsBackup_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("kept");
@@ -599,7 +638,7 @@ void TestPrefModule::unreadableFileKeptAsBackup_data()
     QTest::newRow("well-formed: not kept") << QByteArray("#ClassSize 30\n#BatchSize 10\n") << false;
 }
 
-void TestPrefModule::unreadableFileKeptAsBackup()
+void TestSettings::unreadableFileKeptAsBackup()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, kept);
@@ -609,13 +648,13 @@ void TestPrefModule::unreadableFileKeptAsBackup()
     writeFile(path, content);
 
     Settings::loadPrefs(folders);
-    Settings::ClassSize = 33;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 33);
     QVERIFY(Settings::savePrefs(folders));
     QCOMPARE(QFile::exists(backup), kept);
     if (kept)
         QCOMPARE(readFile(backup), content);
     // The next save replaces the settings, not the backup.
-    Settings::ClassSize = 34;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 34);
     QVERIFY(Settings::savePrefs(folders));
     QCOMPARE(QFile::exists(backup), kept);
     if (kept)
@@ -623,7 +662,7 @@ void TestPrefModule::unreadableFileKeptAsBackup()
     QVERIFY(readFile(path).startsWith("#ClassSize 34\n"));
 }
 
-void TestPrefModule::leftoverSavesRemoved()
+void TestSettings::leftoverSavesRemoved()
 {
     TempFolders folders;
     const QDir dir(folders.preferences);
@@ -641,7 +680,7 @@ void TestPrefModule::leftoverSavesRemoved()
     QCOMPARE(Settings::ClassSize, 30);
 }
 
-void TestPrefModule::failedSaveSaysSoOnce_data()
+void TestSettings::failedSaveSaysSoOnce_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::newRow("settings name taken by a folder") << "folder";
@@ -650,7 +689,7 @@ void TestPrefModule::failedSaveSaysSoOnce_data()
     QTest::newRow("no fault: nothing said") << "none";
 }
 
-void TestPrefModule::failedSaveSaysSoOnce()
+void TestSettings::failedSaveSaysSoOnce()
 {
     QFETCH(QString, fault);
     TempFolders folders;
@@ -661,15 +700,13 @@ void TestPrefModule::failedSaveSaysSoOnce()
         const QString plain = QDir(folders.root.path()).filePath("plain");
         writeFile(plain, "kept");
         folders.preferences = QDir(plain).filePath("prefs");
-    } else if (fault == "read-only") {
+    }
+    std::unique_ptr<OrdinaryUser> user;
+    if (fault == "read-only") {
         QVERIFY(QDir().mkpath(folders.preferences));
+        user = std::make_unique<OrdinaryUser>(folders.root.path());
+        VANTRELL_SKIP_IF(user->problem());
         QVERIFY(QFile::setPermissions(folders.preferences, QFile::ReadOwner | QFile::ExeOwner));
-        if (QFileInfo(folders.preferences).isWritable() || ::geteuid() == 0) {
-            QFile::setPermissions(folders.preferences,
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QTest::qSkip("This user may write into a read-only folder", __FILE__, __LINE__);
-            return;
-        }
     }
     const QString path = Settings::settingsFilePath(folders);
 
@@ -692,14 +729,14 @@ void TestPrefModule::failedSaveSaysSoOnce()
              qPrintable(explanation));
 }
 
-void TestPrefModule::saveReplacesLinkToSpecialFile_data()
+void TestSettings::saveReplacesLinkToSpecialFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("a link to a FIFO") << "fifo";
     QTest::newRow("a link to a character device") << "device";
 }
 
-void TestPrefModule::saveReplacesLinkToSpecialFile()
+void TestSettings::saveReplacesLinkToSpecialFile()
 {
 #ifndef Q_OS_LINUX
     QTest::qSkip("FIFOs and devices are made here the Linux way", __FILE__, __LINE__);
@@ -721,16 +758,90 @@ void TestPrefModule::saveReplacesLinkToSpecialFile()
     QVERIFY(QFile::link(target, path));
     const QFileInfo before(target);
 
-    Settings::ClassSize = 30;
-    Settings::BatchSize = 10;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 30);
+    Settings::model().setAsRead(Settings::Key::BatchSize, 10);
     QVERIFY(Settings::savePrefs(folders));
     const QFileInfo after(target);
     QVERIFY(after.exists());
     QVERIFY(!after.isFile());
     QVERIFY(!QFileInfo(path).isSymLink());
-    QCOMPARE(readFile(path), QByteArray("#ClassSize 30\n#BatchSize 10\n#SpeakNumbers 0\n"));
+    QCOMPARE(
+        readFile(path),
+        QByteArray(
+            "#ClassSize 30\n#BatchSize 10\n#SpeakNumbers 0\n#Pattern 0\n#AutoCallInterval 0\n"));
 #endif
 }
 
-VANTRELL_TEST_MAIN(TestPrefModule)
+void TestSettings::saveRefusesASpecialFileInItsPlace_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a character device") << "device";
+}
+
+void TestSettings::saveRefusesASpecialFileInItsPlace()
+{
+    QFETCH(QString, kind);
+    TempFolders folders;
+    ScriptedDialogs dialogs;
+    QVERIFY(QDir().mkpath(folders.preferences));
+    const QString path = Settings::settingsFilePath(folders);
+    // Made here, never the system's own: a save that replaced it harms nothing.
+    if (!makeSpecialFile(path, kind)) {
+        QTest::qSkip("This system or user cannot make that kind of file", __FILE__, __LINE__);
+        return;
+    }
+
+    QVERIFY(!Settings::savePrefs(folders, &dialogs));
+    QVERIFY(QFileInfo(path).exists());
+    QVERIFY2(!QFileInfo(path).isFile(), "the special file was replaced by the settings");
+    QCOMPARE(dialogs.explanations,
+             QStringList{QDir::toNativeSeparators(path) + ": vantrell.txt is not a regular file"});
+}
+
+void TestSettings::fullDiskKeepsTheSettings_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("kept"); // the file is one the first save keeps as the backup
+    QTest::newRow("settings as saved")
+        << QByteArray("#ClassSize 30\n#BatchSize 10\n#SpeakNumbers 1\n") << false;
+    QTest::newRow("a file read as no settings") << QByteArray("\n#ClassSize 30\n") << true;
+}
+
+void TestSettings::fullDiskKeepsTheSettings()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, kept);
+    VANTRELL_SKIP_IF(FullFileSystem::unavailable());
+    TempFolders folders;
+    ScriptedDialogs dialogs;
+    FullFileSystem disk(folders.preferences);
+    QVERIFY(disk.mounted());
+    const QString path = Settings::settingsFilePath(folders);
+    const QString backup = QDir(folders.preferences).filePath("vantrell.txt.bak");
+    writeFile(path, content);
+    Settings::loadPrefs(folders);
+    QVERIFY(disk.fill());
+
+    // Both saves at quit meet the full disk: the file stays as it was, and the teacher is told
+    // once why.
+    Settings::model().setAsRead(Settings::Key::ClassSize, 55);
+    QVERIFY(!Settings::savePrefs(folders, &dialogs));
+    QVERIFY(!Settings::savePrefs(folders, &dialogs));
+    QCOMPARE(readFile(path), content);
+    QVERIFY(!QFile::exists(backup));
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.explanations,
+             QStringList{QDir::toNativeSeparators(path) + ": No space left on device"});
+
+    // With room again the settings are saved, and a file read as none is still kept.
+    disk.makeRoom();
+    QVERIFY(Settings::savePrefs(folders, &dialogs));
+    QVERIFY(readFile(path).startsWith("#ClassSize 55\n"));
+    QCOMPARE(QFile::exists(backup), kept);
+    if (kept)
+        QCOMPARE(readFile(backup), content);
+}
+
+VANTRELL_TEST_MAIN(TestSettings)
 #include "tst_settings.moc"

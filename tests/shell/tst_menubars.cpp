@@ -7,9 +7,12 @@
 #include "calllist/numberspagewindow.h"
 #include "help/helpwindow.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 #include "shell/menubars.h"
+#include "shell/menuitems.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
+#include "words/wordlistinuse.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -91,6 +94,10 @@ QStringList observe(const Program &p, const QLineEdit *field)
         seen << QStringLiteral("launched ") + QFileInfo(path).fileName();
     for (const QString &message : p.fakes.dialogs.messages)
         seen << QStringLiteral("message ") + message;
+    for (const QString &question : p.fakes.dialogs.questions)
+        seen << QStringLiteral("asked ") + question.section(QLatin1Char(':'), 0, 0);
+    const std::optional<WordList> &words = WordListInUse::instance().list();
+    seen << QStringLiteral("word list ") + (words ? words->title : QStringLiteral("none"));
     if (field)
         seen << QStringLiteral("field ") + field->text()
              << QStringLiteral("selected ") + field->selectedText();
@@ -107,6 +114,8 @@ private slots:
     // A test in another language leaves the English texts for the next.
     void cleanup() { installTestTranslations(); }
 
+    void namesAsEver_data();
+    void namesAsEver();
     void menusInOrderWithWorkingAccessKeys_data();
     void menusInOrderWithWorkingAccessKeys();
     void everyItemDoesWhatItSays_data() { addWindowRows(); }
@@ -122,6 +131,64 @@ private slots:
     void aboutAndQuitRoles();
     void helpWindowPrintsNoCards();
 };
+
+void TestMenuBars::namesAsEver_data()
+{
+    // Written out here, not taken from MenuItem: these are the object names the bars have
+    // always given their menus, items and separators, "menu/item item ...".
+    QTest::addColumn<int>("bar");
+    QTest::addColumn<QStringList>("names");
+#ifdef Q_OS_MACOS
+    const QString quit;
+#else
+    const QString quit = QStringLiteral(" FileQuit");
+#endif
+    const QString edit = QStringLiteral("EditMenu/EditUndo %1 EditCut EditCopy EditPaste EditClear "
+                                        "%2 EditSelectAll");
+    const QString batch = QStringLiteral(
+        "BatchSizeMenu/BatchSizeBingoSheet BatchSizeBingoSheets BatchSizeBingoSheetsA "
+        "BatchSizeBingoSheetsB BatchSizeBingoSheetsC BatchSizeBingoSheetsD");
+    const QString help = QStringLiteral("HelpMenu/HelpShow HelpAbout");
+    QStringList main{"FileMenu/FilePrintHelp FilePrintBingoCardBatch FileBingoCaller "
+                     "FileWordListSeparator FileOpenWordList FileTimesTables FileUseNumbers" +
+                         quit,
+                     edit.arg("UntitledMenu1", "UntitledMenu0"), batch};
+#if VANTRELL_UPDATE_CHECK
+    main << QStringLiteral("CheckforUpdateMenu/CheckforUpdateCheckNow");
+#endif
+    main << help;
+    QTest::newRow("main window") << 1 << main;
+    QTest::newRow("numbers page")
+        << 2
+        << QStringList{"FileMenu/FilePrintBingoCardBatch FilePrintNumbersPage FileBingoCaller" +
+                           quit,
+                       edit.arg("UntitledMenu1", "UntitledMenu0"), batch,
+                       "PrintNumbersMenu/PrintNumbersPrintNow", help};
+    QTest::newRow("help window") << 3
+                                 << QStringList{"FileMenu/FilePrintHelp FileQuit",
+                                                edit.arg("EditSeparator1", "EditSeparator2")};
+}
+
+void TestMenuBars::namesAsEver()
+{
+    QFETCH(int, bar);
+    QFETCH(QStringList, names);
+    const std::unique_ptr<MenuBarModel> model =
+        bar == 1   ? std::unique_ptr<MenuBarModel>(new MenuBar1)
+        : bar == 2 ? std::unique_ptr<MenuBarModel>(new MenuBar2)
+                   : std::unique_ptr<MenuBarModel>(new MenuBar3);
+    QMenuBar shown;
+    model->attachTo(&shown);
+    QStringList found;
+    for (const QAction *title : shown.actions()) {
+        QStringList items;
+        for (const QAction *item : title->menu()->actions())
+            items << item->objectName();
+        QCOMPARE(title->menu()->objectName(), title->objectName());
+        found << title->objectName() + "/" + items.join(QLatin1Char(' '));
+    }
+    QCOMPARE(found, names);
+}
 
 void TestMenuBars::menusInOrderWithWorkingAccessKeys_data()
 {
@@ -226,6 +293,9 @@ void TestMenuBars::everyItemDoesWhatItSays()
         {"Show Help", "window HelpWindow"},
         {"About...", "window AboutBox"},
         {"Bingo Caller", "window CallerWindow"},
+        {"Open Word List...", "asked Open Word List"},
+        {"Times Tables...", "asked Times Tables"},
+        {"Use Numbers", "word list none"},
     };
     int items = 0;
     {
@@ -238,7 +308,7 @@ void TestMenuBars::everyItemDoesWhatItSays()
         Program p;
         QVERIFY(p.open(window));
         // A size no item offers: every batch size is then a change.
-        Settings::BatchSize = 7;
+        Settings::model().setAsRead(Settings::Key::BatchSize, 7);
         QPointer<QLineEdit> field = new QLineEdit(p.window->centralWidget());
         field->show();
         field->setFocus();
@@ -248,6 +318,11 @@ void TestMenuBars::everyItemDoesWhatItSays()
         QGuiApplication::clipboard()->setText(QStringLiteral("X"));
 
         QAction *item = shownItems(p.window).at(i);
+        // Going back to numbers is offered only while a word list is in use.
+        if (item->objectName() == QLatin1String(MenuItem::FileUseNumbers))
+            QVERIFY(WordListInUse::instance().use(*WordLists::timesTables(2, 10, nullptr),
+                                                  QStringLiteral("tables"), p.fakes.folders,
+                                                  nullptr));
         const QStringList before = observe(p, field);
         item->trigger();
         QStringList changed = observe(p, field);
@@ -319,7 +394,7 @@ void TestMenuBars::editMenusAlike()
 {
     const auto describe = [](const MenuBarModel &bar) {
         QStringList lines;
-        if (const QMenu *edit = bar.menu(QStringLiteral("EditMenu")))
+        if (const QMenu *edit = bar.menu(MenuItem::EditMenu))
             for (const QAction *item : edit->actions())
                 lines << (item->isSeparator()
                               ? QStringLiteral("-")
@@ -374,7 +449,7 @@ void TestMenuBars::batchSizeCaptionsNameTheSheetsChosen()
         QVERIFY2(match.hasMatch(), qPrintable(item->text()));
         const int number = (match.captured(1) + match.captured(2)).toInt();
         QCOMPARE(QRegularExpression(manySheets).match(item->text()).hasMatch(), number != 1);
-        Settings::BatchSize = 0;
+        Settings::model().setAsRead(Settings::Key::BatchSize, 0);
         item->trigger();
         QCOMPARE(Settings::BatchSize, number);
         offered << number;
@@ -389,7 +464,7 @@ void TestMenuBars::onlyMainBatchItemsCarryMarks()
         // Before the main window opens, nothing is marked.
         FakeServices fakes;
         App app(fakes.services());
-        for (QAction *item : app.menuBar1().menu(QStringLiteral("BatchSizeMenu"))->actions())
+        for (QAction *item : app.menuBar1().menu(MenuItem::BatchSizeMenu)->actions())
             QVERIFY(!item->isChecked());
     }
     Program p;
@@ -443,8 +518,8 @@ void TestMenuBars::helpWindowPrintsNoCards()
 {
     Program p;
     QVERIFY(p.open(QStringLiteral("help window")));
-    QVERIFY(!p.app.menuBar3().menu(QStringLiteral("BatchSizeMenu")));
-    QVERIFY(!p.app.menuBar3().item(QStringLiteral("FilePrintBingoCardBatch")));
+    QVERIFY(!p.app.menuBar3().menu(MenuItem::BatchSizeMenu));
+    QVERIFY(!p.app.menuBar3().item(MenuItem::FilePrintBingoCardBatch));
     const QList<QAction *> items = shownItems(p.window);
     QVERIFY(!items.isEmpty());
     for (const QAction *item : items)

@@ -29,6 +29,7 @@ std::unique_ptr<Graphics> FakePrinting::OpenPrinterDialog(const QString &documen
         if (control) {
             control->copies = copies;
             control->abort = [this] { ++aborts; };
+            control->fileLimit = fileLimit.value_or(0);
         }
         return surface;
     }
@@ -47,6 +48,8 @@ std::unique_ptr<Graphics> FakePrinting::OpenPrinterDialog(const QString &documen
                 ++aborts;
                 abort();
             };
+        if (control && fileLimit)
+            control->fileLimit = *fileLimit;
         return job;
     }
     }

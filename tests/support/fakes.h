@@ -31,6 +31,9 @@ public:
     // dialog; without, Qt's own for a PDF.
     std::optional<QMarginsF> margins;
     int copies = 1; // what the dialog's "Copies" is set to
+    // The most bytes a job's file may take, as a job with control learns it; without, Pdf mode
+    // gives the real printer's limit and Record mode none.
+    std::optional<qint64> fileLimit;
     int dialogsShown = 0;
     int printerCopies = 0; // the printer's own copy count as the last job began
     int aborts = 0;        // jobs dropped through their PrintJobControl

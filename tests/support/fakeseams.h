@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QVector>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ScriptedDialogs : public Dialogs
@@ -19,7 +20,15 @@ public:
     void MsgBox(const QString &text, const QString &explanation) override;
     void Beep() override { ++beeps; }
     Button MessageDialog(const MessageDialogContent &content) override;
+    std::optional<QString> OpenFile(const QString &title, const QString &folder,
+                                    const QString &filter) override;
+    std::optional<QString> AskText(const QString &title, const QString &label,
+                                   const QString &initial) override;
 
+    // Asked of OpenFile and AskText, as "title: folder" and "title: label"; their answers are
+    // taken in order, and nothing (the user cancels) once they run out.
+    QStringList questions;
+    QList<std::optional<QString>> typed;
     QStringList messages;
     QStringList explanations; // one for each message, empty when it had none
     int beeps = 0;
@@ -32,10 +41,19 @@ public:
 class RecordingBrowser : public Browser
 {
 public:
-    void ShowURL(const QString &address) override { urls << address; }
-    void Launch(const QString &path) override { launched << path; }
+    bool ShowURL(const QString &address) override
+    {
+        urls << address;
+        return opens;
+    }
+    bool Launch(const QString &path) override
+    {
+        launched << path;
+        return opens;
+    }
     QStringList urls;
     QStringList launched;
+    bool opens = true; // false: no program for any address or file, as without a desktop
 };
 
 class TempFolders : public Folders
@@ -59,11 +77,31 @@ public:
     double factor = 1.0;
 };
 
+class FakeClockTimer;
+
+// A clock that stands still until a test moves it on; its timers run only then.
 class FixedClock : public Clock
 {
 public:
+    ~FixedClock() override;
     QDateTime now() const override { return moment; }
+    qint64 elapsed() const override { return m_elapsed; }
+    std::unique_ptr<ClockTimer> newTimer(std::function<void()> handler) override;
+    // Moves the clock on by milliseconds, running each timer whose time comes on the way at
+    // that time, in the order their times come.
+    void advance(qint64 milliseconds);
+    // Moves the clock on by milliseconds at once, as an event loop too busy to run the timers
+    // on the way does; then each timer that came due runs once, at the new time.
+    void jump(qint64 milliseconds);
+    // The timers that are running.
+    int activeTimers() const;
+
     QDateTime moment = QDateTime(QDate(2026, 3, 14), QTime(9, 41));
+
+private:
+    friend class FakeClockTimer;
+    qint64 m_elapsed = 0;
+    QList<FakeClockTimer *> m_timers;
 };
 
 // A voice whose engine finds what the test says it finds; keeps what it was to say.
@@ -79,6 +117,8 @@ public:
     }
     QLocale locale() const override { return voice; }
     void say(const QString &text) override;
+    // The voice falls silent, as after the last text said.
+    void finishSpeaking() const { fellSilent(); }
     // The voice finds, while speaking, that it cannot: status becomes s, and the handler hears.
     void fail(Status s);
     bool hasStatusHandler() const { return bool(m_handler); }

@@ -3,6 +3,7 @@
 #include "support/testenv.h"
 
 #include "settings/settings.h"
+#include "words/wordlistinuse.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,6 +36,7 @@ namespace
 void resetProgramState()
 {
     Settings::resetToStart();
+    WordListInUse::instance().resetToStart();
 }
 
 } // namespace

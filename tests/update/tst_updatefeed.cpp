@@ -15,8 +15,10 @@ private slots:
     void returnValue();
     void freeFlag_data();
     void freeFlag();
-    void isCurrentVersion_data();
-    void isCurrentVersion();
+    void offeredVersion_data();
+    void offeredVersion();
+    void isNewerVersion_data();
+    void isNewerVersion();
     void upgradeMessage_data();
     void upgradeMessage();
     void communicationErrorMessage();
@@ -109,38 +111,97 @@ void TestUpdateFeed::freeFlag()
     QCOMPARE(readFeed(page).free, free);
 }
 
-void TestUpdateFeed::isCurrentVersion_data()
+void TestUpdateFeed::offeredVersion_data()
 {
-    QTest::addColumn<QString>("offered");
-    QTest::addColumn<int>("major");
-    QTest::addColumn<int>("minor");
-    QTest::addColumn<int>("bug");
-    QTest::addColumn<bool>("current");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isVersion");
+    QTest::addColumn<QString>("version");
 
-    QTest::newRow("same three fields") << "2.1.0" << 2 << 1 << 0 << true;
-    QTest::newRow("missing third field counts as 0") << "2.1" << 2 << 1 << 0 << true;
-    QTest::newRow("missing third field against a bug version") << "2.1" << 2 << 1 << 3 << false;
-    QTest::newRow("fields are numbers: 01 is 1") << "2.01.0" << 2 << 1 << 0 << true;
-    QTest::newRow("older bug version") << "2.0.9" << 2 << 1 << 0 << false;
-    QTest::newRow("newer minor version") << "2.2.0" << 2 << 1 << 0 << false;
-    QTest::newRow("newer major version") << "3.1.0" << 2 << 1 << 0 << false;
-    QTest::newRow("only the first field") << "2" << 2 << 0 << 0 << true;
-    QTest::newRow("leading number of a field") << "2.1.0b1" << 2 << 1 << 0 << true;
-    QTest::newRow("a fourth field is not looked at") << "2.1.0.7" << 2 << 1 << 0 << true;
-    QTest::newRow("a field without a number counts as 0") << "2.x.0" << 2 << 0 << 0 << true;
-    QTest::newRow("a field without a number against 1") << "2.x.0" << 2 << 1 << 0 << false;
-    QTest::newRow("a number too large does not wrap") << "4294967298.1.0" << 2 << 1 << 0 << false;
-    QTest::newRow("empty text is 0.0.0") << "" << 2 << 1 << 0 << false;
+    QTest::newRow("three fields") << "2.1.0" << true << "2.1.0";
+    QTest::newRow("two fields") << "2.1" << true << "2.1";
+    QTest::newRow("one field") << "2" << true << "2";
+    QTest::newRow("four fields") << "2.1.0.7" << true << "2.1.0.7";
+    QTest::newRow("fields are numbers: 01 is 1") << "2.01.0" << true << "2.1.0";
+    QTest::newRow("the largest field") << "2147483647.0" << true << "2147483647.0";
+    QTest::newRow("spaces around") << "  2.1.0 " << true << "2.1.0";
+    QTest::newRow("a line of its own in a pretty-printed feed")
+        << "\n    2.1.0\n  " << true << "2.1.0";
+    QTest::newRow("tabs and a Windows line end") << "\t2.1.0\r\n" << true << "2.1.0";
+    QTest::newRow("no-break spaces") << "\u00a02.1.0\u00a0" << true << "2.1.0";
+
+    QTest::newRow("empty") << "" << false << "";
+    QTest::newRow("white space only") << " \n\t " << false << "";
+    QTest::newRow("a leading v") << "v2.1.0" << false << "";
+    QTest::newRow("an entity left unexpanded") << "&version;" << false << "";
+    QTest::newRow("a character reference") << "&#50;.1.0" << false << "";
+    QTest::newRow("a suffix") << "2.1.0b1" << false << "";
+    QTest::newRow("a field without a number") << "2.x.0" << false << "";
+    QTest::newRow("an empty field") << "2..0" << false << "";
+    QTest::newRow("a trailing dot") << "2.1." << false << "";
+    QTest::newRow("a leading dot") << ".2.1" << false << "";
+    QTest::newRow("a space inside") << "2. 1.0" << false << "";
+    QTest::newRow("a sign") << "+2.1.0" << false << "";
+    QTest::newRow("a negative field") << "2.-1.0" << false << "";
+    QTest::newRow("a field one past the largest") << "2147483648.1.0" << false << "";
+    QTest::newRow("a number too large does not wrap") << "4294967298.1.0" << false << "";
+    QTest::newRow("digits of another script") << "\u0662.\u0661.\u0660" << false << "";
+    QTest::newRow("two lines") << "2.2.0\nbeta" << false << "";
+    QTest::newRow("markup") << "2.2.0<i>beta</i>" << false << "";
 }
 
-void TestUpdateFeed::isCurrentVersion()
+void TestUpdateFeed::offeredVersion()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, isVersion);
+    QFETCH(QString, version);
+    const std::optional<QVersionNumber> read = UpdateFeed::offeredVersion(text);
+    QCOMPARE(read.has_value(), isVersion);
+    if (isVersion)
+        QCOMPARE(read->toString(), version);
+}
+
+void TestUpdateFeed::isNewerVersion_data()
+{
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QString>("running");
+    QTest::addColumn<bool>("newer");
+
+    QTest::newRow("same three fields") << "2.1.0"
+                                       << "2.1.0" << false;
+    QTest::newRow("missing third field counts as 0") << "2.1"
+                                                     << "2.1.0" << false;
+    QTest::newRow("a fourth field of 0") << "2.1.0.0"
+                                         << "2.1.0" << false;
+    QTest::newRow("running with a missing field") << "2.1.0"
+                                                  << "2.1" << false;
+    QTest::newRow("older bug version") << "2.0.9"
+                                       << "2.1.0" << false;
+    QTest::newRow("older major version") << "1.99.99"
+                                         << "2.1.0" << false;
+    QTest::newRow("newer bug version") << "2.1.1"
+                                       << "2.1.0" << true;
+    QTest::newRow("newer minor version") << "2.2.0"
+                                         << "2.1.0" << true;
+    QTest::newRow("newer major version") << "3.0.0"
+                                         << "2.1.0" << true;
+    QTest::newRow("newer fourth field") << "2.1.0.7"
+                                        << "2.1.0" << true;
+    QTest::newRow("numbers, not text: 2.10 after 2.9") << "2.10.0"
+                                                       << "2.9.0" << true;
+    QTest::newRow("numbers, not text: 2.9 before 2.10") << "2.9.0"
+                                                        << "2.10.0" << false;
+    QTest::newRow("a newer first field decides") << "3.0.0"
+                                                 << "2.9.9" << true;
+}
+
+void TestUpdateFeed::isNewerVersion()
 {
     QFETCH(QString, offered);
-    QFETCH(int, major);
-    QFETCH(int, minor);
-    QFETCH(int, bug);
-    QFETCH(bool, current);
-    QCOMPARE(UpdateFeed::isCurrentVersion(offered, major, minor, bug), current);
+    QFETCH(QString, running);
+    QFETCH(bool, newer);
+    QCOMPARE(UpdateFeed::isNewerVersion(QVersionNumber::fromString(offered),
+                                        QVersionNumber::fromString(running)),
+             newer);
 }
 
 void TestUpdateFeed::upgradeMessage_data()

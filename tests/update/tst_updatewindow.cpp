@@ -39,6 +39,15 @@ QByteArray feed(const QByteArray &version, const QByteArray &free = "Yes",
            "</Description>\n</Vantrell>\n";
 }
 
+// The feed as an XML tool writes it out, every value on a line of its own.
+QByteArray prettyFeed(const QByteArray &version)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Vantrell>\n  <CurrentVersion>\n    " +
+           version +
+           "\n  </CurrentVersion>\n  <Free>Yes</Free>\n  <Description>Faster "
+           "printing.</Description>\n</Vantrell>\n";
+}
+
 Services withDialogs(FakeServices &fakes, Dialogs *dialogs)
 {
     Services services = fakes.services();
@@ -123,13 +132,13 @@ void TestUpdateWindow::opensChecking()
     QCOMPARE(window->windowTitle(), QStringLiteral("Update"));
     QCOMPARE(window->windowModality(), Qt::ApplicationModal);
     QCOMPARE(window->centralWidget()->size(), QSize(300, 120));
-    QCOMPARE(window->StaticText1()->text(), QStringLiteral("Checking for update..."));
-    QCOMPARE(window->StaticText1()->textFormat(), Qt::PlainText);
-    QCOMPARE(window->StaticText1()->geometry(), QRect(20, 19, 266, 20));
-    QCOMPARE(window->ProgressBar1()->maximum(), 0);
-    QVERIFY(window->ProgressBar1()->isVisible());
-    QCOMPARE(window->PushButton1()->text(), QStringLiteral("Cancel"));
-    QVERIFY(window->PushButton1()->isDefault());
+    QCOMPARE(window->statusLabel()->text(), QStringLiteral("Checking for update..."));
+    QCOMPARE(window->statusLabel()->textFormat(), Qt::PlainText);
+    QCOMPARE(window->statusLabel()->geometry(), QRect(20, 19, 266, 20));
+    QCOMPARE(window->progressBar()->maximum(), 0);
+    QVERIFY(window->progressBar()->isVisible());
+    QCOMPARE(window->cancelButton()->text(), QStringLiteral("Cancel"));
+    QVERIFY(window->cancelButton()->isDefault());
     QVERIFY(!window->automaticCheck);
 
     QTRY_COMPARE(check.server.requests,
@@ -157,6 +166,16 @@ void TestUpdateWindow::currentVersion_data()
     QTest::newRow("407 page with a feed in it") << 407 << feed("2.1.0");
     QTest::newRow("not valid UTF-8 around the tags")
         << 200 << QByteArray("\xff\xfe\xc3<CurrentVersion>2.1.0</CurrentVersion>\x80\xbf");
+    // The version is read whatever white space surrounds it.
+    QTest::newRow("pretty-printed feed") << 200 << prettyFeed("2.1.0");
+    QTest::newRow("a space before the version") << 200 << feed(" 2.1.0");
+    QTest::newRow("a tab before, a Windows line end after") << 200 << feed("\t2.1.0\r\n");
+    QTest::newRow("a no-break space before the version") << 200 << feed("\u00a02.1.0");
+    // Only a later version is an upgrade: the feed may lag behind a release.
+    QTest::newRow("an older version") << 200 << feed("2.0.9");
+    QTest::newRow("an older version, pretty-printed") << 200 << prettyFeed("1.9.12");
+    QTest::newRow("2.1.0.0 against 2.1.0") << 200 << feed("2.1.0.0");
+    QTest::newRow("404 page with an older feed in it") << 404 << feed("2.0.9");
 }
 
 void TestUpdateWindow::currentVersion()
@@ -170,8 +189,8 @@ void TestUpdateWindow::currentVersion()
     bool barHiddenAtMessage = false;
     QPointer<UpdateWindow> window = check.open();
     check.fakes.dialogs.onMsgBox = [&](const QString &) {
-        labelAtMessage = window->StaticText1()->text();
-        barHiddenAtMessage = window->ProgressBar1()->isHidden();
+        labelAtMessage = window->statusLabel()->text();
+        barHiddenAtMessage = window->progressBar()->isHidden();
     };
 
     QTRY_VERIFY(!window);
@@ -221,8 +240,8 @@ void TestUpdateWindow::offer_data()
     };
     QTest::newRow("newer, free \"Yes\"")
         << feed("2.2.0", "Yes") << offered("2.2.0", true) << "Faster printing.";
-    QTest::newRow("older, free \"yes\"")
-        << feed("2.0.9", "yes") << offered("2.0.9", true) << "Faster printing.";
+    QTest::newRow("newer bug version, free \"yes\"")
+        << feed("2.1.1", "yes") << offered("2.1.1", true) << "Faster printing.";
     QTest::newRow("newer, paid \"No\"")
         << feed("3.0.0", "No") << offered("3.0.0", false) << "Faster printing.";
     QTest::newRow("newer, paid when Free is empty")
@@ -231,6 +250,14 @@ void TestUpdateWindow::offer_data()
     QTest::newRow("multi-line description kept as it came")
         << feed("2.2.0", "Yes", "\n  Faster printing.\n  New help.\n") << offered("2.2.0", true)
         << "\n  Faster printing.\n  New help.\n";
+    // Fields are numbers, not text: 2.10 comes after 2.9.
+    QTest::newRow("newer minor version of two digits")
+        << feed("2.10.0") << offered("2.10.0", true) << "Faster printing.";
+    QTest::newRow("newer fourth field")
+        << feed("2.1.0.1") << offered("2.1.0.1", true) << "Faster printing.";
+    // The version as a person writes it, without the white space around it.
+    QTest::newRow("pretty-printed feed: the version shown without its line breaks")
+        << prettyFeed("2.2.0") << offered("2.2.0", true) << "Faster printing.";
 }
 
 void TestUpdateWindow::offer()
@@ -259,27 +286,44 @@ void TestUpdateWindow::offerButtons_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<QString>("downloadAddress");
+    QTest::addColumn<bool>("opens"); // whether a program takes the address
     QTest::addColumn<QStringList>("urls");
     QTest::addColumn<bool>("staysOpen");
+    QTest::addColumn<QStringList>("messages");
 
     QTest::newRow("action button: the download page, then closed")
-        << int(Dialogs::ActionButton) << DownloadPage << QStringList{DownloadPage} << false;
+        << int(Dialogs::ActionButton) << DownloadPage << true << QStringList{DownloadPage} << false
+        << QStringList();
     QTest::newRow("action button without a download page: the web site")
-        << int(Dialogs::ActionButton) << QString() << QStringList{WebSite} << false;
+        << int(Dialogs::ActionButton) << QString() << true << QStringList{WebSite} << false
+        << QStringList();
     QTest::newRow("cancel button: nothing opened, closed")
-        << int(Dialogs::CancelButton) << DownloadPage << QStringList{} << false;
+        << int(Dialogs::CancelButton) << DownloadPage << true << QStringList{} << false
+        << QStringList();
     QTest::newRow("Go to Website: the web site, window stays")
-        << int(Dialogs::AlternateActionButton) << DownloadPage << QStringList{WebSite} << true;
+        << int(Dialogs::AlternateActionButton) << DownloadPage << true << QStringList{WebSite}
+        << true << QStringList();
+    QTest::newRow("action button, no program for web pages: the address told, then closed")
+        << int(Dialogs::ActionButton) << DownloadPage << false << QStringList{DownloadPage} << false
+        << QStringList{"The new version can be downloaded from " + DownloadPage +
+                       ", but no program could open that address."};
+    QTest::newRow("Go to Website, no program for web pages: the address told, window stays")
+        << int(Dialogs::AlternateActionButton) << DownloadPage << false << QStringList{WebSite}
+        << true
+        << QStringList{"The web site is " + WebSite + ", but no program could open that address."};
 }
 
 void TestUpdateWindow::offerButtons()
 {
     QFETCH(int, button);
     QFETCH(QString, downloadAddress);
+    QFETCH(bool, opens);
     QFETCH(QStringList, urls);
     QFETCH(bool, staysOpen);
+    QFETCH(QStringList, messages);
     Check check;
     check.app.addresses().DownloadAddress = downloadAddress;
+    check.fakes.browser.opens = opens;
     check.server.response.body = feed("2.2.0");
     check.fakes.dialogs.answers = {Dialogs::Button(button)};
     QPointer<UpdateWindow> window = check.open();
@@ -288,18 +332,20 @@ void TestUpdateWindow::offerButtons()
     if (!staysOpen) {
         QTRY_VERIFY(!window);
         QCOMPARE(check.fakes.browser.urls, urls);
+        QCOMPARE(check.fakes.dialogs.messages, messages);
         return;
     }
     QCOMPARE(check.fakes.browser.urls, urls);
+    QCOMPARE(check.fakes.dialogs.messages, messages);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window);
     QCOMPARE(check.app.openInstance<UpdateWindow>(), window.data());
-    QVERIFY(window->ProgressBar1()->isHidden());
-    QCOMPARE(window->StaticText1()->text(), QStringLiteral("Checking for update..."));
-    window->PushButton1()->click();
+    QVERIFY(window->progressBar()->isHidden());
+    QCOMPARE(window->statusLabel()->text(), QStringLiteral("Checking for update..."));
+    window->cancelButton()->click();
     QTRY_VERIFY(!window);
     QCOMPARE(check.fakes.browser.urls, urls);
-    QVERIFY(check.fakes.dialogs.messages.isEmpty());
+    QCOMPARE(check.fakes.dialogs.messages, messages);
     QCOMPARE(check.fakes.dialogs.dialogs.size(), 1);
 }
 
@@ -329,6 +375,39 @@ void TestUpdateWindow::communicationError_data()
         << int(HttpFixture::Respond) << false << 200
         << QByteArray("<Free>Yes</Free><Description>x</Description>") << true
         << UpdateFeed::NotAFeedError;
+    // A version that is not dotted numbers is no version a feed offers.
+    const QList<QPair<const char *, QByteArray>> notVersions = {
+        {"version with a leading v", "v2.1.0"},
+        {"an entity left unexpanded", "&version;"},
+        {"a character reference", "&#50;.2.0"},
+        {"white space only", " \n  "},
+        {"a version with a suffix", "2.2.0beta"},
+        {"an empty field", "2..2"},
+        {"a space inside", "2. 2.0"},
+        {"a sign", "+2.2.0"},
+        {"a negative field", "2.-1.0"},
+        {"a field too large for a number", "4294967298.1.0"},
+        {"a version of two lines", "2.2.0\nbeta"},
+        {"markup in the version", "2.2.0<i>beta</i>"},
+        {"full-width digits", "\uff12.\uff12.\uff10"},
+    };
+    for (const auto &[name, version] : notVersions)
+        QTest::newRow(name) << int(HttpFixture::Respond) << false << 200 << feed(version) << true
+                            << UpdateFeed::NotAFeedError;
+    // An error page is never the feed, whatever it holds.
+    QTest::newRow("404 page with a newer feed in it")
+        << int(HttpFixture::Respond) << false << 404 << feed("2.2.0") << true
+        << UpdateFeed::NotAFeedError;
+    QTest::newRow("500 page with a newer feed in it")
+        << int(HttpFixture::Respond) << false << 500 << feed("9.0.0") << true
+        << UpdateFeed::NotAFeedError;
+    // An empty error page: the status is the code the teacher can pass on.
+    QTest::newRow("500 with an empty body")
+        << int(HttpFixture::Respond) << false << 500 << QByteArray() << true << 500;
+    QTest::newRow("404 with an empty body")
+        << int(HttpFixture::Respond) << false << 404 << QByteArray() << true << 404;
+    QTest::newRow("503 with an empty body, ended by the close")
+        << int(HttpFixture::Respond) << false << 503 << QByteArray() << false << 503;
 }
 
 void TestUpdateWindow::communicationError()
@@ -408,7 +487,7 @@ void TestUpdateWindow::abandon()
     QCOMPARE(check.server.openConnections(), 1);
 
     if (how == QLatin1String("button")) {
-        window->PushButton1()->click();
+        window->cancelButton()->click();
     } else if (how == QLatin1String("close")) {
         window->close();
     } else {
@@ -430,7 +509,7 @@ void TestUpdateWindow::markupInDescriptionShownAsText()
     const QByteArray markup =
         "<b>Bold</b> &amp; <a href=\"https://elsewhere.example/\">a link</a><img src=\"x\">";
     // The feed's text is the dialog's text as it came, not escaped and not interpreted.
-    const QByteArray body = feed("2.2.0<i>beta</i>", "Yes", markup);
+    const QByteArray body = feed("2.2.0", "Yes", markup);
 
     // Through the real message dialog: every label shows plain text and opens no link.
     QtDialogs realDialogs;
@@ -456,7 +535,7 @@ void TestUpdateWindow::markupInDescriptionShownAsText()
     QTRY_VERIFY(!window);
     QVERIFY(user.answered);
     QCOMPARE(informative, QString::fromUtf8(markup));
-    QVERIFY(message.startsWith(QStringLiteral("Version 2.2.0<i>beta</i> is now available.")));
+    QVERIFY(message.startsWith(QStringLiteral("Version 2.2.0 is now available.")));
     QVERIFY(formats.size() >= 2);
     for (Qt::TextFormat format : formats)
         QCOMPARE(format, Qt::PlainText);
@@ -485,12 +564,9 @@ void TestUpdateWindow::longFeedTextsCut_data()
         << QString(2000, QLatin1Char('d')) + ellipsis;
     QTest::newRow("a 2,000-character description: all of it")
         << "2.2.0" << QString(2000, QLatin1Char('d')) << "2.2.0" << QString(2000, QLatin1Char('d'));
-    QTest::newRow("a million-character version: the first 64")
-        << "2.2." + QString(1000000, QLatin1Char('9')) << "News."
-        << "2.2." + QString(60, QLatin1Char('9')) + ellipsis << "News.";
-    QTest::newRow("a version of two lines: the first") << "2.2.0\nbeta"
-                                                       << "News."
-                                                       << "2.2.0" + ellipsis << "News.";
+    QTest::newRow("a version of a million characters: the first 64")
+        << "2.2" + QStringLiteral(".9").repeated(500000) << "News."
+        << "2.2" + QStringLiteral(".9").repeated(30) + "." + ellipsis << "News.";
 }
 
 void TestUpdateWindow::longFeedTextsCut()
@@ -618,7 +694,7 @@ void TestUpdateWindow::cancelDuringEndlessHeader()
 
     QElapsedTimer clock;
     clock.start();
-    window->PushButton1()->click();
+    window->cancelButton()->click();
     QTRY_VERIFY(!window);
     QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(client);

@@ -5,6 +5,7 @@
 #include "support/testenv.h"
 
 #include "app/app.h"
+#include "shell/menuitems.h"
 #include "update/updatewindow.h"
 #include "update/versionwindow.h"
 #include "version.h"
@@ -14,7 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-class TestSelfTest : public VantrellTest
+class TestVersionWindow : public VantrellTest
 {
     Q_OBJECT
 private slots:
@@ -23,11 +24,11 @@ private slots:
     void checkRunsModallyAndLeavesTheWindowClosed();
 };
 
-void TestSelfTest::checkNowShowsTheVersion()
+void TestVersionWindow::checkNowShowsTheVersion()
 {
     FakeServices fakes;
     App app(fakes.services());
-    QVERIFY(app.route(QStringLiteral("CheckforUpdateCheckNow"), nullptr));
+    app.route(MenuItem::CheckforUpdateCheckNow, nullptr);
 
     QPointer<VersionWindow> window = app.openInstance<VersionWindow>();
     QVERIFY(window);
@@ -35,15 +36,15 @@ void TestSelfTest::checkNowShowsTheVersion()
     QVERIFY(!window->isModal());
     QCOMPARE(window->windowTitle(), QStringLiteral("Self Test"));
     QCOMPARE(window->centralWidget()->size(), QSize(212, 102));
-    QCOMPARE(window->StaticText1()->text(), QStringLiteral("Version:"));
-    QVERIFY(window->StaticText1()->font().bold());
-    QCOMPARE(window->StaticText2()->text(), QString::fromLatin1(AppVersion::LongVersion));
-    QVERIFY(window->StaticText2()->alignment() & Qt::AlignRight);
-    QCOMPARE(window->PushButton1()->text(), QStringLiteral("Check for Updates"));
-    QVERIFY(window->PushButton1()->isDefault());
+    QCOMPARE(window->versionCaption()->text(), QStringLiteral("Version:"));
+    QVERIFY(window->versionCaption()->font().bold());
+    QCOMPARE(window->versionNumber()->text(), QString::fromLatin1(AppVersion::LongVersion));
+    QVERIFY(window->versionNumber()->alignment() & Qt::AlignRight);
+    QCOMPARE(window->checkForUpdatesButton()->text(), QStringLiteral("Check for Updates"));
+    QVERIFY(window->checkForUpdatesButton()->isDefault());
 
     // A second "Check Now" brings the same window forward.
-    QVERIFY(app.route(QStringLiteral("CheckforUpdateCheckNow"), window));
+    app.route(MenuItem::CheckforUpdateCheckNow, window);
     QCOMPARE(app.openInstance<VersionWindow>(), window.data());
     QCOMPARE(topLevelWindows<VersionWindow>().size(), 1);
     // Nothing went to the network.
@@ -51,13 +52,13 @@ void TestSelfTest::checkNowShowsTheVersion()
 
     window->close();
     QTRY_VERIFY(!window);
-    app.CheckforUpdateCheckNow_Action();
+    app.showVersionWindow();
     QVERIFY(app.openInstance<VersionWindow>());
-    QCOMPARE(app.openInstance<VersionWindow>()->StaticText2()->text(),
+    QCOMPARE(app.openInstance<VersionWindow>()->versionNumber()->text(),
              QString::fromLatin1(AppVersion::LongVersion));
 }
 
-void TestSelfTest::checkRunsModallyAndLeavesTheWindowClosed_data()
+void TestVersionWindow::checkRunsModallyAndLeavesTheWindowClosed_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("refused");
@@ -82,7 +83,7 @@ void TestSelfTest::checkRunsModallyAndLeavesTheWindowClosed_data()
         << QStringList{QStringLiteral("https://www.tovek.example/")};
 }
 
-void TestSelfTest::checkRunsModallyAndLeavesTheWindowClosed()
+void TestVersionWindow::checkRunsModallyAndLeavesTheWindowClosed()
 {
     QFETCH(QByteArray, body);
     QFETCH(bool, refused);
@@ -105,7 +106,7 @@ void TestSelfTest::checkRunsModallyAndLeavesTheWindowClosed()
                       .arg(HttpFixture::unusedPort())
                 : server.url();
 
-    app.CheckforUpdateCheckNow_Action();
+    app.showVersionWindow();
     QPointer<VersionWindow> versionWindow = app.openInstance<VersionWindow>();
     QVERIFY(versionWindow);
 
@@ -127,7 +128,7 @@ void TestSelfTest::checkRunsModallyAndLeavesTheWindowClosed()
     connect(&user, &QTimer::timeout, this, [&] {
         if (!fakes.browser.urls.isEmpty())
             if (UpdateWindow *check = app.openInstance<UpdateWindow>())
-                check->PushButton1()->click();
+                check->cancelButton()->click();
     });
     user.start();
     // A check that never ends would block here; end it and fail instead of hanging.
@@ -139,7 +140,7 @@ void TestSelfTest::checkRunsModallyAndLeavesTheWindowClosed()
         }
     });
 
-    versionWindow->PushButton1()->click();
+    versionWindow->checkForUpdatesButton()->click();
 
     QVERIFY(!stuck);
     QCOMPARE(app.openInstance<UpdateWindow>(), nullptr);
@@ -155,5 +156,5 @@ void TestSelfTest::checkRunsModallyAndLeavesTheWindowClosed()
     QCOMPARE(fakes.browser.urls, urls);
 }
 
-VANTRELL_TEST_MAIN(TestSelfTest)
+VANTRELL_TEST_MAIN(TestVersionWindow)
 #include "tst_versionwindow.moc"

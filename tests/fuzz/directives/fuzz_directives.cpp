@@ -3,6 +3,7 @@
 // a load unchanged
 #include "fuzz/fuzzcheck.h"
 #include "settings/settings.h"
+#include "settings/settingsmodel.h"
 
 #include <QBuffer>
 #include <cstdint>
@@ -15,7 +16,7 @@ std::vector<qint32> settingValues()
 {
     std::vector<qint32> values;
     for (const Settings::Setting &setting : Settings::Table)
-        values.push_back(*setting.variable);
+        values.push_back(Settings::model().value(setting.key));
     return values;
 }
 
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Settings::resetToStart();
     read(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
-    for (size_t i = 1; i < Settings::gDirectives.size(); ++i) {
+    for (size_t i = 0; i < Settings::gDirectives.size(); ++i) {
         const Directive &entry = *Settings::gDirectives[i];
         FUZZ_REQUIRE(!entry.name.contains(QLatin1Char(' ')));
         FUZZ_REQUIRE(entry.name == entry.name.toLower());
@@ -42,14 +43,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_REQUIRE(!entry.text.contains(QLatin1Char('\r')));
         FUZZ_REQUIRE(entry.name.size() + entry.text.size() < Settings::MaximumLineSize);
     }
-    Settings::applyDirectives(1);
+    Settings::applyDirectives(0);
     const std::vector<qint32> loaded = settingValues();
 
     const QByteArray saved = Settings::settingsText();
     Settings::resetToStart();
     read(saved);
-    FUZZ_REQUIRE(Settings::gDirectives.size() == 1 + std::size(Settings::Table));
-    FUZZ_REQUIRE(Settings::applyDirectives(1));
+    FUZZ_REQUIRE(Settings::gDirectives.size() == std::size(Settings::Table));
+    FUZZ_REQUIRE(Settings::applyDirectives(0));
     FUZZ_REQUIRE(settingValues() == loaded);
     FUZZ_REQUIRE(Settings::settingsText() == saved);
     return 0;

@@ -42,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     checkShown(offer.version, UpdateFeed::MaximumShownVersion, 1);
     checkShown(offer.description, UpdateFeed::MaximumShownDescription,
                UpdateFeed::MaximumShownDescriptionLines);
-    UpdateFeed::isCurrentVersion(offer.version, 2, 1, 0);
+    // A version read out of the page reads the same when written out again.
+    if (const std::optional<QVersionNumber> version = UpdateFeed::offeredVersion(offer.version))
+        FUZZ_REQUIRE(UpdateFeed::offeredVersion(version->toString()) == version);
     return 0;
 }

@@ -6,28 +6,46 @@
 #include <QString>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    int running[3] = {0, 0, 0};
-    if (size < sizeof running)
+    int fields[3] = {0, 0, 0};
+    if (size < sizeof fields)
         return 0;
-    std::memcpy(running, data, sizeof running);
-    const QString offered = QString::fromUtf8(reinterpret_cast<const char *>(data) + sizeof running,
-                                              qsizetype(size - sizeof running));
-    const auto [major, minor, bug] = running;
+    std::memcpy(fields, data, sizeof fields);
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data) + sizeof fields,
+                                           qsizetype(size - sizeof fields));
+    // A running version is the build's, never below 0.
+    for (int &field : fields)
+        field = field == std::numeric_limits<int>::min() ? 0 : qAbs(field);
+    const QVersionNumber running(fields[0], fields[1], fields[2]);
 
-    const bool current = UpdateFeed::isCurrentVersion(offered, major, minor, bug);
-    // Fields are read as unsigned numbers: a running field below 0 is never offered.
-    if (current)
-        FUZZ_REQUIRE(major >= 0 && minor >= 0 && bug >= 0);
-    // What follows the third field is not looked at.
-    if (offered.count(QLatin1Char('.')) >= 2)
-        FUZZ_REQUIRE(UpdateFeed::isCurrentVersion(offered + QStringLiteral(".7"), major, minor,
-                                                  bug) == current);
-    // The running version written out is current.
-    if (major >= 0 && minor >= 0 && bug >= 0)
-        FUZZ_REQUIRE(UpdateFeed::isCurrentVersion(
-            QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(bug), major, minor, bug));
+    // The running version written out is a version, and never newer than itself.
+    const std::optional<QVersionNumber> written = UpdateFeed::offeredVersion(running.toString());
+    FUZZ_REQUIRE(written && *written == running);
+    FUZZ_REQUIRE(!UpdateFeed::isNewerVersion(running, running));
+
+    const std::optional<QVersionNumber> offered = UpdateFeed::offeredVersion(text);
+    // White space around the text changes nothing.
+    const std::optional<QVersionNumber> spaced =
+        UpdateFeed::offeredVersion(QStringLiteral("\n  ") + text + QStringLiteral(" \t"));
+    FUZZ_REQUIRE(spaced == offered);
+    if (!offered)
+        return 0;
+    // A version is dotted decimal numbers and nothing else.
+    for (const QChar c : text.trimmed())
+        FUZZ_REQUIRE(c == QLatin1Char('.') || (c >= QLatin1Char('0') && c <= QLatin1Char('9')));
+    FUZZ_REQUIRE(!offered->isNull());
+    // Newer is an order: never both ways, and a field of 0 more changes nothing.
+    const bool newer = UpdateFeed::isNewerVersion(*offered, running);
+    FUZZ_REQUIRE(!(newer && UpdateFeed::isNewerVersion(running, *offered)));
+    const std::optional<QVersionNumber> longer =
+        UpdateFeed::offeredVersion(text.trimmed() + QStringLiteral(".0"));
+    FUZZ_REQUIRE(longer && UpdateFeed::isNewerVersion(*longer, running) == newer);
+    // A field of 1 more is newer than the version it extends.
+    const std::optional<QVersionNumber> next =
+        UpdateFeed::offeredVersion(text.trimmed() + QStringLiteral(".1"));
+    FUZZ_REQUIRE(next && UpdateFeed::isNewerVersion(*next, *offered));
     return 0;
 }

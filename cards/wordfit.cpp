@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// an answer of a word card fitted into its square: wrapped, shrunk and centred
+#include "cards/wordfit.h"
+
+#include "platform/fonts.h"
+
+#include <QFontMetricsF>
+#include <optional>
+
+namespace WordFits
+{
+
+namespace
+{
+
+// The fewest lines, each within width, that text makes wrapped at spaces, or broken between
+// letters too when breakWords; nothing when a word is wider than width and may not be broken.
+std::optional<QStringList> wrapped(const QString &text, double width, const QFontMetricsF &metrics,
+                                   bool breakWords)
+{
+    QStringList lines;
+    QString line;
+    const auto fits = [&](const QString &candidate) {
+        return metrics.horizontalAdvance(candidate) <= width;
+    };
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (fits(joined)) {
+            line = joined;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        line = word;
+        if (fits(line))
+            continue;
+        if (!breakWords)
+            return std::nullopt;
+        // Letter by letter, keeping a letter and its combining marks together.
+        QString piece;
+        for (int i = 0; i < line.size();) {
+            int next = i + 1;
+            while (next < line.size() && (line.at(next).isMark() || line.at(next).isLowSurrogate()))
+                ++next;
+            const QString letter = line.mid(i, next - i);
+            if (!piece.isEmpty() && !fits(piece + letter)) {
+                lines << piece;
+                piece.clear();
+            }
+            piece += letter;
+            i = next;
+        }
+        line = piece;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
+}
+
+std::optional<WordFit> fitAt(const QString &text, double side, const QString &family, int size,
+                             bool breakWords)
+{
+    const QFontMetricsF metrics(namedFont(family, size, false));
+    const double room = side - 2 * Margin;
+    const std::optional<QStringList> lines = wrapped(text, room, metrics, breakWords);
+    if (!lines || lines->size() > MostLines)
+        return std::nullopt;
+    // The lines' own ink height: the first line's ascent and the last's descent, a line's
+    // height between.
+    const double height =
+        metrics.ascent() + metrics.descent() + (lines->size() - 1) * metrics.lineSpacing();
+    if (height > room)
+        return std::nullopt;
+    WordFit fit;
+    fit.size = size;
+    fit.lines = *lines;
+    const double top = (side - height) / 2;
+    for (int i = 0; i < lines->size(); ++i)
+        fit.at << QPointF((side - metrics.horizontalAdvance(lines->at(i))) / 2,
+                          top + metrics.ascent() + i * metrics.lineSpacing());
+    return fit;
+}
+
+} // namespace
+
+WordFit fit(const QString &text, double side, const QString &family)
+{
+    const QString simplified = text.simplified();
+    for (int size = LargestSize; size >= SmallestSize; --size)
+        if (auto found = fitAt(simplified, side, family, size, false))
+            return *found;
+    for (int size = SmallestSize; size >= 1; --size)
+        if (auto found = fitAt(simplified, side, family, size, true))
+            return *found;
+    // Not even one pixel high fits: a square too small for any text.
+    return WordFit{1, {simplified}, {QPointF(Margin, side / 2)}};
+}
+
+} // namespace WordFits
