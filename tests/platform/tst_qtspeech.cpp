@@ -47,6 +47,7 @@ private slots:
     void findsWhatTheEngineFound();
     void saysAgainWhatTheEngineStopped_data();
     void saysAgainWhatTheEngineStopped();
+    void aTextCutShortFallsSilentToo();
     void throughTheModule();
     void withoutTheModule();
 };
@@ -146,15 +147,35 @@ void TestQtSpeech::saysAgainWhatTheEngineStopped()
     setScript({{"failures", failures}});
     QtSpeech speech;
     int told = 0;
+    int silences = 0;
     speech.setStatusHandler([&told] { ++told; });
+    speech.setSilentHandler([&silences] { ++silences; });
     QCOMPARE(speech.start(), Speech::Status::Ready);
     speech.say(QStringLiteral("fourteen"));
     QTest::qWait(50);
+    // Silent once the text is said, or given up: never between its tries.
+    QCOMPARE(silences, 1);
     speech.say(QStringLiteral("fifteen"));
     QTest::qWait(50);
     QCOMPARE(::said(), said);
     QCOMPARE(speech.status(), status);
     QCOMPARE(told, status == Speech::Status::Ready ? 0 : 1);
+    QCOMPARE(silences, status == Speech::Status::Ready ? 2 : 1);
+}
+
+void TestQtSpeech::aTextCutShortFallsSilentToo()
+{
+    setScript({});
+    QtSpeech speech;
+    int silences = 0;
+    speech.setSilentHandler([&silences] { ++silences; });
+    QCOMPARE(speech.start(), Speech::Status::Ready);
+    speech.say(QStringLiteral("one"));
+    speech.say(QStringLiteral("two"));
+    QTRY_COMPARE(silences, 2);
+    QTest::qWait(20);
+    QCOMPARE(silences, 2);
+    QCOMPARE(said(), (QStringList{"0 one", "0 two"}));
 }
 
 void TestQtSpeech::throughTheModule()
@@ -170,10 +191,13 @@ void TestQtSpeech::throughTheModule()
     QCOMPARE(speech.start(), Speech::Status::Ready);
     QVERIFY(mapped("vantrell_scriptedspeech"));
     QCOMPARE(speech.locale(), QLocale(QLocale::English, QLocale::UnitedStates));
+    int silences = 0;
+    speech.setSilentHandler([&silences] { ++silences; });
     speech.say(QStringLiteral("seven"));
     QTRY_COMPARE(speech.status(), Speech::Status::NoSoundOutput);
     QCOMPARE(said(), (QStringList{"0 seven", "0.05 seven", "-0.05 seven", "0.1 seven"}));
     QCOMPARE(told, 1);
+    QCOMPARE(silences, 1);
 }
 
 void TestQtSpeech::withoutTheModule()

@@ -53,12 +53,17 @@ public:
             QCoreApplication::instance()->property("scriptedSpeechSaid").toStringList();
         said << QString::number(m_rate) + QLatin1Char(' ') + text;
         QCoreApplication::instance()->setProperty("scriptedSpeechSaid", said);
+        // A text still being said is stopped first, as a real engine stops it.
+        setState(QTextToSpeech::Ready);
         setState(QTextToSpeech::Speaking);
         const bool fails = m_failures != 0 || m_reason == QTextToSpeech::ErrorReason::Playback;
         if (m_failures > 0)
             --m_failures;
-        // What the engine finds comes later, from the event loop, as from a real one.
-        QTimer::singleShot(0, this, [this, fails] {
+        // What the engine finds comes later, from the event loop, as from a real one; of a
+        // text stopped, nothing.
+        QTimer::singleShot(0, this, [this, fails, text = ++m_texts] {
+            if (text != m_texts)
+                return;
             if (fails) {
                 setState(QTextToSpeech::Error);
                 emit errorOccurred(QTextToSpeech::ErrorReason::Playback,
@@ -103,6 +108,7 @@ private:
     QString m_error;
     double m_rate = 0;
     int m_failures = 0;
+    int m_texts = 0; // texts given to say, the last the one being said
 };
 
 } // namespace
