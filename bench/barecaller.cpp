@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 
 namespace
 {
@@ -87,9 +88,14 @@ public:
         m_history->setFlow(QListView::LeftToRight);
         m_history->setWrapping(true);
         m_history->setFrameShape(QFrame::NoFrame);
-        for (const QString &text : {QStringLiteral("Call Next Number"),
-                                    QStringLiteral("Undo Last Call"), QStringLiteral("New Game")})
+        for (const QString &text :
+             {QStringLiteral("Call Next Number"), QStringLiteral("Undo Last Call"),
+              QStringLiteral("New Game"), QStringLiteral("Auto Call")})
             m_buttons << new QPushButton(text, this);
+        m_interval = new QSpinBox(this);
+        m_interval->setRange(3, 60);
+        m_interval->setValue(10);
+        m_interval->setSuffix(QStringLiteral(" s"));
         m_speak = new QCheckBox(QStringLiteral("Speak Numbers"), this);
 
         const QRect available = screen()->availableGeometry();
@@ -108,6 +114,7 @@ protected:
             button->setGeometry(left, top, buttonWidth, row);
             left += buttonWidth + margin;
         }
+        m_interval->setGeometry(left, top, m_interval->sizeHint().width(), row);
         m_speak->setGeometry(w - margin - m_speak->sizeHint().width(), top,
                              m_speak->sizeHint().width(), row);
         const int column = w * 3 / 10;
@@ -131,6 +138,7 @@ private:
     QList<QWidget *> m_cells;
     QListWidget *m_history;
     QList<QPushButton *> m_buttons;
+    QSpinBox *m_interval;
     QCheckBox *m_speak;
 };
 
