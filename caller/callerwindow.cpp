@@ -276,7 +276,10 @@ CallerWindow::CallerWindow(Shell &shell) : AppWindow(shell)
     m_notSavedReason = resumed.saved ? QString() : resumed.notSavedReason;
     showGame();
 
-    content->resized = [this] { layOut(); };
+    content->resized = [this] {
+        m_sized = true;
+        layOut();
+    };
     // No control has the focus at first: Space calls.
     content->setFocus();
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this] { showFocus(); });
@@ -514,8 +517,10 @@ void CallerWindow::placeOnScreen()
 
 void CallerWindow::layOut()
 {
+    // Laid out once the window has its size: at the size it has before, the fonts it would
+    // load for nothing take a good part of the time the window takes to open.
     const QSize size = m_content->size();
-    if (size.isEmpty())
+    if (!m_sized || size.isEmpty())
         return;
     const bool controls = !isFullScreen();
     const int controlPixels = CallerLayout::controlPixels(size.height());

@@ -106,6 +106,7 @@ private:
     CallerGame m_game;
     QString m_path;
     bool m_damaged = false;   // said until a call, undo or new game is saved
+    bool m_sized = false;     // the content area has had its first size
     QString m_notSavedReason; // why the last save failed; empty once one succeeds
 
     QWidget *m_content;
