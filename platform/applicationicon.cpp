@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// the program's icon: the copy built in at start, the icon theme's once the first window shows
+// the program's icon: the icon theme's, else the copy built in, once the first window shows
 #include "platform/applicationicon.h"
 
 #include "platform/firstpaint.h"
@@ -33,9 +33,11 @@ QIcon themeIcon(const QString &id)
 
 void setApplicationIcon(const QString &id)
 {
-    QApplication::setWindowIcon(builtInIcon(id, SmallIconSizes));
-    // The theme is read from disk, its index and its folders searched: several milliseconds,
-    // whether or not it has the icon.
+    // Until then the window manager shows what it has for the program's desktop entry. The
+    // theme is read from disk, its index and its folders searched: several milliseconds,
+    // whether or not it has the icon; and every size of an icon is handed to the window
+    // system with the window, the built-in copy's small ones alone a few hundredths of the
+    // time to the first paint.
     afterFirstPaint(nullptr, [id] {
         const QIcon themed = themeIcon(id);
         QApplication::setWindowIcon(themed.isNull() ? builtInIcon(id) : themed);

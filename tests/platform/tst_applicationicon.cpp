@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// the program's icon: the built-in copy at start, the icon theme's once a window has painted
+// the program's icon: the icon theme's, else the built-in copy, once a window has painted
 #include "platform/applicationicon.h"
 
 #include "support/testenv.h"
@@ -100,21 +100,19 @@ void TestApplicationIcon::themeIconOnlyAfterTheFirstPaint()
     const QColor builtIn = middleColour(builtInIcon(Id), 16);
     QVERIFY(builtIn != QColor(Qt::green));
 
+    QApplication::setWindowIcon(QIcon());
     setApplicationIcon(Id);
-    // Until a window has painted, the built-in copy's small sizes, even where the theme has
-    // the icon.
-    const QList<QSize> small{{16, 16}, {32, 32}, {48, 48}};
+    // Until a window has painted, none of the program's own: the window manager shows the
+    // desktop entry's.
     QCoreApplication::processEvents();
-    QCOMPARE(middleColour(QApplication::windowIcon(), 16), builtIn);
-    QCOMPARE(QApplication::windowIcon().availableSizes(), small);
+    QVERIFY(QApplication::windowIcon().isNull());
     QWidget window;
     window.resize(100, 80);
-    QCOMPARE(middleColour(window.windowIcon(), 16), builtIn);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // Then the theme's, else the built-in copy in every size.
     const QColor expected = themed ? QColor(Qt::green) : builtIn;
-    QTRY_VERIFY(QApplication::windowIcon().availableSizes() != small);
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
     QCOMPARE(middleColour(QApplication::windowIcon(), 16), expected);
     QCOMPARE(middleColour(window.windowIcon(), 16), expected);
     QCOMPARE(window.windowIcon().availableSizes().size(), themed ? 1 : 6);
