@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     FocusFrameStyle::installWhereNeeded();
     Translations::install(QLocale::system());
-    QApplication::setWindowIcon(applicationIcon(id));
+    setApplicationIcon(id);
 
     QtServices real;
     if (start == RunningCopy::Start::Unanswered) {

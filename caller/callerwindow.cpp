@@ -10,6 +10,7 @@
 #include "caller/spokennumber.h"
 #include "cards/cardcheck.h"
 #include "cards/cardnumberpool.h"
+#include "platform/firstpaint.h"
 #include "platform/fonts.h"
 #include "settings/settings.h"
 #include "settings/settingsmodel.h"
@@ -150,6 +151,29 @@ bool isTextControl(const QWidget *widget)
                       widget->inherits("QTextEdit") || widget->inherits("QPlainTextEdit"));
 }
 
+// Why no number can be said, for the words beside the box; empty while a voice can say them.
+QString voiceProblem(const Speech *speech)
+{
+    const Speech::Status status = speech ? speech->status() : Speech::Status::NoEngine;
+    switch (status) {
+    case Speech::Status::NotStarted:
+    case Speech::Status::Ready:
+        return {};
+    case Speech::Status::NoEngine:
+        return CallerWindow::tr("No voice: no speech engine is installed on this computer.");
+    case Speech::Status::NoVoice:
+        return CallerWindow::tr("No voice: the speech engine has no voices installed.");
+    case Speech::Status::NoSoundOutput:
+        return CallerWindow::tr("No voice: there is no sound output (no sound device, or the "
+                                "sound server is not running).");
+    case Speech::Status::Failed:
+        break;
+    }
+    return CallerWindow::tr("No voice: the speech engine could not be started. %1")
+        .arg(speech->problem())
+        .trimmed();
+}
+
 // The keys a focused control keeps for itself: Space and Return press a focused button or
 // tick a focused box, as everywhere on the desktop, and a number field takes Return; a click
 // leaves no control with the focus, so that after it Space calls again.
@@ -279,7 +303,10 @@ CallerWindow::CallerWindow(Shell &shell) : AppWindow(shell)
         Settings::model().set(Settings::Key::Pattern, qint32(m_game.pattern()));
     showGame();
 
-    content->resized = [this] { layOut(); };
+    content->resized = [this] {
+        m_sized = true;
+        layOut();
+    };
     // No control has the focus at first: Space calls.
     content->setFocus();
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this] { showFocus(); });
@@ -290,8 +317,10 @@ CallerWindow::~CallerWindow()
 {
     // Closing moves the focus while the window's parts are already gone.
     disconnect(m_focusWatch);
-    if (Speech *speech = shell().services().speech)
+    if (Speech *speech = shell().services().speech) {
         speech->setSilentHandler({});
+        speech->setStatusHandler({});
+    }
 }
 
 void CallerWindow::buildControls()
@@ -367,22 +396,61 @@ void CallerWindow::buildControls()
     connect(m_undo, &QPushButton::clicked, this, &CallerWindow::undoCommand);
     connect(m_newGame, &QPushButton::clicked, this, &CallerWindow::newGame);
 
-    const Speech *speech = shell().services().speech;
-    const bool voice = speech && speech->isAvailable();
-    m_speak->setEnabled(voice);
+    m_voiceNote = makeLabel(m_content, CallerColours::QuietText, Qt::AlignRight | Qt::AlignVCenter);
+    m_voiceNote->setObjectName(QStringLiteral("VoiceNote"));
+    m_voiceNote->setWordWrap(true);
+
+    // Opening the caller makes no engine: whether one is installed decides whether the box can
+    // be checked. When the settings have it checked, the engine is made once the window shows.
+    Speech *speech = shell().services().speech;
+    if (speech)
+        speech->setStatusHandler([this] { showVoice(); });
     // Without a voice the box shows unchecked, but the choice stays for a computer that has
     // one.
-    m_speak->setChecked(voice && Settings::SpeakNumbers != 0);
-    m_speak->setToolTip(voice ? tr("Say each number aloud as it is called.")
-                              : tr("No voice is available on this computer: it has no speech "
-                                   "engine, or no sound output. Numbers cannot be spoken."));
-    connect(m_speak, &QCheckBox::toggled, this, [](bool checked) {
+    m_speak->setChecked(Settings::SpeakNumbers != 0);
+    showVoice();
+    if (m_speak->isChecked())
+        afterFirstPaint(this, [this] { startVoice(); });
+    connect(m_speak, &QCheckBox::clicked, this, [this](bool checked) {
         Settings::model().set(Settings::Key::SpeakNumbers, checked ? 1 : 0);
+        if (checked)
+            startVoice();
     });
-    connect(&Settings::model(), &SettingsModel::changed, this, [this, voice](Settings::Key key) {
-        if (key == Settings::Key::SpeakNumbers)
-            m_speak->setChecked(voice && Settings::SpeakNumbers != 0);
+    // The box follows the setting however it changes: the box, or a load.
+    connect(&Settings::model(), &SettingsModel::changed, this, [this](Settings::Key key) {
+        if (key != Settings::Key::SpeakNumbers)
+            return;
+        {
+            const QSignalBlocker quiet(m_speak);
+            m_speak->setChecked(Settings::SpeakNumbers != 0);
+        }
+        showVoice();
     });
+}
+
+void CallerWindow::startVoice()
+{
+    if (Speech *speech = shell().services().speech)
+        speech->start();
+    showVoice();
+}
+
+void CallerWindow::showVoice()
+{
+    const QString problem = voiceProblem(shell().services().speech);
+    const bool hadNote = !m_voiceNote->text().isEmpty();
+    m_voiceNote->setText(problem);
+    m_speak->setEnabled(problem.isEmpty());
+    if (!problem.isEmpty()) {
+        // Unchecked as the window shows it, the setting untouched.
+        const QSignalBlocker quiet(m_speak);
+        m_speak->setChecked(false);
+    }
+    m_speak->setToolTip(problem.isEmpty() ? tr("Say each number aloud as it is called.") : problem);
+    // The words take room of their own along the bottom; a window not yet shown is laid out
+    // when it is.
+    if (hadNote != !problem.isEmpty() && isVisible())
+        layOut();
 }
 
 void CallerWindow::buildAutoCall()
@@ -586,8 +654,10 @@ void CallerWindow::placeOnScreen()
 
 void CallerWindow::layOut()
 {
+    // Laid out once the window has its size: at the size it has before, the fonts it would
+    // load for nothing take a good part of the time the window takes to open.
     const QSize size = m_content->size();
-    if (size.isEmpty())
+    if (!m_sized || size.isEmpty())
         return;
     const bool controls = !isFullScreen();
     const int controlPixels = CallerLayout::controlPixels(size.height());
@@ -629,26 +699,39 @@ void CallerWindow::layOut()
         choices->emplace(pixels, asked);
         return asked;
     };
+    // Why there is no voice, in words just before the box, on its row.
+    const bool note = controls && !m_voiceNote->text().isEmpty();
+    m_voiceNote->setVisible(note);
+    QVector<QWidget *> placed;
     for (QWidget *control : controlRow()) {
         control->setFont(controlFont);
         control->setVisible(controls);
         if (!controls)
             continue;
+        if (control == m_speak && note) {
+            m_voiceNote->setFont(
+                namedFont(QStringLiteral("Helvetica"), qMax(11, controlPixels * 4 / 5), false));
+            const int width = qMin(m_voiceNote->sizeHint().width(), qMax(200, size.width() / 3));
+            input.controls << QSize(width, m_voiceNote->heightForWidth(width));
+            input.joined << false;
+            placed << m_voiceNote;
+        }
         QSize hint = control->sizeHint();
         // Buttons a little wider than their words, for a pointer on a whiteboard.
         if (qobject_cast<QPushButton *>(control))
             hint.rwidth() += 2 * controlPixels;
         input.controls << hint;
-        // The seconds stay beside the button they set.
-        input.joined << (control == m_interval);
+        // The seconds stay beside the button they set, the box beside the words about it.
+        input.joined << (control == m_interval || (control == m_speak && note));
+        placed << control;
     }
     // A control hidden in full screen leaves the focus to the content area.
     if (!controls && m_content->isAncestorOf(QApplication::focusWidget()))
         m_content->setFocus();
     m_layout = layOutCaller(input);
     const CallerLayout &l = m_layout;
-    for (int i = 0; i < input.controls.size(); ++i)
-        controlRow()[i]->setGeometry(l.controls[i]);
+    for (int i = 0; i < placed.size(); ++i)
+        placed[i]->setGeometry(l.controls[i]);
 
     QFont numberFont = boldFont(l.numberPixels);
     m_number->setFont(numberFont);
@@ -797,6 +880,10 @@ bool CallerWindow::callAndSay()
         m_auto->stop();
     showCurrent();
     Speech *speech = shell().services().speech;
+    // Checked by the settings, and called before the window has shown: made now.
+    if (speech && m_speak->isChecked() && speech->status() == Speech::Status::NotStarted)
+        startVoice();
+    // Said where the voice can: the box stays checked only while it can.
     const bool speaks = speech && m_speak->isChecked();
     if (speaks)
         speech->say(spokenNumber(*number, speech->locale()));

@@ -66,6 +66,8 @@ public:
     QPushButton *undoButton() const { return m_undo; }
     QPushButton *newGameButton() const { return m_newGame; }
     QCheckBox *speakNumbersBox() const { return m_speak; }
+    // Beside the box: why no voice is available, empty while one is.
+    QLabel *voiceNote() const { return m_voiceNote; }
     QPushButton *autoCallButton() const { return m_autoCall; }
     QSpinBox *autoCallInterval() const { return m_interval; }
     QLabel *autoCallStatus() const { return m_autoStatus; }
@@ -122,10 +124,15 @@ private:
     void showCurrent();
     void appendCall(qint32 number);
     void save();
+    // Makes the voice's engine, where it is not made yet, and shows what it found.
+    void startVoice();
+    // The box and the words beside it, as the voice's status has them.
+    void showVoice();
 
     CallerGame m_game;
     QString m_path;
     bool m_damaged = false;   // said until a call, undo or new game is saved
+    bool m_sized = false;     // the content area has had its first size
     QString m_notSavedReason; // why the last save failed; empty once one succeeds
 
     QWidget *m_content;
@@ -140,6 +147,7 @@ private:
     QPushButton *m_undo;
     QPushButton *m_newGame;
     QCheckBox *m_speak;
+    QLabel *m_voiceNote;
     QPushButton *m_autoCall;
     QSpinBox *m_interval;
     QLabel *m_autoStatus;

@@ -63,8 +63,18 @@ constexpr double CodeInset = 0.25;
 
 } // namespace
 
+namespace
+{
+
+QFont codeFont()
+{
+    return PainterGraphics::fontFor(QStringLiteral("Helvetica"), CodeSize, false);
+}
+
+} // namespace
+
 CardSheet::CardSheet(int classSize, const QString &makerWebAddress)
-    : m_classSize(classSize), m_makerWebAddress(makerWebAddress)
+    : m_classSize(classSize), m_makerWebAddress(makerWebAddress), m_codeMetrics(codeFont())
 {
 }
 
@@ -94,8 +104,7 @@ QPointF CardSheet::codeEnd(int card)
 
 double CardSheet::codeWidth(const QString &code)
 {
-    return QFontMetricsF(PainterGraphics::fontFor(QStringLiteral("Helvetica"), CodeSize, false))
-        .horizontalAdvance(code);
+    return QFontMetricsF(codeFont()).horizontalAdvance(code);
 }
 
 void CardSheet::draw(Graphics &g, const Cards &cards, const Codes &codes) const
@@ -145,6 +154,8 @@ void CardSheet::draw(Graphics &g, const Cards &cards, const Codes &codes) const
     g.TextSize(CodeSize);
     for (int card = 0; card < CardsPerSheet; ++card) {
         const QPointF end = codeEnd(card);
-        g.DrawString(codes[card], end.x() - codeWidth(codes[card]), end.y());
+        // Measured as codeWidth() measures, with the font measured once for the sheet: four
+        // times a page, looking the font up again would cost a few hundredths of a page.
+        g.DrawString(codes[card], end.x() - m_codeMetrics.horizontalAdvance(codes[card]), end.y());
     }
 }

@@ -2,6 +2,7 @@
 // one sheet of four bingo cards, drawn at fixed positions in points onto any surface
 #pragma once
 
+#include <QFontMetricsF>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -43,4 +44,5 @@ public:
 private:
     int m_classSize;
     QString m_makerWebAddress;
+    QFontMetricsF m_codeMetrics;
 };

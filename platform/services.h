@@ -141,16 +141,34 @@ public:
     virtual std::unique_ptr<ClockTimer> newTimer(std::function<void()> handler) = 0;
 };
 
-// A voice that reads text aloud.
+// A voice that reads text aloud. Its engine is made only when it is first wanted (start):
+// making it loads the engine, its voices and the sound libraries.
 class Speech
 {
 public:
+    // What is known of the voice.
+    enum class Status {
+        NoEngine,      // no speech engine is installed
+        NotStarted,    // an engine is installed, not yet made
+        Ready,         // made, with a voice and a sound output
+        NoVoice,       // made, but it has no voice
+        NoSoundOutput, // made, but it found no sound output, or could not play through it
+        Failed,        // could not be made; problem() says why
+    };
     virtual ~Speech() = default;
-    // False when there is no speech engine, or it has no sound output to speak through.
-    virtual bool isAvailable() const = 0;
+    // Before start, whether an engine is installed, from the engines' descriptions alone.
+    virtual Status status() const = 0;
+    // Makes the engine, where one is installed and it is not made yet, and gives what it found.
+    virtual Status start() = 0;
+    // Why the engine could not be made, where status() is Failed, in its own words.
+    virtual QString problem() const = 0;
+    // Called whenever status() changes other than by start(), as when the voice finds while
+    // speaking that it cannot; an empty handler stops the calls.
+    virtual void setStatusHandler(std::function<void()> handler) = 0;
     // The language the voice speaks.
     virtual QLocale locale() const = 0;
-    // Starts saying text, cutting short whatever is still being said; returns at once.
+    // Starts saying text, cutting short whatever is still being said; returns at once. Says
+    // nothing unless status() is Ready.
     virtual void say(const QString &text) = 0;
 
     // handler runs, from the event loop, each time the voice falls silent after a say(): it

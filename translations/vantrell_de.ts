@@ -108,10 +108,6 @@
         <translation>Jede angesagte Zahl auch laut vorlesen.</translation>
     </message>
     <message>
-        <source>No voice is available on this computer: it has no speech engine, or no sound output. Numbers cannot be spoken.</source>
-        <translation>Auf diesem Computer steht keine Stimme zur Verfügung: Es fehlt eine Sprachausgabe oder ein Tonausgang. Zahlen können nicht vorgelesen werden.</translation>
-    </message>
-    <message>
         <source>Call %1</source>
         <translation>Ansage %1</translation>
     </message>
@@ -192,6 +188,22 @@
     <message>
         <source>The pattern to play for</source>
         <translation>Das Muster, um das gespielt wird</translation>
+    </message>
+    <message>
+        <source>No voice: no speech engine is installed on this computer.</source>
+        <translation>Keine Stimme: Auf diesem Computer ist keine Sprachausgabe installiert.</translation>
+    </message>
+    <message>
+        <source>No voice: the speech engine has no voices installed.</source>
+        <translation>Keine Stimme: Für die Sprachausgabe ist keine Stimme installiert.</translation>
+    </message>
+    <message>
+        <source>No voice: there is no sound output (no sound device, or the sound server is not running).</source>
+        <translation>Keine Stimme: Es gibt keinen Tonausgang (kein Audiogerät, oder der Sound-Server läuft nicht).</translation>
+    </message>
+    <message>
+        <source>No voice: the speech engine could not be started. %1</source>
+        <translation>Keine Stimme: Die Sprachausgabe konnte nicht gestartet werden. %1</translation>
     </message>
 </context>
 <context>
@@ -874,8 +886,8 @@
         <translation>kein Modul von Vantrell.</translation>
     </message>
     <message>
-        <source>Vantrell&apos;s printing and network module could not be loaded.</source>
-        <translation>Das Druck- und Netzwerkmodul von Vantrell konnte nicht geladen werden.</translation>
+        <source>Vantrell&apos;s printing, network and speech module could not be loaded.</source>
+        <translation>Das Druck-, Netzwerk- und Sprachmodul von Vantrell konnte nicht geladen werden.</translation>
     </message>
 </context>
 <context>

@@ -138,6 +138,35 @@ TempFolders::TempFolders()
     QDir().mkpath(pictures);
 }
 
+Speech::Status RecordingSpeech::status() const
+{
+    if (m_status)
+        return *m_status;
+    return installed ? Status::NotStarted : Status::NoEngine;
+}
+
+Speech::Status RecordingSpeech::start()
+{
+    if (!m_status && installed) {
+        ++starts;
+        m_status = made;
+    }
+    return status();
+}
+
+void RecordingSpeech::say(const QString &text)
+{
+    if (status() == Status::Ready)
+        said << text;
+}
+
+void RecordingSpeech::fail(Status s)
+{
+    m_status = s;
+    if (m_handler)
+        m_handler();
+}
+
 void ScriptedProgress::begin(const QString &stepText, qint64 steps)
 {
     text = stepText;

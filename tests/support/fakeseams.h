@@ -12,6 +12,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ScriptedDialogs : public Dialogs
 {
@@ -115,17 +116,35 @@ private:
     QList<FakeClockTimer *> m_timers;
 };
 
+// A voice whose engine finds what the test says it finds; keeps what it was to say.
 class RecordingSpeech : public Speech
 {
 public:
-    bool isAvailable() const override { return available; }
+    Status status() const override;
+    Status start() override;
+    QString problem() const override { return m_status == Status::Failed ? failure : QString(); }
+    void setStatusHandler(std::function<void()> handler) override
+    {
+        m_handler = std::move(handler);
+    }
     QLocale locale() const override { return voice; }
-    void say(const QString &text) override { said << text; }
+    void say(const QString &text) override;
     // The voice falls silent, as after the last text said.
     void finishSpeaking() const { fellSilent(); }
-    bool available = true; // false: no engine
+    // The voice finds, while speaking, that it cannot: status becomes s, and the handler hears.
+    void fail(Status s);
+    bool hasStatusHandler() const { return bool(m_handler); }
+
+    bool installed = true;       // false: no engine installed
+    Status made = Status::Ready; // what the engine finds once it is made
+    QString failure;             // what it says when made is Failed
     QLocale voice = QLocale(QLocale::English, QLocale::UnitedKingdom);
     QStringList said;
+    int starts = 0; // engines made
+
+private:
+    std::optional<Status> m_status; // none until an engine is made, or refused for want of one
+    std::function<void()> m_handler;
 };
 
 // Records what a job announced and how far it came; presses Cancel when told to.
