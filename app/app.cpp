@@ -136,7 +136,7 @@ void App::chooseBatchSize(int value)
 void App::printCardBatch()
 {
     runBingoCardBatch(services(), Settings::ClassSize, Settings::BatchSize,
-                      addresses().MakerWebAddress);
+                      addresses().MakerWebAddress, WordListInUse::instance().list());
 }
 
 void App::quitFromMenu()

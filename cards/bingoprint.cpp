@@ -19,13 +19,14 @@ QString bingoCardsDocumentName()
     return QCoreApplication::translate("CardSheet", "Vantrell Bingo Cards");
 }
 
-CardBatchOutcome printCardSheets(Graphics &g, int classSize, qint64 sheets,
-                                 const QString &makerWebAddress, Progress *progress)
+namespace
+{
+
+CardBatchOutcome printSheets(Graphics &g, CardNumberPool &pool, const CardSheet &sheet,
+                             qint64 sheets, Progress *progress)
 {
     CardBatchOutcome outcome;
     outcome.status = CardBatchOutcome::Printed;
-    CardNumberPool pool(classSize);
-    const CardSheet sheet(classSize, makerWebAddress);
     for (qint64 page = 1; page <= sheets; ++page) {
         if (progress && !progress->advance(page)) {
             outcome.status = CardBatchOutcome::Stopped;
@@ -48,6 +49,22 @@ CardBatchOutcome printCardSheets(Graphics &g, int classSize, qint64 sheets,
     }
     outcome.shuffles = pool.shuffles();
     return outcome;
+}
+
+} // namespace
+
+CardBatchOutcome printCardSheets(Graphics &g, int classSize, qint64 sheets,
+                                 const QString &makerWebAddress, Progress *progress)
+{
+    CardNumberPool pool(classSize);
+    return printSheets(g, pool, CardSheet(classSize, makerWebAddress), sheets, progress);
+}
+
+CardBatchOutcome printWordCardSheets(Graphics &g, const WordList &list, qint64 sheets,
+                                     const QString &makerWebAddress, Progress *progress)
+{
+    CardNumberPool pool(list);
+    return printSheets(g, pool, CardSheet(list, makerWebAddress), sheets, progress);
 }
 
 static QString classSizeRefusal(int classSize)
@@ -90,11 +107,11 @@ static_assert(estimatedPdfBytes(qint64(std::numeric_limits<qint32>::max()) * Max
 
 // Said instead of writing a file the printer cannot read: the job's sheets, the file they
 // would take and the most a job can hold, and what to do.
-static void refuseTooLarge(Dialogs &dialogs, qint64 sheets, qint64 fileLimit)
+static void refuseTooLarge(Dialogs &dialogs, qint64 sheets, qint64 fileLimit, bool words)
 {
     const QLocale locale;
-    const qint64 mostSheets =
-        qMax<qint64>(0, (fileLimit - PdfBytesBesideSheets) / PdfBytesPerSheet);
+    const qint64 perSheet = words ? PdfBytesPerWordSheet : PdfBytesPerSheet;
+    const qint64 mostSheets = qMax<qint64>(0, (fileLimit - PdfBytesBesideSheets) / perSheet);
     const auto size = [&locale](qint64 bytes) {
         return locale.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
     };
@@ -105,17 +122,20 @@ static void refuseTooLarge(Dialogs &dialogs, qint64 sheets, qint64 fileLimit)
         QObject::tr("Their print file would take about %1, and a print file can hold at most %2. "
                     "Print at most %3 sheets at a time: choose fewer copies or a smaller batch "
                     "size.")
-            .arg(size(estimatedPdfBytes(sheets)), size(fileLimit), locale.toString(mostSheets)));
+            .arg(size(estimatedPdfBytes(sheets, words)), size(fileLimit),
+                 locale.toString(mostSheets)));
 }
 
 CardBatchOutcome runBingoCardBatch(const Services &services, int classSize, int batchSize,
-                                   const QString &makerWebAddress)
+                                   const QString &makerWebAddress,
+                                   const std::optional<WordList> &words)
 {
     CardBatchOutcome outcome;
 
-    // Checking the settings first spares the teacher a dialog for a job that cannot print.
+    // Checking the settings first spares the teacher a dialog for a job that cannot print. A
+    // word list in use makes the cards of its answers, whatever the class size.
     QString refusal;
-    if (!CardNumberPool::acceptsClassSize(classSize))
+    if (!words && !CardNumberPool::acceptsClassSize(classSize))
         refusal = classSizeRefusal(classSize);
     else if (batchSize < 1)
         refusal = batchSizeRefusal(batchSize);
@@ -159,15 +179,17 @@ CardBatchOutcome runBingoCardBatch(const Services &services, int classSize, int 
     const qint64 sheets = sheetsPerCopy * qBound(1, control.copies, MaxBatchCopies);
     // Past its limit the printer's file would come out broken, after hours of drawing; the
     // job is dropped before its first sheet.
-    if (control.fileLimit > 0 && estimatedPdfBytes(sheets) > control.fileLimit) {
+    if (control.fileLimit > 0 && estimatedPdfBytes(sheets, words.has_value()) > control.fileLimit) {
         if (control.abort)
             control.abort();
-        refuseTooLarge(*services.dialogs, sheets, control.fileLimit);
+        refuseTooLarge(*services.dialogs, sheets, control.fileLimit, words.has_value());
         outcome.status = CardBatchOutcome::TooLarge;
         return outcome;
     }
     services.progress->begin(QObject::tr("Printing sheet %1 of %2"), sheets);
-    outcome = printCardSheets(*printer, classSize, sheets, makerWebAddress, services.progress);
+    outcome =
+        words ? printWordCardSheets(*printer, *words, sheets, makerWebAddress, services.progress)
+              : printCardSheets(*printer, classSize, sheets, makerWebAddress, services.progress);
     services.progress->end();
     if (outcome.status == CardBatchOutcome::Stopped) {
         if (control.abort)

@@ -2,8 +2,11 @@
 // the batch of bingo card sheets: the print job
 #pragma once
 
+#include "words/wordlist.h"
+
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 struct Services;
 class Graphics;
@@ -42,10 +45,14 @@ inline constexpr int MaxBatchCopies = 32767;
 // figures here lie above, so that a job they let through never passes the file's limit
 // (tests/cards holds them against real files).
 inline constexpr qint64 PdfBytesPerSheet = 2400;
+// A sheet of word cards holds 100 answers of up to 40 characters in up to three lines: measured
+// on Qt 6.4, 3,000 bytes a sheet of short words to 4,550 of answers of 40 characters in every
+// square, letters or not (tests/cards holds this figure against real files too).
+inline constexpr qint64 PdfBytesPerWordSheet = 5600;
 inline constexpr qint64 PdfBytesBesideSheets = 64 * 1024;
-inline constexpr qint64 estimatedPdfBytes(qint64 sheets)
+inline constexpr qint64 estimatedPdfBytes(qint64 sheets, bool words = false)
 {
-    return PdfBytesBesideSheets + sheets * PdfBytesPerSheet;
+    return PdfBytesBesideSheets + sheets * (words ? PdfBytesPerWordSheet : PdfBytesPerSheet);
 }
 
 // Draws sheets card sheets for classSize onto g, a new page between sheets only, the cards
@@ -54,10 +61,15 @@ inline constexpr qint64 estimatedPdfBytes(qint64 sheets)
 // progress, when given, hears its number and may stop the job there (status Stopped).
 CardBatchOutcome printCardSheets(Graphics &g, int classSize, qint64 sheets,
                                  const QString &makerWebAddress, Progress *progress = nullptr);
+// The same for word cards of list, each card holding 25 of its answers.
+CardBatchOutcome printWordCardSheets(Graphics &g, const WordList &list, qint64 sheets,
+                                     const QString &makerWebAddress, Progress *progress = nullptr);
 
 // The whole command: checks the settings, asks before a batch larger than the menu offers,
 // shows the print dialog, refuses a job larger than the printer's file can hold, prints every
 // copy as sheets of their own with progress and Cancel, ends the job. The settings come as they
 // stand when the command starts: the dialogs are modal, so they cannot change before the job ends.
+// With words, the word list in use, the cards are word cards of its answers.
 CardBatchOutcome runBingoCardBatch(const Services &services, int classSize, int batchSize,
-                                   const QString &makerWebAddress);
+                                   const QString &makerWebAddress,
+                                   const std::optional<WordList> &words = std::nullopt);

@@ -84,17 +84,109 @@ PatternProgress progressOf(const QVector<qint32> &card, const QVector<CardShape>
     return progress;
 }
 
-QString listed(const QVector<qint32> &numbers)
+QString listed(const QStringList &items)
 {
-    QString list = QString::number(numbers.last());
-    if (numbers.size() == 1)
+    QString list = items.last();
+    if (items.size() == 1)
         return list;
-    list = QCoreApplication::translate("CardCheck", "%1 and %2")
-               .arg(QString::number(numbers.at(numbers.size() - 2)), list);
-    for (qsizetype i = numbers.size() - 3; i >= 0; --i)
-        list = QCoreApplication::translate("CardCheck", "%1, %2")
-                   .arg(QString::number(numbers.at(i)), list);
+    list =
+        QCoreApplication::translate("CardCheck", "%1 and %2").arg(items.at(items.size() - 2), list);
+    for (qsizetype i = items.size() - 3; i >= 0; --i)
+        list = QCoreApplication::translate("CardCheck", "%1, %2").arg(items.at(i), list);
     return list;
+}
+
+// What a cell of the card shows: its number, or the answer of that number.
+QString cellText(qint32 number, const WordList *words)
+{
+    if (words && number >= 1 && number <= words->answers.size())
+        return words->answers.at(number - 1).text;
+    return QString::number(number);
+}
+
+QString verdictOf(const PatternProgress &progress, const WordList *words)
+{
+    if (!progress.won) {
+        const QVector<qint32> &missing = progress.missing;
+        if (missing.size() > NamedMissing)
+            return words ? QCoreApplication::translate("CardCheck",
+                                                       "Not yet: %n answers are still to come.",
+                                                       nullptr, int(missing.size()))
+                         : QCoreApplication::translate("CardCheck",
+                                                       "Not yet: %n numbers are still to come.",
+                                                       nullptr, int(missing.size()));
+        QStringList items;
+        for (const qint32 number : missing)
+            items << cellText(number, words);
+        if (missing.size() == 1)
+            return QCoreApplication::translate("CardCheck", "Not yet: %1 is still to come.")
+                .arg(items.first());
+        return QCoreApplication::translate("CardCheck", "Not yet: %1 are still to come.")
+            .arg(listed(items));
+    }
+    const QString call = QString::number(progress.sinceCall);
+    const QString by = cellText(progress.completedBy, words);
+    const auto said = [&](const char *numbers, const char *answers) {
+        return QCoreApplication::translate("CardCheck", words ? answers : numbers);
+    };
+    switch (progress.shape.kind) {
+    case CardShape::Row:
+        return said(QT_TRANSLATE_NOOP("CardCheck",
+                                      "Bingo! Row %1 is complete since call %2 (number %3)."),
+                    QT_TRANSLATE_NOOP("CardCheck", "Bingo! Row %1 is complete since call %2 (%3)."))
+            .arg(QString::number(progress.shape.index + 1), call, by);
+    case CardShape::Column:
+        return said(QT_TRANSLATE_NOOP("CardCheck",
+                                      "Bingo! Column %1 is complete since call %2 (number %3)."),
+                    QT_TRANSLATE_NOOP("CardCheck",
+                                      "Bingo! Column %1 is complete since call %2 (%3)."))
+            .arg(QString(QLatin1Char("BINGO"[progress.shape.index % 5])), call, by);
+    case CardShape::FallingDiagonal:
+        return said(QT_TRANSLATE_NOOP(
+                        "CardCheck",
+                        "Bingo! The diagonal from the top left to the bottom right is complete "
+                        "since call %1 (number %2)."),
+                    QT_TRANSLATE_NOOP(
+                        "CardCheck",
+                        "Bingo! The diagonal from the top left to the bottom right is complete "
+                        "since call %1 (%2)."))
+            .arg(call, by);
+    case CardShape::RisingDiagonal:
+        return said(QT_TRANSLATE_NOOP(
+                        "CardCheck",
+                        "Bingo! The diagonal from the bottom left to the top right is complete "
+                        "since call %1 (number %2)."),
+                    QT_TRANSLATE_NOOP(
+                        "CardCheck",
+                        "Bingo! The diagonal from the bottom left to the top right is complete "
+                        "since call %1 (%2)."))
+            .arg(call, by);
+    case CardShape::Corners:
+        return said(QT_TRANSLATE_NOOP(
+                        "CardCheck",
+                        "Bingo! The four corners are complete since call %1 (number %2)."),
+                    QT_TRANSLATE_NOOP("CardCheck",
+                                      "Bingo! The four corners are complete since call %1 (%2)."))
+            .arg(call, by);
+    case CardShape::Cross:
+        return said(QT_TRANSLATE_NOOP("CardCheck",
+                                      "Bingo! The X is complete since call %1 (number %2)."),
+                    QT_TRANSLATE_NOOP("CardCheck", "Bingo! The X is complete since call %1 (%2)."))
+            .arg(call, by);
+    case CardShape::Frame:
+        return said(QT_TRANSLATE_NOOP("CardCheck",
+                                      "Bingo! The frame is complete since call %1 (number %2)."),
+                    QT_TRANSLATE_NOOP("CardCheck",
+                                      "Bingo! The frame is complete since call %1 (%2)."))
+            .arg(call, by);
+    case CardShape::Full:
+        break;
+    }
+    return said(QT_TRANSLATE_NOOP("CardCheck",
+                                  "Bingo! The full card is complete since call %1 (number %2)."),
+                QT_TRANSLATE_NOOP("CardCheck",
+                                  "Bingo! The full card is complete since call %1 (%2)."))
+        .arg(call, by);
 }
 
 } // namespace
@@ -107,63 +199,16 @@ PatternProgress checkPattern(const QVector<qint32> &card, CardPattern pattern,
 
 QString verdictText(const PatternProgress &progress)
 {
-    if (!progress.won) {
-        const QVector<qint32> &missing = progress.missing;
-        if (missing.size() > NamedMissing)
-            return QCoreApplication::translate("CardCheck",
-                                               "Not yet: %n numbers are still to come.", nullptr,
-                                               int(missing.size()));
-        if (missing.size() == 1)
-            return QCoreApplication::translate("CardCheck", "Not yet: %1 is still to come.")
-                .arg(missing.first());
-        return QCoreApplication::translate("CardCheck", "Not yet: %1 are still to come.")
-            .arg(listed(missing));
-    }
-    const QString call = QString::number(progress.sinceCall);
-    const QString number = QString::number(progress.completedBy);
-    switch (progress.shape.kind) {
-    case CardShape::Row:
-        return QCoreApplication::translate("CardCheck",
-                                           "Bingo! Row %1 is complete since call %2 (number %3).")
-            .arg(QString::number(progress.shape.index + 1), call, number);
-    case CardShape::Column:
-        return QCoreApplication::translate(
-                   "CardCheck", "Bingo! Column %1 is complete since call %2 (number %3).")
-            .arg(QString(QLatin1Char("BINGO"[progress.shape.index % 5])), call, number);
-    case CardShape::FallingDiagonal:
-        return QCoreApplication::translate(
-                   "CardCheck",
-                   "Bingo! The diagonal from the top left to the bottom right is complete "
-                   "since call %1 (number %2).")
-            .arg(call, number);
-    case CardShape::RisingDiagonal:
-        return QCoreApplication::translate(
-                   "CardCheck",
-                   "Bingo! The diagonal from the bottom left to the top right is complete "
-                   "since call %1 (number %2).")
-            .arg(call, number);
-    case CardShape::Corners:
-        return QCoreApplication::translate(
-                   "CardCheck", "Bingo! The four corners are complete since call %1 (number %2).")
-            .arg(call, number);
-    case CardShape::Cross:
-        return QCoreApplication::translate("CardCheck",
-                                           "Bingo! The X is complete since call %1 (number %2).")
-            .arg(call, number);
-    case CardShape::Frame:
-        return QCoreApplication::translate(
-                   "CardCheck", "Bingo! The frame is complete since call %1 (number %2).")
-            .arg(call, number);
-    case CardShape::Full:
-        break;
-    }
-    return QCoreApplication::translate(
-               "CardCheck", "Bingo! The full card is complete since call %1 (number %2).")
-        .arg(call, number);
+    return verdictOf(progress, nullptr);
+}
+
+QString verdictText(const PatternProgress &progress, const WordList &words)
+{
+    return verdictOf(progress, &words);
 }
 
 CardCheck checkCard(const QString &typed, qint32 gameClassSize, CardPattern pattern,
-                    const QVector<qint32> &calls)
+                    const QVector<qint32> &calls, const std::optional<WordList> &words)
 {
     CardCheck check;
     const CardCodeReading reading = readCardCode(typed);
@@ -171,20 +216,55 @@ CardCheck checkCard(const QString &typed, qint32 gameClassSize, CardPattern patt
         check.message = reading.message;
         return check;
     }
-    if (reading.code->classSize != gameClassSize) {
+    CardCode code = *reading.code;
+    if (code.words && !words) {
+        check.message = QCoreApplication::translate(
+                            "CardCheck", "The card %1 was made for a word list, and this game is "
+                                         "played with the numbers 1 to %2: it cannot be checked "
+                                         "in this game.")
+                            .arg(code.text())
+                            .arg(gameClassSize);
+        return check;
+    }
+    if (!code.words && words) {
+        check.message = QCoreApplication::translate(
+                            "CardCheck", "The card %1 was made for the numbers of a class of %2, "
+                                         "and this game is played with the word list \"%3\": "
+                                         "it cannot be checked in this game.")
+                            .arg(code.text())
+                            .arg(code.classSize)
+                            .arg(words->title);
+        return check;
+    }
+    if (words) {
+        // Only the fingerprint tells the lists apart: a card of another list is never judged
+        // against this one's answers.
+        if (code.listMark != words->fingerprint()) {
+            check.message = QCoreApplication::translate(
+                                "CardCheck", "This card was made for another word list. The "
+                                             "card %1 cannot be checked in this game, which is "
+                                             "played with the list \"%2\".")
+                                .arg(code.text(), words->title);
+            return check;
+        }
+        code.classSize = qint32(words->answers.size());
+    } else if (code.classSize != gameClassSize) {
         check.message =
             QCoreApplication::translate(
                 "CardCheck", "The card %1 was made for a class of %2, and this game is for "
                              "a class of %3: it cannot be checked in this game.")
-                .arg(reading.code->text())
-                .arg(reading.code->classSize)
+                .arg(code.text())
+                .arg(code.classSize)
                 .arg(gameClassSize);
         return check;
     }
-    check.code = reading.code;
-    check.numbers = CardNumberPool::cardFor(*reading.code);
+    check.code = code;
+    check.numbers = CardNumberPool::cardFor(code);
+    const WordList *list = words ? &*words : nullptr;
+    for (const qint32 number : check.numbers)
+        check.cells << cellText(number, list);
     check.progress = checkPattern(check.numbers, pattern, calls);
-    check.message = verdictText(check.progress);
+    check.message = verdictOf(check.progress, list);
     return check;
 }
 
@@ -217,10 +297,16 @@ bool everyCardWinsAtOnce(CardPattern pattern, qint32 classSize)
                        [classSize](const CardShape &shape) { return shape.size() >= classSize; });
 }
 
-QString everyCardWinsAtOnceExplanation(CardPattern pattern, qint32 classSize)
+QString everyCardWinsAtOnceExplanation(CardPattern pattern, qint32 classSize, bool words)
 {
     if (!everyCardWinsAtOnce(pattern, classSize))
         return {};
+    if (words)
+        return QCoreApplication::translate(
+                   "CardCheck", "With a word list of %1 answers every card holds all of them: "
+                                "every card wins %2 with call %1, all at once.")
+            .arg(classSize)
+            .arg(CardPatterns::name(pattern));
     return QCoreApplication::translate(
                "CardCheck",
                "In a class of %1 every card holds all the numbers from 1 to %1: every card "

@@ -5,8 +5,10 @@
 
 #include "cards/cardcode.h"
 #include "cards/cardpattern.h"
+#include "words/wordlist.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QtGlobal>
 #include <optional>
@@ -37,18 +39,29 @@ PatternProgress checkPattern(const QVector<qint32> &card, CardPattern pattern,
 // (number 17)." or "Not yet: 17 and 33 are still to come." (more than five numbers are
 // counted, not named).
 QString verdictText(const PatternProgress &progress);
+// The same for a card of a word list, its numbers those of the list's answers (1 for the
+// first): the answers are named, "Bingo! Row 3 is complete since call 23 (Lion)."
+QString verdictText(const PatternProgress &progress, const WordList &words);
 
 // A code as typed, checked against the game: its card, how far it has come and the verdict;
 // or, for a code that gives no card of this game, why not. Never a verdict for a card of
-// another class size than the game's.
+// another class size than the game's, nor for a numbers card in a game of a word list, a word
+// card in a game of numbers, or a word card of another list than the game's (its fingerprint
+// differs).
 struct CardCheck {
-    std::optional<CardCode> code; // the card checked; nothing when refused
-    QVector<qint32> numbers;      // its 25 numbers, row by row
+    // The card checked; nothing when refused. A word card's carries the count of the game's
+    // answers as its class size, so that batchWinners rebuilds the cards of its batch.
+    std::optional<CardCode> code;
+    QVector<qint32> numbers; // its 25 numbers, row by row; a word card's, of the list's answers
+    QStringList cells;       // what each of the 25 cells shows: the number, or the answer
     PatternProgress progress;
     QString message; // the verdict, or why no card could be checked and what to look at
 };
+// words: the game's word list, which the game's numbers are the answers of (calls and
+// gameClassSize as CallerGame gives them); nothing for a game of numbers.
 CardCheck checkCard(const QString &typed, qint32 gameClassSize, CardPattern pattern,
-                    const QVector<qint32> &calls);
+                    const QVector<qint32> &calls,
+                    const std::optional<WordList> &words = std::nullopt);
 
 // One card of a batch that holds the pattern.
 struct BatchWinner {
@@ -66,5 +79,6 @@ QVector<BatchWinner> batchWinners(const CardCode &card, qint32 cards, CardPatter
 // 25 cells in a class of 25, where every card holds every number. A pattern the caller then
 // should not offer as a contest; the explanation says why, in the user's language, and is
 // empty when the pattern is a contest.
+// words: the game is played with a word list of classSize answers.
 bool everyCardWinsAtOnce(CardPattern pattern, qint32 classSize);
-QString everyCardWinsAtOnceExplanation(CardPattern pattern, qint32 classSize);
+QString everyCardWinsAtOnceExplanation(CardPattern pattern, qint32 classSize, bool words = false);

@@ -13,13 +13,23 @@ constexpr char Alphabet[] = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 static_assert(sizeof(Alphabet) == 32 + 1);
 
 constexpr int BatchSymbols = 4;
+constexpr int ListSymbols = 2;
 constexpr int MostNumberDigits = 3;
 constexpr int ShortestCode = BatchSymbols + 1 + 1;
-constexpr int LongestCode = BatchSymbols + MostNumberDigits + 1;
+constexpr int LongestNumbersCode = BatchSymbols + 1 + MostNumberDigits;
+constexpr int ShortestWordCode = BatchSymbols + ListSymbols + 1 + 1;
+constexpr int LongestCode = BatchSymbols + ListSymbols + 1 + MostNumberDigits;
+// Where the check symbol stands, typed without the dash.
+constexpr int NumbersCheckAt = BatchSymbols;
+constexpr int WordCheckAt = BatchSymbols + ListSymbols;
 constexpr quint32 BatchValues = 1U << (5 * BatchSymbols);
 static_assert(CardCode::Batches * CardCode::Kinds <= BatchValues);
-static_assert(CardCode::HighestClassSize - CardCode::LowestClassSize < qint32(CardCode::Kinds));
+static_assert(CardCode::HighestClassSize - CardCode::LowestClassSize < qint32(CardCode::WordKind));
+static_assert(CardCode::WordKind < CardCode::Kinds);
+static_assert(CardCode::ListMarks == 1U << (5 * ListSymbols));
 constexpr quint64 CardFormat = 1;
+// In a shuffle key's class size byte: a word card's, a value no class size has.
+constexpr quint64 WordCardKey = 0xff;
 
 // The value of a symbol as typed, -1 when no code has it. Crockford's reading: either case, O
 // as 0, I and L as 1.
@@ -63,18 +73,45 @@ quint8 alphaTo(int power)
     return value;
 }
 
-// The weighted sum of a code's symbols before the check symbol: the batch part's, then the
-// number's, which weigh by their place from the right.
-quint8 weightedSum(const QVector<int> &values)
+// The power of α a symbol weighs at place (from 0, typed without the dash) in a code of
+// length symbols (see cards/cardcode.h); the numbers card's check symbol weighs α^0.
+int weightPower(int place, int length)
 {
-    const int digits = values.size() - BatchSymbols;
+    if (place < BatchSymbols)
+        return 2 * BatchSymbols - 1 - place;
+    if (place == BatchSymbols)
+        return 0;
+    // The others by their place from the right, as far as the longest numbers card's code
+    // reaches: a word card's code of one digit is as long, and its list symbol and check symbol
+    // keep those weights, α^3 and α^2, in its longer codes, where the digits after them take
+    // weights of their own.
+    const int fromRight = length - place;
+    if (length <= LongestNumbersCode)
+        return fromRight;
+    if (place <= WordCheckAt)
+        return LongestNumbersCode - place;
+    constexpr int WordDigitPowers[MostNumberDigits + 1] = {0, 1, 8, 9};
+    return WordDigitPowers[qBound(0, fromRight, MostNumberDigits)];
+}
+
+// The weighted sum of a code's symbols, of all of them when it is whole: zero when it checks
+// out. Where skip names a place, that symbol is left out, and the sum is what it must weigh.
+quint8 weightedSum(const QVector<int> &values, int skip = -1)
+{
     quint8 sum = 0;
-    for (int i = 0; i < values.size(); ++i) {
-        const int power = i < BatchSymbols ? 2 * BatchSymbols - 1 - i : values.size() - i;
-        sum ^= times(quint8(values[i]), alphaTo(power));
-    }
-    Q_ASSERT(digits >= 1 && digits <= MostNumberDigits);
+    for (int i = 0; i < values.size(); ++i)
+        if (i != skip)
+            sum ^= times(quint8(values[i]), alphaTo(weightPower(i, int(values.size()))));
     return sum;
+}
+
+// The kind a batch part's four values give.
+quint32 kindOf(const QVector<int> &values)
+{
+    quint32 value = 0;
+    for (int i = 0; i < BatchSymbols; ++i)
+        value = value << 5 | quint32(values[i]);
+    return value % CardCode::Kinds;
 }
 
 // The code as the message shows it: as typed, but no longer than a code could be.
@@ -97,14 +134,19 @@ CardCodeReading refused(CardCodeReading::Problem problem, const QString &message
 
 bool CardCode::isValid() const
 {
-    return batch < Batches && carriesClassSize(classSize) && number >= 1 && number <= HighestNumber;
+    const bool numberInRange = batch < Batches && number >= 1 && number <= HighestNumber;
+    if (words)
+        return numberInRange && listMark < ListMarks &&
+               (classSize == 0 || (classSize >= LeastAnswers && classSize <= MostAnswers));
+    return numberInRange && carriesClassSize(classSize);
 }
 
 QString CardCode::batchText() const
 {
     if (!isValid())
         return {};
-    quint32 value = Kinds * batch + quint32(classSize - LowestClassSize);
+    const quint32 kind = words ? WordKind : quint32(classSize - LowestClassSize);
+    quint32 value = Kinds * batch + kind;
     QString text(BatchSymbols, QLatin1Char('0'));
     for (int i = BatchSymbols - 1; i >= 0; --i, value >>= 5)
         text[i] = QLatin1Char(Alphabet[value & 31]);
@@ -115,22 +157,28 @@ QString CardCode::text() const
 {
     if (!isValid())
         return {};
-    const QString batchPart = batchText();
+    QString before = batchText();
+    if (words)
+        before += QLatin1Char(Alphabet[listMark >> 5 & 31]) +
+                  QString(QLatin1Char(Alphabet[listMark & 31]));
     const QString digits = QString::number(number);
-    return batchPart + cardCodeCheckSymbol(batchPart + digits) + QLatin1Char('-') + digits;
+    return before + cardCodeCheckSymbol(before + digits) + QLatin1Char('-') + digits;
 }
 
 quint64 CardCode::shuffleKey() const
 {
     // Format, class size, batch and number each in a field of its own: no two cards share a key.
+    // A word card's class size byte is one no class has, and its count of answers stands above
+    // the batch, which takes 14 of its field's 32 bits.
+    if (words)
+        return CardFormat << 56 | WordCardKey << 48 | quint64(quint16(classSize)) << 32 |
+               quint64(batch & 0xffffU) << 16 | quint64(quint16(number));
     return CardFormat << 56 | quint64(quint8(classSize)) << 48 | quint64(batch & 0xffffffU) << 16 |
            quint64(quint16(number));
 }
 
 QChar cardCodeCheckSymbol(const QString &symbols)
 {
-    if (symbols.size() < BatchSymbols + 1 || symbols.size() > BatchSymbols + MostNumberDigits)
-        return {};
     QVector<int> values;
     for (const QChar c : symbols) {
         const int value = symbolValue(c);
@@ -138,8 +186,19 @@ QChar cardCodeCheckSymbol(const QString &symbols)
             return {};
         values << value;
     }
-    // The check symbol weighs 1: the sum with it is zero when it equals the sum without it.
-    return QLatin1Char(Alphabet[weightedSum(values)]);
+    if (values.size() < BatchSymbols)
+        return {};
+    // A kind this version does not make checks as a numbers card does.
+    const bool words = kindOf(values) == CardCode::WordKind;
+    const int before = words ? BatchSymbols + ListSymbols : BatchSymbols;
+    if (values.size() < before + 1 || values.size() > before + MostNumberDigits)
+        return {};
+    const int checkAt = words ? WordCheckAt : NumbersCheckAt;
+    values.insert(checkAt, 0);
+    // The sum with the check symbol is zero when the check symbol times its weight equals the
+    // sum without it.
+    const int power = weightPower(checkAt, int(values.size()));
+    return QLatin1Char(Alphabet[times(weightedSum(values, checkAt), alphaTo((31 - power) % 31))]);
 }
 
 CardCodeReading readCardCode(const QString &typed)
@@ -171,25 +230,48 @@ CardCodeReading readCardCode(const QString &typed)
                            "CardCode",
                            "Type the code printed at the top right of the card, such as "
                            "K7M4X-12."));
+    // A batch part says which kind of card, and so how long, the code is.
+    const bool words = values.size() >= BatchSymbols && kindOf(values) == CardCode::WordKind;
+    const auto tooShort = [&] {
+        return refused(
+            CardCodeReading::TooShort,
+            words ? QCoreApplication::translate(
+                        "CardCode",
+                        "The code %1 is too short for a word card's code, which has seven "
+                        "characters, a dash and the card's number. Look for a character left "
+                        "out.")
+                        .arg(shown(typed))
+                  : QCoreApplication::translate(
+                        "CardCode", "The code %1 is too short for a card code, which has five "
+                                    "characters, a dash and the card's number, such as K7M4X-12. "
+                                    "Look for a character left out.")
+                        .arg(shown(typed)));
+    };
+    const auto tooLong = [&] {
+        return refused(
+            CardCodeReading::TooLong,
+            words ? QCoreApplication::translate(
+                        "CardCode",
+                        "The code %1 is too long for a word card's code, which has seven "
+                        "characters, a dash and the card's number. Look for a character typed "
+                        "twice.")
+                        .arg(shown(typed))
+                  : QCoreApplication::translate(
+                        "CardCode", "The code %1 is too long for a card code, which has five "
+                                    "characters, a dash and the card's number, such as K7M4X-12. "
+                                    "Look for a character typed twice.")
+                        .arg(shown(typed)));
+    };
     if (values.size() < ShortestCode)
-        return refused(CardCodeReading::TooShort,
-                       QCoreApplication::translate(
-                           "CardCode",
-                           "The code %1 is too short for a card code, which has five "
-                           "characters, a dash and the card's number, such as K7M4X-12. "
-                           "Look for a character left out.")
-                           .arg(shown(typed)));
+        return tooShort();
     if (values.size() > LongestCode)
-        return refused(CardCodeReading::TooLong,
-                       QCoreApplication::translate(
-                           "CardCode",
-                           "The code %1 is too long for a card code, which has five "
-                           "characters, a dash and the card's number, such as K7M4X-12. "
-                           "Look for a character typed twice.")
-                           .arg(shown(typed)));
+        return tooLong();
+    const quint32 kind = kindOf(values);
+    // Longer than any numbers card's code: its batch part mistyped, or a character typed twice.
+    if (kind < CardCode::WordKind && values.size() > LongestNumbersCode)
+        return tooLong();
 
-    const QString withoutCheck = symbols.left(BatchSymbols) + symbols.mid(BatchSymbols + 1);
-    if (cardCodeCheckSymbol(withoutCheck) != symbols.at(BatchSymbols))
+    if (weightedSum(values) != 0)
         return refused(CardCodeReading::WrongCheck,
                        QCoreApplication::translate(
                            "CardCode",
@@ -197,7 +279,16 @@ CardCodeReading readCardCode(const QString &typed)
                            "are swapped. Compare it with the card character by character.")
                            .arg(shown(typed)));
 
-    const QString digits = symbols.mid(BatchSymbols + 1);
+    if (kind > CardCode::WordKind)
+        return refused(CardCodeReading::OtherKind,
+                       QCoreApplication::translate(
+                           "CardCode", "The code %1 belongs to a kind of card this version of "
+                                       "Vantrell does not make, and cannot check.")
+                           .arg(shown(typed)));
+    if (words && values.size() < ShortestWordCode)
+        return tooShort();
+
+    const QString digits = symbols.mid((words ? WordCheckAt : NumbersCheckAt) + 1);
     const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
     if (!std::all_of(digits.cbegin(), digits.cend(), isDigit))
         return refused(CardCodeReading::NotANumber,
@@ -209,17 +300,15 @@ CardCodeReading readCardCode(const QString &typed)
     quint32 value = 0;
     for (int i = 0; i < BatchSymbols; ++i)
         value = value << 5 | quint32(values[i]);
-    const quint32 kind = value % CardCode::Kinds;
     CardCode code;
     code.batch = value / CardCode::Kinds;
-    code.classSize = CardCode::LowestClassSize + qint32(kind);
     code.number = digits.toInt();
-    if (!CardCode::carriesClassSize(code.classSize))
-        return refused(CardCodeReading::OtherKind,
-                       QCoreApplication::translate(
-                           "CardCode", "The code %1 belongs to a kind of card this version of "
-                                       "Vantrell does not make, and cannot check.")
-                           .arg(shown(typed)));
+    if (words) {
+        code.words = true;
+        code.listMark = quint32(values[BatchSymbols]) << 5 | quint32(values[BatchSymbols + 1]);
+    } else {
+        code.classSize = CardCode::LowestClassSize + qint32(kind);
+    }
     if (!code.isValid())
         return refused(CardCodeReading::NoSuchCard,
                        QCoreApplication::translate(

@@ -27,10 +27,21 @@ CardNumberPool::CardNumberPool(int classSize, BatchSource source)
     m_shuffles = 1;
 }
 
+CardNumberPool::CardNumberPool(const WordList &list, BatchSource source)
+    : m_classSize(qint32(list.answers.size())), m_words(true), m_listMark(list.fingerprint()),
+      m_source(std::move(source))
+{
+    m_next = drawCode();
+    m_pool = shuffledFor(m_next);
+    m_shuffles = 1;
+}
+
 CardCode CardNumberPool::drawCode()
 {
     CardCode code = m_next;
     code.classSize = m_classSize;
+    code.words = m_words;
+    code.listMark = m_listMark;
     if (m_shuffles > 0 && code.number < CardCode::HighestNumber) {
         ++code.number;
         return code;

@@ -5,6 +5,7 @@
 
 #include "cards/cardcode.h"
 #include "settings/settings.h"
+#include "words/wordlist.h"
 
 #include <QSet>
 #include <QVector>
@@ -36,6 +37,9 @@ public:
     // rather than reading past its end, and codes that are not valid. The job's batches come
     // from source.
     explicit CardNumberPool(int classSize, BatchSource source = secureBatch);
+    // The pool of a job of word cards: the list's answers numbered 1 to their count, in the
+    // list's order; each code carries the list's fingerprint.
+    explicit CardNumberPool(const WordList &list, BatchSource source = secureBatch);
 
     // The 25 numbers of the next card, row by row from the top, each row from B to O; *code,
     // when given, learns its code. The cards of a job are numbered 1, 2, 3 and on; after card
@@ -48,7 +52,8 @@ public:
     // How often the whole pool has been shuffled, its making included.
     qint64 shuffles() const { return m_shuffles; }
 
-    // 1 to the code's class size shuffled as for its card: Fisher-Yates from 1, 2, 3 ... in
+    // 1 to the code's class size (a word card's: its list's count of answers) shuffled as for
+    // its card: Fisher-Yates from 1, 2, 3 ... in
     // order, place i (from 0) taking the number at i + below(count - i) of the code's
     // SplitMix64, whose state starts at the mix of the code's shuffle key. The card is the
     // head; every card ever printed depends on this.
@@ -60,6 +65,8 @@ private:
     CardCode drawCode();
 
     qint32 m_classSize;
+    bool m_words = false;
+    quint32 m_listMark = 0;
     BatchSource m_source;
     QSet<quint32> m_batchesUsed;
     CardCode m_next;

@@ -593,6 +593,27 @@ pages() {
         fi
     done
 
+    # Word cards: every answer, the hardest to fit on every card, inside the printable area.
+    for paper in A4 Letter; do
+        if [ "$paper" = A4 ]; then width=595 height=842; else width=612 height=792; fi
+        if ! report=$(queueprint --paper "$paper" --batch 2 wordcards 2>&1); then
+            echo "FAIL $paper word cards: they did not print: $report"
+            failed=$((failed + 1))
+            continue
+        fi
+        wait_jobs
+        if ! pdf=$(newest_pdf Vantrell_Bingo_Cards); then
+            echo "FAIL $paper word cards: no PDF"
+            failed=$((failed + 1))
+            continue
+        fi
+        check "$paper word cards: two sheets" pages_are "$pdf" 2 "$width x $height"
+        check "$paper word cards: the ink within x 18..$((width - 18)), y 36..$((height - 36))" \
+            ink_within "$pdf" 18 $((width - 18)) 36 $((height - 36))
+        check "$paper word cards: every word within it" \
+            words_within "$pdf" 18 $((width - 18)) 36 $((height - 36))
+    done
+
     if queueprint --paper A4 --copies 2 --batch 1 cards >/dev/null 2>&1; then
         wait_jobs
         pdf=$(newest_pdf Vantrell_Bingo_Cards)

@@ -20,6 +20,8 @@
 #include "settings/settingsmodel.h"
 #include "shell/menuitems.h"
 #include "support/fakes.h"
+#include "support/wordlists.h"
+#include "words/wordlistinuse.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -90,7 +92,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Prints Vantrell's card sheets (cards), numbers page (numbers) and help (help) on the "
+        "Prints Vantrell's card sheets (cards), word card sheets of the hardest answers to fit "
+        "(wordcards), numbers page (numbers) and help (help) on the "
         "default print queue ($PRINTER), as a user would through the print dialog."));
     parser.addHelpOption();
     const QCommandLineOption paperOption(
@@ -127,7 +130,8 @@ int main(int argc, char *argv[])
         QStringLiteral("command"));
     parser.addOptions({paperOption, marginsOption, copiesOption, batchOption, classOption,
                        fileOption, stopOption, cupsOption, afterDialogOption});
-    parser.addPositionalArgument(QStringLiteral("pages"), QStringLiteral("cards, numbers, help"),
+    parser.addPositionalArgument(QStringLiteral("pages"),
+                                 QStringLiteral("cards, wordcards, numbers, help"),
                                  QStringLiteral("pages..."));
     parser.process(application);
     const auto fail = [](const QString &why) {
@@ -161,7 +165,7 @@ int main(int argc, char *argv[])
     }
     const QStringList pages = parser.positionalArguments();
     if (pages.isEmpty())
-        return fail(QStringLiteral("which pages? cards, numbers or help"));
+        return fail(QStringLiteral("which pages? cards, wordcards, numbers or help"));
 
     // The rest of the program's services answer as a user's would, and keep what they are
     // told: a message means that something did not print. The settings stay in a folder of
@@ -183,6 +187,16 @@ int main(int argc, char *argv[])
     for (const QString &page : pages) {
         if (page == QLatin1String("cards")) {
             app.route(MenuItem::FilePrintBingoCardBatch, main);
+            reportFit(page, CardSheet::extent(), printing.printable);
+        } else if (page == QLatin1String("wordcards")) {
+            // A list in use whose 25 answers are on every card: the longest, the widest, one
+            // in three lines and a word broken between its letters among them.
+            const WordList list = cardTestList(25);
+            QString error;
+            if (!WordListInUse::instance().use(list, list.title, fakes.folders, &error))
+                return fail(error);
+            app.route(MenuItem::FilePrintBingoCardBatch, main);
+            WordListInUse::instance().useNumbers(fakes.folders);
             reportFit(page, CardSheet::extent(), printing.printable);
         } else if (page == QLatin1String("numbers")) {
             main->prepareListButton()->click();

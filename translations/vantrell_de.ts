@@ -271,6 +271,61 @@
         <source>In a class of %1 every card holds all the numbers from 1 to %1: every card wins %2 with call %1, all at once.</source>
         <translation>In einer Klasse mit %1 trägt jede Karte alle Zahlen von 1 bis %1: Jede Karte gewinnt „%2“ mit Ansage %1, alle zugleich.</translation>
     </message>
+    <message numerus="yes">
+        <source>Not yet: %n answers are still to come.</source>
+        <translation>
+            <numerusform>Noch nicht: %n Antwort steht noch aus.</numerusform>
+            <numerusform>Noch nicht: %n Antworten stehen noch aus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bingo! Row %1 is complete since call %2 (%3).</source>
+        <translation>Bingo! Reihe %1 ist seit Ansage %2 vollständig (%3).</translation>
+    </message>
+    <message>
+        <source>Bingo! Column %1 is complete since call %2 (%3).</source>
+        <translation>Bingo! Spalte %1 ist seit Ansage %2 vollständig (%3).</translation>
+    </message>
+    <message>
+        <source>Bingo! The diagonal from the top left to the bottom right is complete since call %1 (%2).</source>
+        <translation>Bingo! Die Diagonale von links oben nach rechts unten ist seit Ansage %1 vollständig (%2).</translation>
+    </message>
+    <message>
+        <source>Bingo! The diagonal from the bottom left to the top right is complete since call %1 (%2).</source>
+        <translation>Bingo! Die Diagonale von links unten nach rechts oben ist seit Ansage %1 vollständig (%2).</translation>
+    </message>
+    <message>
+        <source>Bingo! The four corners are complete since call %1 (%2).</source>
+        <translation>Bingo! Die vier Ecken sind seit Ansage %1 vollständig (%2).</translation>
+    </message>
+    <message>
+        <source>Bingo! The X is complete since call %1 (%2).</source>
+        <translation>Bingo! Das X ist seit Ansage %1 vollständig (%2).</translation>
+    </message>
+    <message>
+        <source>Bingo! The frame is complete since call %1 (%2).</source>
+        <translation>Bingo! Der Rahmen ist seit Ansage %1 vollständig (%2).</translation>
+    </message>
+    <message>
+        <source>Bingo! The full card is complete since call %1 (%2).</source>
+        <translation>Bingo! Die ganze Karte ist seit Ansage %1 vollständig (%2).</translation>
+    </message>
+    <message>
+        <source>The card %1 was made for a word list, and this game is played with the numbers 1 to %2: it cannot be checked in this game.</source>
+        <translation>Die Karte %1 wurde für eine Wortliste gemacht, dieses Spiel wird mit den Zahlen 1 bis %2 gespielt: In diesem Spiel lässt sie sich nicht prüfen.</translation>
+    </message>
+    <message>
+        <source>The card %1 was made for the numbers of a class of %2, and this game is played with the word list &quot;%3&quot;: it cannot be checked in this game.</source>
+        <translation>Die Karte %1 wurde für die Zahlen einer Klasse mit %2 gemacht, dieses Spiel wird mit der Wortliste „%3“ gespielt: In diesem Spiel lässt sie sich nicht prüfen.</translation>
+    </message>
+    <message>
+        <source>This card was made for another word list. The card %1 cannot be checked in this game, which is played with the list &quot;%2&quot;.</source>
+        <translation>Diese Karte wurde für eine andere Wortliste gemacht. Die Karte %1 lässt sich in diesem Spiel, das mit der Liste „%2“ gespielt wird, nicht prüfen.</translation>
+    </message>
+    <message>
+        <source>With a word list of %1 answers every card holds all of them: every card wins %2 with call %1, all at once.</source>
+        <translation>Bei einer Wortliste mit %1 Antworten trägt jede Karte alle: Jede Karte gewinnt „%2“ mit Ansage %1, alle zugleich.</translation>
+    </message>
 </context>
 <context>
     <name>CardCode</name>
@@ -305,6 +360,14 @@
     <message>
         <source>The code %1 names no card Vantrell prints. Compare it with the card character by character.</source>
         <translation>Der Code %1 bezeichnet keine Karte, die Vantrell druckt. Vergleichen Sie ihn Zeichen für Zeichen mit der Karte.</translation>
+    </message>
+    <message>
+        <source>The code %1 is too short for a word card&apos;s code, which has seven characters, a dash and the card&apos;s number. Look for a character left out.</source>
+        <translation>Der Code %1 ist zu kurz für den Code einer Wortkarte, der sieben Zeichen, einen Bindestrich und die Nummer der Karte hat. Suchen Sie nach einem ausgelassenen Zeichen.</translation>
+    </message>
+    <message>
+        <source>The code %1 is too long for a word card&apos;s code, which has seven characters, a dash and the card&apos;s number. Look for a character typed twice.</source>
+        <translation>Der Code %1 ist zu lang für den Code einer Wortkarte, der sieben Zeichen, einen Bindestrich und die Nummer der Karte hat. Suchen Sie nach einem doppelt getippten Zeichen.</translation>
     </message>
 </context>
 <context>

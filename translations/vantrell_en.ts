@@ -27,6 +27,13 @@
             <numerusform>Not yet: %n numbers are still to come.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Not yet: %n answers are still to come.</source>
+        <translation>
+            <numerusform>Not yet: %n answer is still to come.</numerusform>
+            <numerusform>Not yet: %n answers are still to come.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FeedTransfer</name>

@@ -8,6 +8,7 @@
 #include "cards/bingoprint.h"
 #include "cards/cardcode.h"
 #include "cards/cardnumberpool.h"
+#include "cards/cardsheet.h"
 #include "platform/paintergraphics.h"
 #include "platform/printergraphics.h"
 #include "settings/addresses.h"
@@ -16,6 +17,8 @@
 #include "shell/menubars.h"
 #include "shell/menuitems.h"
 #include "support/recording.h"
+#include "support/wordlists.h"
+#include "words/wordlistinuse.h"
 
 #include <QAction>
 #include <QFile>
@@ -160,6 +163,11 @@ private slots:
     void printedCodesRebuildThePrintedCards_data();
     void printedCodesRebuildThePrintedCards();
     void codesOfALongJobAllDiffer();
+    void wordCardsReadBackFromThePdf_data();
+    void wordCardsReadBackFromThePdf();
+    void wordCardPdfStaysWithinItsSizeEstimate_data();
+    void wordCardPdfStaysWithinItsSizeEstimate();
+    void menuItemPrintsWordCardsOfTheListInUse();
 };
 
 void TestBingoPrint::batchPrintsSheetsWithPagesBetweenOnly_data()
@@ -890,6 +898,187 @@ void TestBingoPrint::codesOfALongJobAllDiffer()
     QCOMPARE(next.code->number, 1);
     QVERIFY(last.code->batch != next.code->batch);
     QCOMPARE(readCardCode(codes.last()).code->number, 5);
+}
+
+void TestBingoPrint::wordCardsReadBackFromThePdf_data()
+{
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<QPageSize>("paper");
+    QTest::addColumn<int>("copies");
+    // With 25 answers every card holds every answer: the longest, the widest, the three-line
+    // one and the word broken between its letters are on every card.
+    QTest::newRow("25 answers, Letter") << 25 << QPageSize(QPageSize::Letter) << 1;
+    QTest::newRow("25 answers, A4, 2 copies") << 25 << QPageSize(QPageSize::A4) << 2;
+    QTest::newRow("99 answers, Letter") << 99 << QPageSize(QPageSize::Letter) << 1;
+}
+
+void TestBingoPrint::wordCardsReadBackFromThePdf()
+{
+    QFETCH(int, answers);
+    QFETCH(QPageSize, paper);
+    QFETCH(int, copies);
+    const WordList list = cardTestList(answers);
+    QTemporaryDir dir;
+    FakeServices fakes;
+    fakes.printing.mode = FakePrinting::Pdf;
+    fakes.printing.pdfPath = dir.filePath(QStringLiteral("cards.pdf"));
+    fakes.printing.pageSize = paper;
+    fakes.printing.copies = copies;
+    const int sheets = 3;
+    QCOMPARE(
+        runBingoCardBatch(fakes.services(), 42, sheets, Addresses().MakerWebAddress, list).status,
+        CardBatchOutcome::Printed);
+
+    // Read back as a teacher would read the cards: each card's code, and the words in each
+    // square.
+    const QPointF origin = pdfPrintableOrigin(paper);
+    const QRegularExpression codePattern(QStringLiteral("^[0-9A-Z]{7}-[0-9]{1,3}$"));
+    const QVector<QVector<PdfWord>> pages = pdfWordsByPage(fakes.printing.pdfPath);
+    QCOMPARE(pages.size(), sheets * copies);
+    QSet<QString> codes;
+    for (int page = 0; page < pages.size(); ++page) {
+        QVector<QVector<QVector<PdfWord>>> squares(4, QVector<QVector<PdfWord>>(25));
+        QVector<PdfWord> codeWords(4);
+        QVector<double> creditEnds(4, 0);
+        QStringList heading;
+        int letters = 0;
+        for (const PdfWord &word : pages[page]) {
+            const QRectF box = word.box.translated(-origin);
+            const int right = box.center().x() > 300 ? 1 : 0;
+            const int lower = box.center().y() > 380 ? 1 : 0;
+            const int card = 2 * lower + right;
+            const double squaresTop = 100 + 348 * lower;
+            if (box.center().y() < 40) {
+                heading << word.text;
+            } else if (box.center().y() < squaresTop - 35) {
+                // The credit line and the code above the card.
+                if (word.text.startsWith(QLatin1String("https://")))
+                    creditEnds[card] = box.right();
+                else if (codePattern.match(word.text).hasMatch())
+                    codeWords[card] = {word.page, box, word.text};
+                else
+                    QVERIFY2(word.text == QLatin1String("Tovek"), qPrintable(word.text));
+            } else if (box.center().y() < squaresTop) {
+                QVERIFY2(QStringLiteral("BINGO").contains(word.text), qPrintable(word.text));
+                ++letters;
+            } else {
+                // In the square its middle stands in, and wholly inside it.
+                const int column = int((box.center().x() - 10 - 298 * right) / 52);
+                const int row = int((box.center().y() - squaresTop) / 52);
+                QVERIFY(column >= 0 && column < 5 && row >= 0 && row < 5);
+                const QRectF square(CardSheet::squareAt(card, 5 * row + column), QSizeF(50, 50));
+                QVERIFY2(square.contains(box),
+                         qPrintable(QStringLiteral("\"%1\" at %2,%3 %4x%5 leaves its square")
+                                        .arg(word.text)
+                                        .arg(box.left())
+                                        .arg(box.top())
+                                        .arg(box.width())
+                                        .arg(box.height())));
+                squares[card][5 * row + column] << PdfWord{word.page, box, word.text};
+            }
+        }
+        QCOMPARE(heading.join(QLatin1Char(' ')), list.title);
+        QCOMPARE(letters, 20);
+        for (int card = 0; card < 4; ++card) {
+            const PdfWord &code = codeWords[card];
+            const QString where =
+                QStringLiteral("page %1 card %2: %3").arg(page + 1).arg(card + 1).arg(code.text);
+            const CardCodeReading reading = readCardCode(code.text);
+            QVERIFY2(reading.code, qPrintable(where + QLatin1Char(' ') + reading.message));
+            QVERIFY(reading.code->words);
+            QCOMPARE(reading.code->listMark, list.fingerprint());
+            QCOMPARE(reading.code->number, 4 * page + card + 1);
+            codes.insert(code.text);
+            // The code, with the list's count of answers, rebuilds the card's 25 answers, each
+            // in its square.
+            CardCode rebuilt = *reading.code;
+            rebuilt.classSize = answers;
+            const QVector<qint32> numbers = CardNumberPool::cardFor(rebuilt);
+            QCOMPARE(numbers.size(), 25);
+            for (int cell = 0; cell < 25; ++cell) {
+                QVector<PdfWord> words = squares[card][cell];
+                std::sort(words.begin(), words.end(), [](const PdfWord &a, const PdfWord &b) {
+                    return qAbs(a.box.bottom() - b.box.bottom()) > 1
+                               ? a.box.bottom() < b.box.bottom()
+                               : a.box.left() < b.box.left();
+                });
+                QString read;
+                for (const PdfWord &word : words)
+                    read += word.text;
+                const QString answer = list.answers.at(numbers[cell] - 1).text;
+                QCOMPARE(read, QString(answer).remove(QLatin1Char(' ')));
+            }
+            // On the credit line, clear of it, ending at the squares' right-hand edge.
+            const double squaresRight = 10 + 298 * (card % 2) + 258;
+            QVERIFY2(code.box.right() <= squaresRight && code.box.right() > squaresRight - 0.5,
+                     qPrintable(where + " ends at " + QString::number(code.box.right())));
+            QVERIFY2(creditEnds[card] > 0 && creditEnds[card] + 5 < code.box.left(),
+                     qPrintable(where + " begins at " + QString::number(code.box.left())));
+            QVERIFY2(qAbs(code.box.bottom() - (55 + 348 * (card / 2))) < 5, qPrintable(where));
+        }
+    }
+    QCOMPARE(codes.size(), 4 * sheets * copies);
+}
+
+void TestBingoPrint::wordCardPdfStaysWithinItsSizeEstimate_data()
+{
+    QTest::addColumn<bool>("hardest"); // the longest answers on every card, or short words
+    QTest::newRow("short words") << false;
+    QTest::newRow("the longest answers") << true;
+}
+
+void TestBingoPrint::wordCardPdfStaysWithinItsSizeEstimate()
+{
+    QFETCH(bool, hardest);
+    WordList list = cardTestList(hardest ? 25 : 99);
+    if (!hardest)
+        list.answers = list.answers.mid(10); // the short words alone
+    else
+        for (int i = 4; i < list.answers.size(); ++i)
+            list.answers[i].text = QStringLiteral("the %1 longest answers of all the cards")
+                                       .arg(i, 2, 10, QLatin1Char('0'));
+    QTemporaryDir dir;
+    const auto pdfSize = [&](int sheets) {
+        FakeServices fakes;
+        fakes.printing.mode = FakePrinting::Pdf;
+        fakes.printing.pdfPath = dir.filePath(QStringLiteral("cards.pdf"));
+        fakes.printing.pageSize = QPageSize(QPageSize::A4);
+        fakes.dialogs.defaultAnswer = Dialogs::ActionButton;
+        runBingoCardBatch(fakes.services(), 42, sheets, Addresses().MakerWebAddress, list);
+        return QFileInfo(fakes.printing.pdfPath).size();
+    };
+    const qint64 one = pdfSize(1);
+    const qint64 sixty = pdfSize(60);
+    const QString sizes = QStringLiteral("1 sheet: %1 bytes, 60 sheets: %2").arg(one).arg(sixty);
+    QVERIFY2(one > 0 && one <= estimatedPdfBytes(1, true), qPrintable(sizes));
+    QVERIFY2(sixty <= estimatedPdfBytes(60, true), qPrintable(sizes));
+    const double perSheet = double(sixty - one) / 59;
+    QVERIFY2(perSheet <= PdfBytesPerWordSheet, qPrintable(sizes));
+    if (hardest)
+        QVERIFY2(perSheet >= 0.8 * PdfBytesPerWordSheet, qPrintable(sizes));
+}
+
+void TestBingoPrint::menuItemPrintsWordCardsOfTheListInUse()
+{
+    // With a word list in use, the menu item prints its word cards; with numbers again, numbers.
+    FakeServices fakes;
+    App app(fakes.services());
+    app.setQuitAction([] {});
+    app.loadSettings();
+    QString error;
+    const WordList list = cardTestList(30);
+    QVERIFY2(WordListInUse::instance().use(list, list.title, fakes.folders, &error),
+             qPrintable(error));
+    app.route(MenuItem::FilePrintBingoCardBatch, nullptr);
+    WordListInUse::instance().useNumbers(fakes.folders);
+    app.route(MenuItem::FilePrintBingoCardBatch, nullptr);
+    QCOMPARE(fakes.printing.recordings.size(), 2);
+    const QVector<DrawCall> words = fakes.printing.recordings[0]->strings();
+    const QVector<DrawCall> numbers = fakes.printing.recordings[1]->strings();
+    QCOMPARE(words.first().text, list.title);
+    QVERIFY(readCardCode(words.last().text).code->words);
+    QCOMPARE(numbers.first().text, QStringLiteral("Class of  42"));
+    QVERIFY(!readCardCode(numbers.last().text).code->words);
 }
 
 VANTRELL_TEST_MAIN(TestBingoPrint)

@@ -6,6 +6,7 @@
 
 #include "cards/cardcheck.h"
 #include "cards/cardnumberpool.h"
+#include "words/wordlist.h"
 
 #include <QSet>
 
@@ -27,6 +28,16 @@ Numbers others(int n, int from = 26)
     for (int i = 0; i < n; ++i)
         numbers << from + i;
     return numbers;
+}
+
+// A list of count animals, "animal 1" for the first; another list differs in one answer.
+WordList animals(int count = 40, bool other = false)
+{
+    QByteArray text = "' title: Animals\n";
+    for (int i = 1; i <= count; ++i)
+        text += "a sound of animal " + QByteArray::number(i) + " | animal " +
+                QByteArray::number(i == count && other ? 1000 : i) + "\n";
+    return *WordLists::parse(text, QStringLiteral("animals"), nullptr);
 }
 
 QString shapeName(const CardShape &shape)
@@ -67,6 +78,10 @@ private slots:
     void verdictSaysWhatTheCardShows();
     void typedCodeIsCheckedAgainstTheGame_data();
     void typedCodeIsCheckedAgainstTheGame();
+    void wordCardIsCheckedAgainstTheGamesList_data();
+    void wordCardIsCheckedAgainstTheGamesList();
+    void wordCardVerdictNamesTheAnswers();
+    void batchWinnersOfAWordCard();
     void batchWinnersAreTheCardsThatHoldThePattern_data();
     void batchWinnersAreTheCardsThatHoldThePattern();
     void fullCardOfTheSmallestClassIsNoContest_data();
@@ -341,6 +356,111 @@ void TestCardCheck::typedCodeIsCheckedAgainstTheGame()
     }
 }
 
+void TestCardCheck::wordCardIsCheckedAgainstTheGamesList_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("wordGame"); // played with the animals, or with numbers 1 to 40
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QString>("named"); // what the message must say
+    const WordList list = animals();
+    QVERIFY(animals(40, true).fingerprint() != list.fingerprint());
+    const CardCode card = CardCode::wordCard(4711, 17, list.fingerprint());
+    QTest::newRow("a card of the game's list") << card.text().toLower() << true << true << "Bingo!";
+    QTest::newRow("a card of another list")
+        << CardCode::wordCard(4711, 17, animals(40, true).fingerprint()).text() << true << false
+        << "This card was made for another word list.";
+    QTest::newRow("a word card in a game of numbers")
+        << card.text() << false << false
+        << "made for a word list, and this game is played "
+           "with the numbers 1 to 40";
+    QTest::newRow("a numbers card in a game of a word list")
+        << CardCode{4711, 40, 17}.text() << true << false
+        << "made for the numbers of a class of 40, and this game is played with the word list "
+           "\"Animals\"";
+    QTest::newRow("a word card's wrong check symbol")
+        << QString(card.text()).replace(6, 1, card.text().at(6) == QLatin1Char('Z') ? "Y" : "Z")
+        << true << false << "does not check out";
+}
+
+void TestCardCheck::wordCardIsCheckedAgainstTheGamesList()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, wordGame);
+    QFETCH(bool, checked);
+    QFETCH(QString, named);
+    const WordList list = animals();
+    const std::optional<WordList> words = wordGame ? std::optional<WordList>(list) : std::nullopt;
+    // Every answer called: any card holds any line.
+    const CardCheck check = checkCard(typed, 40, CardPattern::AnyLine, oneTo(40), words);
+    QVERIFY2(check.message.contains(named), qPrintable(check.message));
+    QCOMPARE(bool(check.code), checked);
+    if (!checked) {
+        QVERIFY(check.numbers.isEmpty() && check.cells.isEmpty());
+        QVERIFY(!check.progress.won);
+        return;
+    }
+    // The card the print job made: the head of the list's answers shuffled for its code.
+    CardNumberPool pool(list, [](quint32) { return 4711U; });
+    QVector<qint32> printed;
+    for (int i = 0; i < 17; ++i)
+        printed = pool.NextCard();
+    QCOMPARE(check.numbers, printed);
+    QCOMPARE(check.code->classSize, 40);
+    QCOMPARE(check.cells.size(), 25);
+    for (int cell = 0; cell < 25; ++cell)
+        QCOMPARE(check.cells[cell], list.answers.at(check.numbers[cell] - 1).text);
+    QVERIFY(check.progress.won);
+    QCOMPARE(check.message, verdictText(check.progress, list));
+}
+
+void TestCardCheck::wordCardVerdictNamesTheAnswers()
+{
+    const WordList list = animals();
+    // The card holding answers 1 to 25 row by row.
+    PatternProgress progress = checkPattern(inOrder(), CardPattern::AnyLine, {30, 3, 1, 2, 4});
+    QCOMPARE(verdictText(progress, list), QStringLiteral("Not yet: animal 5 is still to come."));
+    progress = checkPattern(inOrder(), CardPattern::FourCorners, {1, 5});
+    QCOMPARE(verdictText(progress, list),
+             QStringLiteral("Not yet: animal 21 and animal 25 are still to come."));
+    progress = checkPattern(inOrder(), CardPattern::FullCard, {1});
+    QCOMPARE(verdictText(progress, list), QStringLiteral("Not yet: 24 answers are still to come."));
+    progress = checkPattern(inOrder(), CardPattern::AnyLine, {30, 3, 1, 2, 4, 5});
+    QCOMPARE(verdictText(progress, list),
+             QStringLiteral("Bingo! Row 1 is complete since call 6 (animal 5)."));
+    progress = checkPattern(inOrder(), CardPattern::X, oneTo(25));
+    QCOMPARE(verdictText(progress, list),
+             QStringLiteral("Bingo! The X is complete since call 25 (animal 25)."));
+    // Numbers name numbers still.
+    QCOMPARE(verdictText(progress),
+             QStringLiteral("Bingo! The X is complete since call 25 (number 25)."));
+}
+
+void TestCardCheck::batchWinnersOfAWordCard()
+{
+    // The winners of a word card's batch are the cards of the game's list, by their own check.
+    const WordList list = animals(60);
+    const Numbers calls = CardNumberPool::shuffledFor(code(99, 60, 999)).mid(0, 30);
+    const CardCheck entered = checkCard(CardCode::wordCard(321, 5, list.fingerprint()).text(), 60,
+                                        CardPattern::AnyLine, calls, list);
+    QVERIFY(entered.code);
+    const QVector<BatchWinner> winners =
+        batchWinners(*entered.code, 240, CardPattern::AnyLine, calls);
+    QVector<qint32> expected;
+    for (qint32 number = 1; number <= 240; ++number)
+        if (checkCard(CardCode::wordCard(321, number, list.fingerprint()).text(), 60,
+                      CardPattern::AnyLine, calls, list)
+                .progress.won)
+            expected << number;
+    QVERIFY(!expected.isEmpty());
+    QVector<qint32> found;
+    for (const BatchWinner &winner : winners) {
+        QVERIFY(winner.code.words);
+        QCOMPARE(winner.code.listMark, list.fingerprint());
+        found << winner.code.number;
+    }
+    QCOMPARE(sorted(found), expected);
+}
+
 void TestCardCheck::batchWinnersAreTheCardsThatHoldThePattern_data()
 {
     QTest::addColumn<CardPattern>("pattern");
@@ -412,6 +532,11 @@ void TestCardCheck::fullCardOfTheSmallestClassIsNoContest()
     QCOMPARE(everyCardWinsAtOnce(pattern, classSize), atOnce);
     const QString explanation = everyCardWinsAtOnceExplanation(pattern, classSize);
     QCOMPARE(explanation.isEmpty(), !atOnce);
+    // A word list of as many answers: said of its answers.
+    const QString ofWords = everyCardWinsAtOnceExplanation(pattern, classSize, true);
+    QCOMPARE(ofWords.isEmpty(), !atOnce);
+    if (atOnce)
+        QVERIFY2(ofWords.contains(QLatin1String("word list of 25 answers")), qPrintable(ofWords));
     if (atOnce) {
         QVERIFY2(explanation.contains(QLatin1String("call 25")), qPrintable(explanation));
         // As said: every card of a batch wins with the 25th call, none before.

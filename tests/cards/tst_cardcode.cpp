@@ -33,26 +33,86 @@ QString withCheck(const QString &symbols)
     return symbols.left(4) + cardCodeCheckSymbol(symbols) + symbols.mid(4);
 }
 
-// The place of the check symbol in a code typed without its dash: after the batch part's four.
-constexpr int CheckAt = 4;
-
-// A code of that many digits that passes its check, typed without its dash, with the symbols
-// wanted at their places (0 to 3 the batch part, 4 the check symbol, then the digits). The
-// first symbol chooses the check symbol when that is wanted: its weight takes the check symbol
-// through all 32 values.
-QString codeWith(int digits, const QMap<int, QChar> &wanted)
+// The same for a word card's code: the check symbol after the list's two symbols.
+QString withWordCheck(const QString &symbols)
 {
-    QString symbols = QStringLiteral("K7M4") + QStringLiteral("123").left(digits);
+    return symbols.left(6) + cardCodeCheckSymbol(symbols) + symbols.mid(6);
+}
+
+// The place of the check symbol in a code typed without its dash: after the batch part's four,
+// and on a word card after its list's two symbols too.
+constexpr int CheckAt = 4;
+constexpr int WordCheckAt = 6;
+
+// The kind a code's batch part names, as cards/cardcode.h describes it.
+int kindOf(const QString &typed)
+{
+    int value = 0;
+    for (int i = 0; i < 4; ++i)
+        value = value * 32 + int(Alphabet.indexOf(typed.at(i).toUpper()));
+    return value % 80;
+}
+
+// A valid code of that many digits, typed without its dash, with the symbols wanted at their
+// places (0 to 3 the batch part; then the check symbol and the digits, or for a word card its
+// list's two symbols, the check symbol and the digits); empty when no code of that kind has
+// them. The batch part's other symbols are chosen to make it one of the kind, and where the
+// check symbol is wanted, a symbol it does not weigh alike with: the first for numbers cards,
+// and a word card's first list symbol not wanted.
+QString codeWith(int digits, const QMap<int, QChar> &wanted, bool words = false)
+{
+    const int checkAt = words ? WordCheckAt : CheckAt;
+    const QString start = (words ? QStringLiteral("K7MBFP") : QStringLiteral("K7M4")) +
+                          QStringLiteral("123").left(digits);
+    QString symbols = start;
     for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
-        if (it.key() != CheckAt)
-            symbols[it.key() < CheckAt ? it.key() : it.key() - 1] = it.value();
-    if (!wanted.contains(CheckAt))
-        return withCheck(symbols);
-    for (const QChar first : Alphabet) {
-        symbols[0] = first;
-        if (cardCodeCheckSymbol(symbols) == wanted.value(CheckAt))
-            return withCheck(symbols);
+        if (it.key() != checkAt)
+            symbols[it.key() < checkAt ? it.key() : it.key() - 1] = it.value();
+    // The free places: batch symbols that set the kind, and one that sets the check symbol.
+    QVector<int> kindPlaces;
+    for (int place : {2, 1, 0, 3})
+        if (!wanted.contains(place))
+            kindPlaces << place;
+    int lever = -1;
+    if (wanted.contains(checkAt)) {
+        for (int place : words ? QVector<int>{4, 5} : QVector<int>{0, 1, 2, 3})
+            if (!wanted.contains(place)) {
+                lever = place;
+                break;
+            }
+        kindPlaces.removeAll(lever);
     }
+    while (kindPlaces.size() < 2)
+        kindPlaces << -1;
+    // Passing the check is what counts: a number 0 is still one the check symbol covers.
+    const auto fits = [&](const QString &code) {
+        const CardCodeReading::Problem problem = readCardCode(code).problem;
+        if (problem != CardCodeReading::None && problem <= CardCodeReading::WrongCheck)
+            return false;
+        if ((kindOf(code) == 75) != words || kindOf(code) > 75)
+            return false;
+        for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
+            if (code.at(it.key()) != it.value())
+                return false;
+        return true;
+    };
+    for (int a = 0; a < (kindPlaces[0] < 0 ? 1 : 32); ++a)
+        for (int b = 0; b < (kindPlaces[1] < 0 ? 1 : 32); ++b)
+            for (int c = 0; c < (lever < 0 ? 1 : 32); ++c) {
+                QString tried = symbols;
+                if (kindPlaces[0] >= 0)
+                    tried[kindPlaces[0]] = Alphabet.at(a);
+                if (kindPlaces[1] >= 0)
+                    tried[kindPlaces[1]] = Alphabet.at(b);
+                if (lever >= 0)
+                    tried[lever] = Alphabet.at(c);
+                const QChar check = lever >= 0 ? wanted.value(checkAt) : cardCodeCheckSymbol(tried);
+                if (check.isNull())
+                    continue;
+                const QString code = tried.left(checkAt) + check + tried.mid(checkAt);
+                if (fits(code))
+                    return code;
+            }
     return {};
 }
 
@@ -75,6 +135,9 @@ private slots:
     void textHasTheFormatsParts_data();
     void textHasTheFormatsParts();
     void everyPrintableCodeReadsBack();
+    void wordCardCodesCarryTheirList_data();
+    void wordCardCodesCarryTheirList();
+    void everyPrintableWordCardCodeReadsBack();
     void readingForgivesHowItIsTyped_data();
     void readingForgivesHowItIsTyped();
     void refusedCodesSayWhatToLookAt_data();
@@ -82,6 +145,8 @@ private slots:
     void checkSymbolCatchesEverySingleErrorAndEverySwap();
     void cardFormat1_data();
     void cardFormat1();
+    void wordCardFormat1_data();
+    void wordCardFormat1();
 };
 
 void TestCardCode::splitMix64GivesTheReferenceOutput()
@@ -182,6 +247,79 @@ void TestCardCode::everyPrintableCodeReadsBack()
     QVERIFY(code(0, 42, 1000).text().isEmpty());
 }
 
+void TestCardCode::wordCardCodesCarryTheirList_data()
+{
+    QTest::addColumn<quint32>("batch");
+    QTest::addColumn<quint32>("listMark");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("before"); // the symbols before the check symbol
+    // 80 × batch + 75 in four symbols, then the fingerprint's high and low five bits.
+    QTest::newRow("first batch, fingerprint 0, card 1") << 0U << 0U << 1 << "002B00";
+    QTest::newRow("batch 7, fingerprint 513") << 7U << 513U << 2
+                                              << "00KV"
+                                                 "G1";
+    QTest::newRow("the highest fingerprint, three digits") << 4711U << 1023U << 240 << "BG3VZZ";
+    QTest::newRow("last batch") << CardCode::Batches - 1 << 300U << 999 << "ZZZB9C";
+}
+
+void TestCardCode::wordCardCodesCarryTheirList()
+{
+    QFETCH(quint32, batch);
+    QFETCH(quint32, listMark);
+    QFETCH(int, number);
+    QFETCH(QString, before);
+    const CardCode made = CardCode::wordCard(batch, number, listMark);
+    QVERIFY(made.isValid());
+    const QString text = made.text();
+    QCOMPARE(text.left(6), before);
+    QVERIFY(Alphabet.contains(text.at(WordCheckAt)));
+    QCOMPARE(text.mid(7), QLatin1Char('-') + QString::number(number));
+    QVERIFY(text.size() <= 11);
+    // Read back: a word card of that list, its count of answers left to the list it meets.
+    const CardCodeReading reading = readCardCode(text);
+    QVERIFY2(reading.code, qPrintable(reading.message));
+    QVERIFY(reading.code->words);
+    QCOMPARE(reading.code->listMark, listMark);
+    QCOMPARE(reading.code->classSize, 0);
+    QCOMPARE(*reading.code, made);
+    // The answers' count takes no part in the code, and a numbers card's differs.
+    CardCode counted = made;
+    counted.classSize = 40;
+    QCOMPARE(counted.text(), text);
+    const CardCode numbersCard{batch, 40, number};
+    QVERIFY(counted.shuffleKey() != numbersCard.shuffleKey());
+    QVERIFY(numbersCard.text() != text);
+}
+
+void TestCardCode::everyPrintableWordCardCodeReadsBack()
+{
+    const QRegularExpression printed(
+        QStringLiteral("^[0-9A-HJKMNP-TV-Z]{3}[BV][0-9A-HJKMNP-TV-Z]{3}-[1-9][0-9]{0,2}$"));
+    for (const quint32 batch : {0U, 1U, 4711U, CardCode::Batches - 1})
+        for (const quint32 mark : {0U, 1U, 31U, 32U, 677U, 1023U})
+            for (qint32 number = 1; number <= CardCode::HighestNumber; ++number) {
+                const CardCode made = CardCode::wordCard(batch, number, mark);
+                const QString text = made.text();
+                if (!printed.match(text).hasMatch())
+                    QFAIL(qPrintable(text));
+                const CardCodeReading reading = readCardCode(text);
+                if (reading.problem != CardCodeReading::None || reading.code != made)
+                    QFAIL(qPrintable(text + QLatin1Char(' ') + reading.message));
+                // A leading zero in its number too.
+                const QString zero = text.left(8) + QLatin1Char('0') + text.mid(8);
+                if (number < 100 && readCardCode(zero).code != made)
+                    QFAIL(qPrintable(zero));
+            }
+    // Outside the ranges there is nothing to print.
+    QVERIFY(CardCode::wordCard(CardCode::Batches, 1, 0).text().isEmpty());
+    QVERIFY(CardCode::wordCard(0, 1, CardCode::ListMarks).text().isEmpty());
+    QVERIFY(CardCode::wordCard(0, 0, 5).text().isEmpty());
+    QVERIFY(CardCode::wordCard(0, 1000, 5).text().isEmpty());
+    QVERIFY(CardCode::wordCard(0, 1, 5, 24).text().isEmpty());
+    QVERIFY(CardCode::wordCard(0, 1, 5, 1000).text().isEmpty());
+    QVERIFY(!CardCode::wordCard(0, 1, 5, 999).text().isEmpty());
+}
+
 void TestCardCode::readingForgivesHowItIsTyped_data()
 {
     const CardCode card = code(4711, 42, 120);
@@ -257,9 +395,31 @@ void TestCardCode::refusedCodesSayWhatToLookAt_data()
     // ZZZZ: 80 × 13107 + 15, a batch beyond the last.
     QTest::newRow("batch beyond the last")
         << withCheck(QStringLiteral("ZZZZ1")) << int(CardCodeReading::NoSuchCard) << "no card";
-    // 002B: kind 75, kept for cards of other kinds.
+    // 002C: kind 76, kept for cards of other kinds.
     QTest::newRow("a kind of card not made")
-        << withCheck(QStringLiteral("002B12")) << int(CardCodeReading::OtherKind) << "kind of card";
+        << withCheck(QStringLiteral("002C12")) << int(CardCodeReading::OtherKind) << "kind of card";
+    // 002B: kind 75, a word card, whose code has two more symbols before its check symbol.
+    const QString word = CardCode::wordCard(4711, 120, 677).text();
+    QTest::newRow("a word card's code with a character left out")
+        << word.left(5) + word.mid(6) << int(CardCodeReading::WrongCheck) << "does not check out";
+    // A numbers card's length that passes the check, with a word card's batch part.
+    QString numbersLength;
+    for (const QChar check : Alphabet)
+        if (readCardCode(QStringLiteral("002B") + check + "12").problem !=
+            CardCodeReading::WrongCheck)
+            numbersLength = QStringLiteral("002B") + check + "12";
+    QTest::newRow("a word card's code of a numbers card's length")
+        << numbersLength << int(CardCodeReading::TooShort) << "too short for a word card's code";
+    QTest::newRow("a word card's code with a digit typed twice")
+        << word + QLatin1Char('0') << int(CardCodeReading::TooLong)
+        << "too long for a word card's code";
+    QTest::newRow("a word card's code with a wrong check symbol")
+        << QString(word).replace(WordCheckAt, 1,
+                                 word.at(WordCheckAt) == QLatin1Char('Z') ? "Y" : "Z")
+        << int(CardCodeReading::WrongCheck) << "does not check out";
+    QTest::newRow("letters where a word card's number goes")
+        << withWordCheck(QStringLiteral("002B00A1")) << int(CardCodeReading::NotANumber)
+        << "in digits";
 }
 
 void TestCardCode::refusedCodesSayWhatToLookAt()
@@ -277,55 +437,89 @@ void TestCardCode::refusedCodesSayWhatToLookAt()
 
 void TestCardCode::checkSymbolCatchesEverySingleErrorAndEverySwap()
 {
-    // Every length of code, every place, every symbol the place may hold: with one symbol
-    // replaced by any other of the alphabet, and with two neighbours swapped (across the dash
-    // too), the code is refused for its check symbol.
-    const auto placeHolds = [](int place) { return place <= CheckAt ? Alphabet : Digits; };
+    // Every kind and length of code, every place, every symbol the place may hold: with one
+    // symbol replaced by any other of the alphabet, and with two neighbours swapped (across the
+    // dash too), the code is refused for its check symbol. A word card's code whose batch part
+    // is mistyped into a numbers card's is refused for its length where no numbers card's code
+    // is as long: it never gives a card either.
+    const QString wordBatchEnds = QStringLiteral("BV"); // 80 × batch + 75 mod 32
+    const auto placeHolds = [&](bool words, int place) {
+        if (words && place == 3)
+            return wordBatchEnds;
+        return place <= (words ? WordCheckAt : CheckAt) ? Alphabet : Digits;
+    };
     const auto passesCheck = [](const QString &typed) {
         const CardCodeReading::Problem problem = readCardCode(typed).problem;
         return problem == CardCodeReading::None || problem > CardCodeReading::WrongCheck;
     };
-    const auto refusedForCheck = [](const QString &typed) {
-        return readCardCode(typed).problem == CardCodeReading::WrongCheck;
+    const auto refused = [](const QString &typed) {
+        const CardCodeReading reading = readCardCode(typed);
+        if (reading.code)
+            return false;
+        if (reading.problem == CardCodeReading::WrongCheck)
+            return true;
+        return reading.problem == CardCodeReading::TooLong && typed.size() > 8 &&
+               kindOf(typed) < 75;
     };
-    int singles = 0;
-    int swaps = 0;
-    for (int digits = 1; digits <= 3; ++digits) {
-        const int places = 5 + digits;
-        for (int place = 0; place < places; ++place)
-            for (const QChar original : placeHolds(place)) {
-                const QString valid = codeWith(digits, {{place, original}});
-                QCOMPARE(valid.at(place), original);
-                QVERIFY2(passesCheck(valid), qPrintable(valid));
-                for (const QChar other : Alphabet) {
-                    if (other == original)
+    for (const bool words : {false, true}) {
+        const int checkAt = words ? WordCheckAt : CheckAt;
+        int singles = 0;
+        int swaps = 0;
+        for (int digits = 1; digits <= 3; ++digits) {
+            const int places = checkAt + 1 + digits;
+            for (int place = 0; place < places; ++place)
+                for (const QChar original : placeHolds(words, place)) {
+                    const QString valid = codeWith(digits, {{place, original}}, words);
+                    QVERIFY2(!valid.isEmpty(),
+                             qPrintable(QStringLiteral("%1 at %2").arg(original).arg(place)));
+                    QCOMPARE(valid.at(place), original);
+                    QVERIFY2(passesCheck(valid), qPrintable(valid));
+                    for (const QChar other : Alphabet) {
+                        if (other == original)
+                            continue;
+                        QString wrong = valid;
+                        wrong[place] = other;
+                        ++singles;
+                        if (!refused(wrong))
+                            QFAIL(qPrintable(valid + " read as " + wrong + ": " +
+                                             readCardCode(wrong).message));
+                    }
+                    if (place + 1 == places)
                         continue;
-                    QString wrong = valid;
-                    wrong[place] = other;
-                    ++singles;
-                    if (!refusedForCheck(wrong))
-                        QFAIL(qPrintable(valid + " read as " + wrong));
+                    for (const QChar next : placeHolds(words, place + 1)) {
+                        if (next == original)
+                            continue;
+                        QString swapped =
+                            codeWith(digits, {{place, original}, {place + 1, next}}, words);
+                        QVERIFY2(
+                            !swapped.isEmpty(),
+                            qPrintable(
+                                QStringLiteral("%1%2 at %3").arg(original).arg(next).arg(place)));
+                        QVERIFY2(passesCheck(swapped), qPrintable(swapped));
+                        std::swap(swapped[place], swapped[place + 1]);
+                        ++swaps;
+                        if (!refused(swapped))
+                            QFAIL(qPrintable("swapped to " + swapped));
+                    }
                 }
-                if (place + 1 == places)
-                    continue;
-                for (const QChar next : placeHolds(place + 1)) {
-                    if (next == original)
-                        continue;
-                    QString swapped = codeWith(digits, {{place, original}, {place + 1, next}});
-                    QVERIFY2(passesCheck(swapped), qPrintable(swapped));
-                    std::swap(swapped[place], swapped[place + 1]);
-                    ++swaps;
-                    if (!refusedForCheck(swapped))
-                        QFAIL(qPrintable("swapped to " + swapped));
-                }
-            }
+        }
+        if (!words) {
+            // Each length's places with the symbols they hold, each against 31 others: 4 + 1
+            // places of 32 and the digits' places of 10. Each pair of neighbours, every two
+            // different symbols: four of 32 by 32 up to the check symbol, the check symbol and
+            // the first digit 32 by 10, the digits 10 by 10.
+            QCOMPARE(singles, 31 * (3 * 5 * 32 + (1 + 2 + 3) * 10));
+            QCOMPARE(swaps, 3 * (4 * 32 * 31 + (32 * 10 - 10)) + (0 + 1 + 2) * 10 * 9);
+        } else {
+            // A word card's: three batch symbols of 32, the last of 2, two list symbols and the
+            // check symbol of 32, the digits of 10. Neighbours: of 32 by 32 but the last batch
+            // symbol, which stands by one of 32 either side, 2 by 32; the check symbol by the
+            // first digit; the digits among themselves.
+            QCOMPARE(singles, 31 * (3 * (6 * 32 + 2) + (1 + 2 + 3) * 10));
+            QCOMPARE(swaps,
+                     3 * (4 * 32 * 31 + 2 * (2 * 32 - 2) + (32 * 10 - 10)) + (0 + 1 + 2) * 10 * 9);
+        }
     }
-    // Each length's places with the symbols they hold, each against 31 others: 4 + 1 places of
-    // 32 and the digits' places of 10. Each pair of neighbours, every two different symbols:
-    // four of 32 by 32 up to the check symbol, the check symbol and the first digit 32 by 10,
-    // the digits 10 by 10.
-    QCOMPARE(singles, 31 * (3 * 5 * 32 + (1 + 2 + 3) * 10));
-    QCOMPARE(swaps, 3 * (4 * 32 * 31 + (32 * 10 - 10)) + (0 + 1 + 2) * 10 * 9);
 }
 
 void TestCardCode::cardFormat1_data()
@@ -382,6 +576,63 @@ void TestCardCode::cardFormat1()
     QCOMPARE(reading.code->number, number);
     QCOMPARE(reading.code->text(), code);
     QCOMPARE(CardNumberPool::cardFor(*reading.code), numbers);
+}
+
+void TestCardCode::wordCardFormat1_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<quint32>("batch");
+    QTest::addColumn<quint32>("listMark");
+    QTest::addColumn<int>("answers"); // the count of the list's answers
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QVector<qint32>>("numbers"); // of the answers, in the list's order
+    // Word cards as they are printed, for good, as the numbers cards' rows above. (The rows
+    // agree with a separate implementation of cards/cardcode.h and CardNumberPool::shuffledFor.)
+    QTest::newRow("002B00B-1") << "002B00B-1" << 0U << 0U << 25 << 1
+                               << QVector<qint32>{25, 12, 13, 14, 10, 4, 17, 9, 6,  3,  20, 16, 24,
+                                                  19, 23, 21, 2,  22, 1, 7,  8, 18, 15, 11, 5};
+    QTest::newRow("00KVG18-2") << "00KVG18-2" << 7U << 513U << 40 << 2
+                               << QVector<qint32>{32, 23, 40, 26, 12, 31, 24, 18, 15, 9,  30, 1, 39,
+                                                  3,  35, 33, 37, 34, 11, 13, 17, 38, 14, 21, 29};
+    QTest::newRow("BG3VN5S-12") << "BG3VN5S-12" << 4711U << 677U << 60 << 12
+                                << QVector<qint32>{49, 3,  60, 36, 19, 58, 30, 17, 24,
+                                                   4,  54, 25, 45, 16, 12, 6,  21, 2,
+                                                   27, 37, 51, 10, 32, 9,  52};
+    QTest::newRow("BG3VZZK-240") << "BG3VZZK-240" << 4711U << 1023U << 120 << 240
+                                 << QVector<qint32>{12,  78, 114, 65, 97, 44, 43, 52, 48,
+                                                    107, 41, 5,   47, 83, 57, 49, 39, 59,
+                                                    20,  25, 34,  94, 80, 31, 98};
+    QTest::newRow("Y4GV2DZ-999") << "Y4GV2DZ-999" << 12345U << 77U << 999 << 999
+                                 << QVector<qint32>{187, 904, 267, 697, 830, 148, 118, 783, 552,
+                                                    706, 377, 275, 964, 391, 651, 748, 910, 975,
+                                                    512, 222, 198, 816, 751, 336, 675};
+    QTest::newRow("ZZZB9C1-1") << "ZZZB9C1-1" << 13106U << 300U << 25 << 1
+                               << QVector<qint32>{21, 17, 13, 15, 20, 14, 5,  2, 18, 19, 23, 11, 10,
+                                                  16, 25, 7,  6,  3,  22, 12, 9, 4,  24, 8,  1};
+    QTest::newRow("4YBBZ81-98") << "4YBBZ81-98" << 2026U << 1000U << 300 << 98
+                                << QVector<qint32>{39,  83,  298, 64,  36,  16,  297, 176, 92,
+                                                   201, 163, 185, 89,  121, 208, 238, 207, 272,
+                                                   300, 249, 109, 291, 59,  60,  1};
+}
+
+void TestCardCode::wordCardFormat1()
+{
+    QFETCH(QString, code);
+    QFETCH(quint32, batch);
+    QFETCH(quint32, listMark);
+    QFETCH(int, answers);
+    QFETCH(int, number);
+    QFETCH(QVector<qint32>, numbers);
+    const CardCodeReading reading = readCardCode(code);
+    QVERIFY2(reading.code, qPrintable(reading.message));
+    QVERIFY(reading.code->words);
+    QCOMPARE(reading.code->batch, batch);
+    QCOMPARE(reading.code->listMark, listMark);
+    QCOMPARE(reading.code->number, number);
+    QCOMPARE(reading.code->text(), code);
+    CardCode card = *reading.code;
+    card.classSize = answers;
+    QCOMPARE(CardNumberPool::cardFor(card), numbers);
 }
 
 VANTRELL_TEST_MAIN(TestCardCode)

@@ -3,6 +3,7 @@
 // squares it belongs to
 #include "support/recording.h"
 #include "support/testenv.h"
+#include "support/wordlists.h"
 
 #include "cards/cardcode.h"
 #include "cards/cardsheet.h"
@@ -138,6 +139,12 @@ private slots:
     void fontStateBeforeDrawingDoesNotLeak();
     void extentHoldsEveryMark_data();
     void extentHoldsEveryMark();
+    void wordCardsFitEachAnswerIntoItsSquare_data();
+    void wordCardsFitEachAnswerIntoItsSquare();
+    void wordSheetKeepsEveryOtherMark();
+    void wordCardCodesStandClearOfTheCreditLine();
+    void wordSheetHeadingNamesTheList_data();
+    void wordSheetHeadingNamesTheList();
 };
 
 void TestCardSheet::pageIsDrawnInOrder()
@@ -437,6 +444,198 @@ void TestCardSheet::extentHoldsEveryMark()
         reached |= call.box();
     }
     QCOMPARE(reached.bottomRight(), extent.bottomRight());
+}
+
+namespace
+{
+
+// A word card's code of the widest symbols its places may hold: three batch symbols, the last
+// of B or V, two of the list, the check symbol, three digits.
+QString widestWordCode()
+{
+    const auto widest = [](const QString &symbols) {
+        const QString probe = QStringLiteral("0000000-000");
+        QChar wide = symbols.front();
+        for (const QChar symbol : symbols)
+            if (CardSheet::codeWidth(probe + symbol) > CardSheet::codeWidth(probe + wide))
+                wide = symbol;
+        return wide;
+    };
+    const QChar letter = widest(QStringLiteral("0123456789ABCDEFGHJKMNPQRSTVWXYZ"));
+    const QChar end = widest(QStringLiteral("BV"));
+    const QChar digit = widest(QStringLiteral("0123456789"));
+    return QString(3, letter) + end + QString(3, letter) + QLatin1Char('-') + QString(3, digit);
+}
+
+// The cards of a sheet of list: card n holds its answers from n on, round the list.
+CardSheet::Cards wordCards(const WordList &list)
+{
+    CardSheet::Cards cards;
+    for (int card = 0; card < 4; ++card)
+        for (int cell = 0; cell < 25; ++cell)
+            cards[card] << 1 + (card + cell) % int(list.answers.size());
+    return cards;
+}
+
+CardSheet::Codes wordCodes(const WordList &list)
+{
+    CardSheet::Codes codes;
+    for (int card = 0; card < 4; ++card)
+        codes[card] = CardCode::wordCard(4711, card + 1, list.fingerprint()).text();
+    return codes;
+}
+
+} // namespace
+
+void TestCardSheet::wordCardsFitEachAnswerIntoItsSquare_data()
+{
+    QTest::addColumn<int>("answers");
+    QTest::newRow("25 answers: every card holds the hardest") << 25;
+    QTest::newRow("60 answers") << 60;
+}
+
+void TestCardSheet::wordCardsFitEachAnswerIntoItsSquare()
+{
+    QFETCH(int, answers);
+    const WordList list = cardTestList(answers);
+    const CardSheet sheet(list, Maker);
+    // The hardest answers: the longest and the widest in three lines, a word too long for a
+    // line broken between its letters.
+    QCOMPARE(sheet.answerFit(1).lines.size(), 3);
+    QCOMPARE(sheet.answerFit(2).lines.size(), 3);
+    QCOMPARE(sheet.answerFit(3).lines.size(), 3);
+    QVERIFY(sheet.answerFit(4).lines.size() >= 2);
+    QCOMPARE(sheet.answerFit(9).size, 30); // "cat" at a number's size
+
+    RecordingGraphics g;
+    const CardSheet::Cards cards = wordCards(list);
+    sheet.draw(g, cards, wordCodes(list));
+    const QVector<DrawCall> &calls = g.recording()->calls;
+    // The answers' lines come after the credit lines, before the codes.
+    const QVector<DrawCall> lines = calls.mid(1 + 100 + 20 + 4, calls.size() - 1 - 100 - 20 - 8);
+    int at = 0;
+    for (int card = 0; card < 4; ++card)
+        for (int cell = 0; cell < 25; ++cell) {
+            const QString answer = list.answers.at(cards[card][cell] - 1).text;
+            const QRectF square(CardSheet::squareAt(card, cell), QSizeF(50, 50));
+            QCOMPARE(square,
+                     QRectF(calls[1 + 25 * card + cell].x, calls[1 + 25 * card + cell].y, 50, 50));
+            QStringList drawn;
+            QRectF ink;
+            const int size = int(lines.value(at).size);
+            while (at < lines.size() && square.contains(QPointF(lines[at].x, lines[at].y))) {
+                const DrawCall &line = lines[at++];
+                QCOMPARE(int(line.size), size);
+                QCOMPARE(styleOf(line), plainBlackHelvetica(size, 0));
+                drawn << line.text;
+                ink |= line.box();
+                // Each line centred in its square.
+                QVERIFY2(qAbs(line.box().center().x() - square.center().x()) < 0.01,
+                         qPrintable(describe(line)));
+            }
+            QVERIFY2(!drawn.isEmpty(), qPrintable(answer));
+            QCOMPARE(drawn.join(QString()).remove(QLatin1Char(' ')),
+                     QString(answer).remove(QLatin1Char(' ')));
+            QVERIFY(drawn.size() <= 3);
+            // All of it inside the square, its margin kept, and centred top to bottom.
+            const QRectF room = square.adjusted(WordFits::Margin, WordFits::Margin,
+                                                -WordFits::Margin, -WordFits::Margin);
+            QVERIFY2(room.contains(ink), qPrintable(answer + " at " + describe(lines[at - 1])));
+            QVERIFY(qAbs(ink.center().y() - square.center().y()) < 0.01);
+        }
+    QCOMPARE(at, lines.size());
+}
+
+void TestCardSheet::wordSheetKeepsEveryOtherMark()
+{
+    // The squares, letters and credit lines where a numbers sheet has them, and the codes
+    // ending where its codes end, on the same baseline.
+    const WordList list = cardTestList(40);
+    RecordingGraphics words;
+    CardSheet(list, Maker).draw(words, wordCards(list), wordCodes(list));
+    const Sheet numbers = drawSheet(mixedCards());
+    const QVector<DrawCall> &calls = words.recording()->calls;
+    QCOMPARE(calls.first().y, numbers.heading.y);
+    QCOMPARE(calls.first().x, numbers.heading.x);
+    for (int i = 1; i < 1 + 100 + 20 + 4; ++i) {
+        QCOMPARE(calls[i].kind, numbers.calls[i].kind);
+        QCOMPARE(calls[i].text, numbers.calls[i].text);
+        QCOMPARE(QPointF(calls[i].x, calls[i].y), QPointF(numbers.calls[i].x, numbers.calls[i].y));
+        QCOMPARE(styleOf(calls[i]), styleOf(numbers.calls[i]));
+    }
+    const QVector<DrawCall> codes = calls.mid(calls.size() - 4);
+    for (int card = 0; card < 4; ++card) {
+        QCOMPARE(codes[card].text, wordCodes(list)[card]);
+        QCOMPARE(codes[card].size, CardSheet::codeSize(codes[card].text));
+        QCOMPARE(QPointF(codes[card].box().right(), codes[card].y), CardSheet::codeEnd(card));
+    }
+    // Every mark within the sheet's extent.
+    const QRectF extent(QPointF(), CardSheet::extent());
+    for (const DrawCall &call : calls) {
+        QCOMPARE(call.extent, extent.size());
+        QVERIFY2(extent.contains(call.box()), qPrintable(describe(call)));
+    }
+}
+
+void TestCardSheet::wordCardCodesStandClearOfTheCreditLine()
+{
+    // The widest word card's code, smaller than a numbers card's, with the program's own
+    // address: at least as far from the credit line as the widest numbers card's code must be.
+    const QString code = widestWordCode();
+    QCOMPARE(code.size(), 11);
+    QVERIFY(CardSheet::codeSize(code) < CardSheet::codeSize(widestCode()));
+    QCOMPARE(CardSheet::codeSize(widestCode()), 10.0);
+    const WordList list = cardTestList();
+    RecordingGraphics g;
+    CardSheet(list, Addresses().MakerWebAddress).draw(g, wordCards(list), {code, code, code, code});
+    const QVector<DrawCall> strings = g.recording()->strings();
+    const QVector<DrawCall> credits = strings.mid(1 + 20, 4);
+    const QVector<DrawCall> codes = strings.mid(strings.size() - 4);
+    const double gap = 2 * CardSheet::codeWidth(QStringLiteral(" "));
+    for (int card = 0; card < 4; ++card) {
+        QVERIFY(credits[card].text.startsWith(QLatin1String("Tovek")));
+        QCOMPARE(codes[card].text, code);
+        QCOMPARE(codes[card].y, credits[card].y);
+        QVERIFY2(credits[card].box().right() + gap <= codes[card].box().left(),
+                 qPrintable(describe(credits[card]) + " " + describe(codes[card])));
+        // Above the letters, as the credit line is, inside the card's column.
+        QVERIFY2(codes[card].y < strings[1 + card].box().top(),
+                 qPrintable(describe(codes[card]) + " " + describe(strings[1 + card])));
+        QVERIFY(CardSheet::squareAt(card, 0).x() < codes[card].box().left());
+    }
+}
+
+void TestCardSheet::wordSheetHeadingNamesTheList_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("a short title") << "Animals" << true;
+    QTest::newRow("times tables") << QString::fromUtf8("Times Tables 2–10") << true;
+    QTest::newRow("a title longer than the sheet is wide: cut short")
+        << QStringLiteral("The animals of the farm, of the forest, of the sea and of the "
+                          "mountains, with their young, in English and in German")
+        << false;
+}
+
+void TestCardSheet::wordSheetHeadingNamesTheList()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, whole);
+    const WordList list = cardTestList(25, title);
+    RecordingGraphics g;
+    CardSheet(list, Maker).draw(g, wordCards(list), wordCodes(list));
+    const DrawCall heading = g.recording()->calls.first();
+    QCOMPARE(QPointF(heading.x, heading.y), QPointF(20, 30));
+    QCOMPARE(styleOf(heading), plainBlackHelvetica(16, 0));
+    if (whole) {
+        QCOMPARE(heading.text, title);
+    } else {
+        QVERIFY(heading.text.endsWith(QChar(0x2026)));
+        QVERIFY(title.startsWith(heading.text.chopped(1)));
+    }
+    // On one line, within the sheet, above the credit lines.
+    QVERIFY2(heading.box().right() <= CardSheet::extent().width(), qPrintable(describe(heading)));
+    QVERIFY(heading.box().bottom() < g.recording()->strings()[21].box().top());
 }
 
 VANTRELL_TEST_MAIN(TestCardSheet)
