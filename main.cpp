@@ -5,6 +5,7 @@
 #include "app/runningcopy.h"
 #include "app/translations.h"
 #include "platform/applicationicon.h"
+#include "platform/focusframestyle.h"
 #include "platform/qtservices.h"
 #include "version.h"
 
@@ -28,8 +29,9 @@ int main(int argc, char *argv[])
         return 0;
 
     QApplication application(argc, argv);
+    FocusFrameStyle::installWhereNeeded();
     Translations::install(QLocale::system());
-    QApplication::setWindowIcon(applicationIcon(id));
+    setApplicationIcon(id);
 
     QtServices real;
     if (start == RunningCopy::Start::Unanswered) {

@@ -2,6 +2,8 @@
 // the application: start-up and shut-down, and the commands the application itself handles
 #include "app/app.h"
 
+#include "app/quitsignals.h"
+
 #include "caller/callerwindow.h"
 #include "calllist/mainwindow.h"
 #include "calllist/numberspagewindow.h"
@@ -41,12 +43,30 @@ App::App(const Services &services, QObject *parent) : Shell(services, parent)
     AddMenuHandler(MenuItem::FileOpenWordList, [this] { openWordList(); });
     AddMenuHandler(MenuItem::FileTimesTables, [this] { chooseTimesTables(); });
     AddMenuHandler(MenuItem::FileUseNumbers, [this] { useNumbers(); });
+    m_pendingSave.setSingleShot(true);
+    m_pendingSave.setInterval(SaveDelay);
+    connect(&m_pendingSave, &QTimer::timeout, this, &App::saveSettings);
 }
+
+App::~App() = default;
 
 void App::start()
 {
     loadSettings();
+    followRunEnds();
     instance<MainWindow>();
+}
+
+void App::followRunEnds()
+{
+    // Each change restarts the wait: holding an arrow down is one save, once it is let go. The
+    // load above is no change to save.
+    connect(&Settings::model(), &SettingsModel::changed, &m_pendingSave,
+            qOverload<>(&QTimer::start));
+    // A logout may end the process without a quit: the settings are saved while it asks.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &App::saveSettings);
+    m_quitSignals = std::make_unique<QuitSignals>();
+    connect(m_quitSignals.get(), &QuitSignals::received, this, &App::quitFromMenu);
 }
 
 void App::loadSettings()
@@ -54,8 +74,9 @@ void App::loadSettings()
     const Folders &folders = *services().folders;
     Settings::loadPrefs(folders);
     QString error;
-    if (!WordListInUse::instance().load(folders, &error))
-        services().dialogs->MsgBox(error);
+    QString explanation;
+    if (!WordListInUse::instance().load(folders, &error, &explanation))
+        services().dialogs->MsgBox(error, explanation);
     // What saves killed before their end left beside the game and the picture (the settings
     // load removes the settings' own).
     CheckedSave::removeLeftovers(CallerGame::filePath(folders));
@@ -65,6 +86,7 @@ void App::loadSettings()
 
 void App::saveSettings()
 {
+    m_pendingSave.stop();
     Settings::savePrefs(*services().folders, services().dialogs);
 }
 

@@ -4,18 +4,30 @@
 
 #include "shell/shell.h"
 
+#include <QTimer>
+#include <memory>
+
+class QuitSignals;
+
 // The one place that knows every window of the program.
 class App : public Shell
 {
     Q_OBJECT
 public:
     explicit App(const Services &services, QObject *parent = nullptr);
+    ~App() override;
 
-    // Start-up: the settings loaded, then the main window. The event loop is the caller's.
+    // Start-up: the settings loaded, then the main window. From then on the settings are saved
+    // a moment after each change, at once when the desktop session ends, and TERM and HUP end
+    // the run as Quit does. The event loop is the caller's.
     void start();
     void loadSettings();
-    // The last save of the run: one that fails says so.
+    // Saves the settings now, a save still waiting included: one that fails says so, once a
+    // run.
     void saveSettings();
+    // How long a change waits before it is saved, so that a run of steps is saved once.
+    static constexpr int SaveDelay = 1000; // milliseconds
+    bool saveWaiting() const { return m_pendingSave.isActive(); }
     // A later start of the program asked for it: the main window comes to the front, or the
     // dialog that stands over it. activationToken is the desktop's permission to do so, where
     // it needs one. False when there is no main window: the program is closing.
@@ -42,4 +54,9 @@ public:
 
 private:
     void chooseBatchSize(int value);
+    // Saves and ends the run the way each end of a session or process allows.
+    void followRunEnds();
+
+    QTimer m_pendingSave;
+    std::unique_ptr<QuitSignals> m_quitSignals;
 };

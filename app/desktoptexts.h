@@ -35,9 +35,9 @@ inline const char *const AboutCaller = QT_TRANSLATE_NOOP(
                     "every number called so far, and can say each number aloud. The game is kept "
                     "after every call.");
 inline const char *const AboutSettings = QT_TRANSLATE_NOOP(
-    "DesktopEntry", "Vantrell remembers the class size, the batch size and whether the caller "
-                    "speaks between lessons, and its help text can be printed to keep beside the "
-                    "computer.");
+    "DesktopEntry", "Vantrell remembers between lessons what you chose: the class size or a word "
+                    "list, the batch size and how the caller calls, and its help text can be "
+                    "printed to keep beside the computer.");
 inline const char *const MainWindowShot = QT_TRANSLATE_NOOP(
     "DesktopEntry", "The main window: the class size, Prepare List and the menus");
 inline const char *const NumbersPageShot = QT_TRANSLATE_NOOP(

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// the module the program loads when it first prints or checks for an update: its services
+// the module the program loads when it first prints, checks for an update or speaks: its services
 #include "platform/qtprinting.h"
+#include "platform/qtspeech.h"
 #include "platform/servicesmodule.h"
 #if VANTRELL_UPDATE_CHECK
 #include "update/qthttp.h"
@@ -23,9 +24,14 @@ public:
         return nullptr;
 #endif
     }
+    Speech &speech() override
+    {
+        return m_speech;
+    }
 
 private:
     QtPrinting m_printing;
+    QtSpeech m_speech;
 #if VANTRELL_UPDATE_CHECK
     QtHttp m_http;
 #endif

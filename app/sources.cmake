@@ -2,6 +2,7 @@
 target_sources(vantrell_ui PRIVATE
     app/app.h app/app.cpp
     app/commandline.h app/commandline.cpp
+    app/quitsignals.h app/quitsignals.cpp
     app/runningcopy.h app/runningcopy.cpp
     app/translations.h app/translations.cpp
 )

@@ -1,19 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// benchmark program: the marks of a card sheet drawn straight with QPainter into a PDF, the
-// reference the program's print path is measured against
+// benchmark program: the marks of a card sheet (the cards' codes too) drawn straight with
+// QPainter into a PDF, the reference the program's print path is measured against
+#include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QRandomGenerator>
 #include <QTextStream>
 #include <algorithm>
+#include <cstdio>
 #include <numeric>
 #include <vector>
 
 namespace
 {
 
-void drawSheet(QPainter &painter, const QFont (&fonts)[3], std::vector<int> &pool)
+// Each card's code, right-aligned under its squares' right-hand edge: the batch's four
+// symbols, a check symbol, and the card's number in the batch.
+QString cardCode(int number)
+{
+    static const QString batch = QStringLiteral("R3CT");
+    static const char symbols[] = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+    return batch + QLatin1Char(symbols[number % 32]) + QLatin1Char('-') + QString::number(number);
+}
+
+void drawSheet(QPainter &painter, const QFont (&fonts)[3], const QFontMetricsF &codeMetrics,
+               std::vector<int> &pool, int &cards)
 {
     static const char *const letters[] = {"B", "I", "N", "G", "O"};
     static const int letterX[2][5] = {{28, 85, 130, 180, 233}, {323, 380, 426, 476, 529}};
@@ -50,6 +63,12 @@ void drawSheet(QPainter &painter, const QFont (&fonts)[3], std::vector<int> &poo
                              QString::number(number));
         }
     }
+    painter.setFont(fonts[2]);
+    for (int card = 0; card < 4; ++card) {
+        const QString code = cardCode(++cards);
+        painter.drawText(
+            QPointF(267.75 + dx[card] - codeMetrics.horizontalAdvance(code), 55 + dy[card]), code);
+    }
 }
 
 } // namespace
@@ -63,6 +82,11 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "usage: " << args.value(0) << " SHEETS FILE.pdf\n";
         return 2;
     }
+    // Timed as the print command is: from the printer's making to the finished file, in a
+    // program that has shown text before, as the program's main window has.
+    QFontMetrics(QFont()).height();
+    QElapsedTimer timer;
+    timer.start();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(args[2]);
@@ -88,11 +112,16 @@ int main(int argc, char *argv[])
     // the painter's own, so the pen is set through NoPen.
     painter.setPen(Qt::NoPen);
     painter.setPen(QPen(Qt::black, 1));
+    const QFontMetricsF codeMetrics(fonts[2], &printer);
+    int cards = 0;
     const int sheets = args[1].toInt();
     for (int sheet = 1; sheet <= sheets; ++sheet) {
-        drawSheet(painter, fonts, pool);
+        drawSheet(painter, fonts, codeMetrics, pool, cards);
         if (sheet < sheets)
             printer.newPage();
     }
-    return painter.end() ? 0 : 1;
+    if (!painter.end())
+        return 1;
+    std::printf("printed %.3f\n", timer.nsecsElapsed() / 1e6);
+    return 0;
 }

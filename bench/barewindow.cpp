@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // benchmark program: what the main window shows, written in plain Qt, the start-up reference that
-// shows the same (menus, controls, fonts and icon)
+// shows the same (menus, controls, fonts and icon); its Bingo Caller item opens the caller's
+// window in plain Qt
+#include "barecaller.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
@@ -64,6 +67,8 @@ int main(int argc, char *argv[])
             QAction *action = menu->addAction(item.section(QLatin1Char('|'), 0, 0));
             action->setShortcut(QKeySequence(item.section(QLatin1Char('|'), 1)));
             action->setCheckable(title == QLatin1String("Batch Size"));
+            if (item.startsWith(QLatin1String("Bingo Caller")))
+                QObject::connect(action, &QAction::triggered, [] { openBareCaller(); });
         }
     }
 

@@ -17,6 +17,15 @@ double median(QVector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+double percentile(QVector<double> values, double percent)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const qsizetype at = qsizetype(percent / 100 * double(values.size() - 1) + 0.5);
+    return values[qBound<qsizetype>(0, at, values.size() - 1)];
+}
+
 QVector<double> column(const QVector<QVector<double>> &rounds, int figure)
 {
     QVector<double> values;
@@ -62,6 +71,16 @@ double BenchTimer::referenceMedian(int figure) const
     return median(column(m_reference, figure));
 }
 
+double BenchTimer::programPercentile(int figure, double percent) const
+{
+    return percentile(column(m_program, figure), percent);
+}
+
+double BenchTimer::referencePercentile(int figure, double percent) const
+{
+    return percentile(column(m_reference, figure), percent);
+}
+
 double BenchTimer::ratio(int figure) const
 {
     QVector<double> ratios;
@@ -84,11 +103,11 @@ void BenchTimer::print(QTextStream &out) const
             << shown(value) << ' ' << f.unit << ", reference " << shown(referenceMedian(figure))
             << ' ' << f.unit << ", ratio " << QString::number(r, 'f', 3);
         if (f.maxRatio > 0)
-            out << (r <= f.maxRatio ? "  [met: ratio <= " : "  [MISSED: ratio <= ") << f.maxRatio
-                << ']';
+            out << (r <= f.maxRatio ? "  [within" : "  [NOT within")
+                << " the goal: ratio <= " << f.maxRatio << ']';
         if (f.maxValue > 0)
-            out << (value <= f.maxValue ? "  [met: <= " : "  [MISSED: <= ") << f.maxValue << ' '
-                << f.unit << ']';
+            out << (value <= f.maxValue ? "  [within" : "  [NOT within")
+                << " the goal: <= " << f.maxValue << ' ' << f.unit << ']';
         out << '\n';
     }
     out.flush();

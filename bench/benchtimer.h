@@ -7,7 +7,8 @@
 #include <QVector>
 #include <functional>
 
-// One thing a benchmark reports for both sides, and the limit the program is held to.
+// One thing a benchmark reports for both sides, and the goal the program is held to: each line
+// says whether the program's figure is within it.
 struct BenchFigure {
     QString name;        // "time", "peak RSS"
     QString unit;        // "ms", "KiB"
@@ -29,10 +30,13 @@ public:
 
     double programMedian(int figure) const;
     double referenceMedian(int figure) const;
+    // The value below which percent of the rounds' figures lie.
+    double programPercentile(int figure, double percent) const;
+    double referencePercentile(int figure, double percent) const;
     // The median of the ratios round by round, steadier than the ratio of the medians.
     double ratio(int figure) const;
 
-    // Each figure on a line: program, reference, ratio, and whether a limit is met.
+    // Each figure on a line: program, reference, ratio, and whether it is within its goal.
     void print(QTextStream &out) const;
 
     // How long work takes, in milliseconds.

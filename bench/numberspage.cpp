@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// benchmark: the numbers page painted by its canvas and as a picture, against bare QPainter
+// benchmark: the numbers page painted by its canvas and as a picture, against bare QPainter, and
+// its JPEG against the same picture saved by QImage through QSaveFile
 #include "benchtimer.h"
 
 #include "calllist/canvas.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace
@@ -117,7 +119,7 @@ int main(int argc, char *argv[])
     const QString jpeg = dir.filePath(QStringLiteral("Vantrell Numbers.jpg"));
     BenchTimer doItNow(QStringLiteral("\"Do It Now\" at factor 1: the picture, then its JPEG"),
                        {{QStringLiteral("picture"), QStringLiteral("ms"), 0, 10},
-                        {QStringLiteral("JPEG at 100"), QStringLiteral("ms")}});
+                        {QStringLiteral("JPEG at 100"), QStringLiteral("ms"), 1.1}});
     const auto pictures = [&jpeg](const std::function<QImage()> &render,
                                   const std::function<bool(const QImage &)> &save) {
         return [=] {
@@ -139,7 +141,11 @@ int main(int argc, char *argv[])
                              return NumbersPage::saveJpeg(picture, jpeg, nullptr);
                          }),
                 pictures(referencePicture, [&jpeg](const QImage &picture) {
-                    return picture.save(jpeg, "jpeg", 100);
+                    // Saved as every file of the program is: written beside, flushed to the
+                    // disk, renamed over the old one.
+                    QSaveFile file(jpeg);
+                    return file.open(QIODevice::WriteOnly) && picture.save(&file, "jpeg", 100) &&
+                           file.commit();
                 }));
     doItNow.print(out);
     return 0;

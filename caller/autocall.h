@@ -3,6 +3,8 @@
 // voice
 #pragma once
 
+#include "settings/settings.h"
+
 #include <QtGlobal>
 #include <functional>
 #include <memory>
@@ -14,9 +16,9 @@ class ClockTimer;
 class AutoCall
 {
 public:
-    // The seconds between calls a teacher can choose.
-    static constexpr int LowestInterval = 3;
-    static constexpr int HighestInterval = 60;
+    // The seconds between calls a teacher can choose: the setting's range.
+    static constexpr int LowestInterval = Settings::LowestAutoCallInterval;
+    static constexpr int HighestInterval = Settings::HighestAutoCallInterval;
     // How long a call's voice is waited for at most before the interval starts anyway: a
     // number is said in two seconds, and a voice that never tells it has finished must not
     // stop the game.
@@ -33,7 +35,6 @@ public:
     void stop();
     // A new interval counts from the start of the wait under way.
     void setInterval(int seconds);
-    int interval() const { return m_interval; }
     // The voice has fallen silent: the wait for the next call begins.
     void voiceFinished();
 

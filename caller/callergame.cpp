@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <functional>
 
 namespace
@@ -55,12 +54,7 @@ CallerGame CallerGame::shuffled(const WordList &list)
     const qint32 count = qint32(list.answers.size());
     if (!ListSize::accepts(count))
         return {};
-    QVector<qint32> clues;
-    clues.reserve(count);
-    for (const WordAnswer &answer : list.answers)
-        clues << qint32(
-            QRandomGenerator::global()->bounded(qMax<qsizetype>(1, answer.clues.size())));
-    return *fromParts(list, shuffledOneTo(count), clues, 0);
+    return *fromParts(list, shuffledOneTo(count), list.chosenClues(), 0);
 }
 
 std::optional<CallerGame> CallerGame::fromParts(const WordList &list, const QVector<qint32> &order,

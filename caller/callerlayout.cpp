@@ -119,10 +119,31 @@ public:
         // The number: sized by its shortest digit, placed by its tallest.
         const int width = windowWidth;
         const int height = windowHeight;
+        // The pattern diagram, and its name under it as wide as the diagram or wider: the
+        // quiet type where that is no wider, else smaller, down to the smallest a message has.
+        int side = in.pattern ? int(CallerLayout::PatternShare * height) : 0;
+        const auto choice = [&](int pixels) {
+            if (in.patternChoice)
+                return in.patternChoice(pixels);
+            return QSize(int(std::ceil(pixels * (12 * font.digitAdvance + 2))),
+                         lineHeight(pixels, font) + 4);
+        };
+        const auto nameFor = [&](int diagram) {
+            l.patternNamePixels = l.quietPixels;
+            while (l.patternNamePixels > CallerLayout::SmallestMessagePixels &&
+                   choice(l.patternNamePixels).width() > diagram)
+                --l.patternNamePixels;
+            return choice(l.patternNamePixels).width();
+        };
+        const int nameHeight = choice(l.quietPixels).height();
+        // Above the board the diagram stands right of the number, which leaves it at least
+        // its least room.
+        const int leastSide = int(std::ceil(CallerLayout::LeastPatternShare * height));
+        const int leastBlock = beside || !in.pattern ? 0 : qMax(leastSide, nameFor(leastSide)) + m;
         qreal pixels = share * height / font.shortestDigit;
         pixels = qMin(pixels, 0.6 * areaHeight / font.tallestDigit);
         // The widest number of the game fits, with a little to spare for a font's rounding.
-        const qreal widest = (beside ? 0.6 * width : width - 2 * m) - 4;
+        const qreal widest = (beside ? 0.6 * width : width - 2 * m - leastBlock) - 4;
         const qreal perPixel = digits * font.digitAdvance * 1.02;
         pixels = qMin(pixels, widest / perPixel);
         // Rounded up where that still fits: its share is a least share.
@@ -133,23 +154,43 @@ public:
         const int numberWidth = int(std::ceil(l.numberPixels * perPixel)) + 4;
         const int numberHeight = int(std::ceil(l.numberPixels * font.tallestDigit * 1.1)) + 2;
         const int quiet = lineHeight(l.quietPixels, font);
+        // The diagram with its name at right, top, in a block this high.
+        const auto placePattern = [&](int right, int top, int blockHeight) {
+            if (!in.pattern)
+                return 0;
+            side = qMax(1, qMin(side, blockHeight - nameHeight - m / 2));
+            const int nameWidth = qMax(side, nameFor(side));
+            const int patternHeight = side + m / 2 + nameHeight;
+            const int y = top + qMax(0, (blockHeight - patternHeight) / 2);
+            l.patternName = QRect(right + 1 - nameWidth, y + side + m / 2, nameWidth, nameHeight);
+            l.pattern = QRect(l.patternName.center().x() - side / 2, y, side, side);
+            return nameWidth;
+        };
 
         QRect boardArea;
         QRect leftOver;   // where the history may go, besides below the board
         bool fits = true; // the message has its room
         if (beside) {
             const int column = qMax(numberWidth, int(width * 0.22));
-            l.progressPixels =
-                qMax(1, qMin(l.progressPixels, int(column / qMax(0.1, in.countsAdvance))));
             l.number = QRect(m, m, column, numberHeight);
             int y = m + numberHeight + m / 2;
+            // The diagram right of the counts, below the number; as tall as it may be up to
+            // the controls, less room for two lines of a message while there is one.
+            const int room =
+                areaBottom - y - (in.messageHeight ? 2 * lineHeight(l.quietPixels, font) : 0);
+            const int block =
+                placePattern(m + column - 1, y, qMin(room, side + m / 2 + nameHeight));
+            const int counts = qMax(1, column - (block ? block + m : 0));
+            l.progressPixels =
+                qMax(1, qMin(l.progressPixels, int(counts / qMax(0.1, in.countsAdvance))));
             const int progress = lineHeight(l.progressPixels, font);
-            l.progress = QRect(m, y, column, progress);
+            l.progress = QRect(m, y, counts, progress);
             y += progress;
-            l.classSize = QRect(m, y, column, quiet);
+            l.classSize = QRect(m, y, counts, quiet);
             y += quiet;
-            l.autoCall = QRect(m, y, column, quiet);
+            l.autoCall = QRect(m, y, counts, quiet);
             y += quiet;
+            y = qMax(y, l.patternName.bottom() + 1);
             // The message may take half of what is left of the column.
             const int message = messageFor(column, (areaBottom - y) / 2, &l);
             l.status = QRect(m, y, column, qMax(1, message));
@@ -159,7 +200,15 @@ public:
             boardArea = QRect(QPoint(m + column + 3 * m / 2, m), QPoint(width - m - 1, areaBottom));
         } else {
             const int column = width - 2 * m;
-            l.number = QRect(m, m, column, numberHeight);
+            // The diagram takes what the number leaves of the width, up to its share.
+            if (in.pattern) {
+                const int room = column - numberWidth - m;
+                side = qBound(leastSide, room, side);
+                while (side > leastSide && qMax(side, nameFor(side)) > room)
+                    --side;
+            }
+            const int block = placePattern(m + column - 1, m, numberHeight);
+            l.number = QRect(m, m, column - (block ? block + m : 0), numberHeight);
             int y = m + numberHeight + m / 2;
             const int progress = lineHeight(l.progressPixels, font);
             // One line: the count left, the time to the next call amid, the class right.
@@ -184,6 +233,7 @@ public:
         result.messageFits = fits;
         result.keepsRules =
             fits && l.boardPixels >= leastBoardPixels &&
+            (!in.pattern || side >= CallerLayout::LeastPatternShare * height) &&
             result.share >= CallerLayout::leastNumberShare(in.classSize) - 1e-9 &&
             showsLastCalls(l.history.size(), l.boardPixels, digits, font, in.scrollBarWidth);
         return result;
@@ -374,8 +424,8 @@ namespace
 {
 
 // A game of a word list: the clue across the window's width at the top, as high as the number
-// would be at its least share; the counts under it; the board of answers and the calls, one a
-// row, side by side below.
+// would be, the pattern diagram right of it; the counts under it; the board of answers and the
+// calls, one a row, side by side below.
 class WordPlanner
 {
 public:
@@ -397,22 +447,26 @@ public:
         const int column = qMax(1, width - 2 * m);
         const int progress = lineHeight(l.progressPixels, font);
 
-        // The clue's box as high as the number would be in a game of numbers in this window, and
-        // never lower than the number's least share; less only where the board and the calls
-        // would keep less than a fifth of the height.
+        // The clue's box as high as the number would be in a game of numbers in this window;
+        // lower only where the board and the calls would keep less than a fifth of the height,
+        // and never lower than the number's least share.
         const qreal least = CallerLayout::leastNumberShare(in.classSize);
         CallerLayoutInput numbers = in;
         numbers.words = false;
-        int pixels = qMax(int(std::ceil(least * height / font.shortestDigit - 1e-6)),
-                          Planner(numbers).best().numberPixels);
+        const int leastPixels = int(std::ceil(least * height / font.shortestDigit - 1e-6));
+        int pixels = qMax(leastPixels, Planner(numbers).best().numberPixels);
         const auto boxHeight = [this](int size) {
             return int(std::ceil(size * font.tallestDigit * 1.1)) + 2;
         };
         const int leastBelow = height / 5;
-        while (pixels > 1 && areaBottom - (m + boxHeight(pixels) + m / 2 + progress) < leastBelow)
+        while (pixels > leastPixels &&
+               areaBottom - (m + boxHeight(pixels) + m / 2 + progress) < leastBelow)
             --pixels;
         l.numberPixels = pixels;
-        l.number = QRect(m, m, column, boxHeight(pixels));
+        // The pattern diagram right of the clue, as high as the clue's box lets it be with its
+        // name under it, and no higher than its share; the clue takes the rest of the width.
+        const int block = in.pattern ? placePattern(m + column - 1, m, boxHeight(pixels), &l) : 0;
+        l.number = QRect(m, m, column - (block ? block + m : 0), boxHeight(pixels));
         int y = l.number.bottom() + 1 + m / 2;
         l.progress = QRect(m, y, column, progress);
         l.classSize = l.progress;
@@ -441,6 +495,33 @@ public:
     }
 
 private:
+    // The pattern diagram and its name under it at right, top, in a block this high; gives the
+    // block's width. The name as wide as the diagram or wider, at the quiet type where that is
+    // no wider, else smaller, down to the smallest a message has.
+    int placePattern(int right, int top, int blockHeight, CallerLayout *l) const
+    {
+        const int m = l->margin;
+        const auto choice = [&](int pixels) {
+            if (in.patternChoice)
+                return in.patternChoice(pixels);
+            return QSize(int(std::ceil(pixels * (12 * font.digitAdvance + 2))),
+                         lineHeight(pixels, font) + 4);
+        };
+        const int nameHeight = choice(l->quietPixels).height();
+        const int side = qMax(
+            1, qMin(int(CallerLayout::PatternShare * height), blockHeight - nameHeight - m / 2));
+        l->patternNamePixels = l->quietPixels;
+        while (l->patternNamePixels > CallerLayout::SmallestMessagePixels &&
+               choice(l->patternNamePixels).width() > side)
+            --l->patternNamePixels;
+        const int nameWidth = qMax(side, choice(l->patternNamePixels).width());
+        const int patternHeight = side + m / 2 + nameHeight;
+        const int y = top + qMax(0, (blockHeight - patternHeight) / 2);
+        l->patternName = QRect(right + 1 - nameWidth, y + side + m / 2, nameWidth, nameHeight);
+        l->pattern = QRect(l->patternName.center().x() - side / 2, y, side, side);
+        return nameWidth;
+    }
+
     int messageFor(int columnWidth, int room, CallerLayout *l) const
     {
         l->statusPixels = l->quietPixels;
@@ -634,7 +715,7 @@ std::optional<CallerTextFit> largestFit(const QStringList &words, const QSizeF &
 } // namespace
 
 CallerTextFit fitCallerText(const QString &text, const QSizeF &size, const QFont &font,
-                            int largestPixels, int mostLines, bool lineBoxes)
+                            int largestPixels, int mostLines, bool lineBoxes, bool breakWords)
 {
     const QStringList words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const int largest = qMax(1, largestPixels);
@@ -646,7 +727,7 @@ CallerTextFit fitCallerText(const QString &text, const QSizeF &size, const QFont
     const std::optional<CallerTextFit> whole =
         largestFit(words, size, font, largest, mostLines, false, lineBoxes);
     // Broken between letters only where that makes the text much larger.
-    if (!whole || whole->pixels < largest) {
+    if (breakWords && (!whole || whole->pixels < largest)) {
         const std::optional<CallerTextFit> broken =
             largestFit(words, size, font, largest, mostLines, true, lineBoxes);
         if (broken && (!whole || whole->pixels < 0.6 * broken->pixels))

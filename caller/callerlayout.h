@@ -39,6 +39,11 @@ struct CallerLayoutInput {
     // width at a type of pixels; none while it has nothing to say.
     std::function<int(int width, int pixels)> messageHeight;
     int scrollBarWidth = 16;
+    // Whether the window shows the pattern played for: not for a class no card is printed for.
+    bool pattern = true;
+    // What the pattern choice under the pattern diagram asks for at a type of pixels, its
+    // widest name shown; none: a name in the caller's font with room for an arrow.
+    std::function<QSize(int pixels)> patternChoice;
     // A game of a word list (classSize its count of answers): the current call is a clue of up
     // to WordLists::LongestClue characters, read across the window's width, the board's cells
     // hold answers and the calls list them one a row.
@@ -48,7 +53,7 @@ struct CallerLayoutInput {
     qreal widestAnswerAdvance = 5.0;
     qreal widestWordAdvance = 5.0;
     // Words: the size the hardest answers take in a board cell's room (boardTextRoom), at most
-    // largest; none given, the advances above tell.
+    // largest, their words kept whole; none given, the advances above tell.
     std::function<int(const QSizeF &room, int largest)> answerPixels;
 };
 
@@ -76,6 +81,13 @@ struct CallerLayout {
     // quiet one would take more room than the message may have.
     int statusPixels = 12;
     static constexpr int SmallestMessagePixels = 12;
+
+    // The pattern played for, as a 5 x 5 diagram beside the number (right of it above the
+    // board, right of the counts under it beside the board), its name under it: the choice
+    // of pattern, or in full screen the name alone.
+    QRect pattern;
+    QRect patternName;
+    int patternNamePixels = 12;
 
     QRect board;
     int boardPixels = 6; // the size of the board's digits
@@ -113,6 +125,10 @@ struct CallerLayout {
     // this many calls at their size or larger.
     static constexpr qreal LeastBoardShare = 1.0 / 30;
     static constexpr int LeastCallsInView = 5;
+    // The pattern diagram's side, as a share of the window's height, where the number leaves
+    // it room; never less than the least.
+    static constexpr qreal PatternShare = 0.28;
+    static constexpr qreal LeastPatternShare = 0.12;
 };
 
 // The whole window's layout from its size: a pure function, the same for every caller.
@@ -122,8 +138,10 @@ CallerLayout layOutCaller(const CallerLayoutInput &input);
 // lies inside a box of size, wrapped at spaces into at most mostLines lines (0: as many as the
 // box holds), each line centred, the lines together centred top to bottom. A word too wide for
 // the box is broken between its letters only where keeping it whole would make the text much
-// smaller. Never larger than the box: at 1 pixel anything this program shows fits. With
-// lineBoxes, the lines' height is the font's, ascent to descent, whatever their letters: texts
-// of one line and one size then share their baseline, as the words of a board's row do.
+// smaller (never without breakWords). Never larger than the box: at 1 pixel anything this
+// program shows fits. With lineBoxes, the lines' height is the font's, ascent to descent,
+// whatever their letters: texts of one line and one size then share their baseline, as the
+// words of a board's row do.
 CallerTextFit fitCallerText(const QString &text, const QSizeF &size, const QFont &font,
-                            int largestPixels, int mostLines = 0, bool lineBoxes = false);
+                            int largestPixels, int mostLines = 0, bool lineBoxes = false,
+                            bool breakWords = true);

@@ -5,7 +5,12 @@
 #include "caller/autocall.h"
 #include "caller/callerboard.h"
 #include "caller/callercolours.h"
+#include "caller/checkcardwindow.h"
+#include "caller/patterndiagram.h"
 #include "caller/spokennumber.h"
+#include "cards/cardcheck.h"
+#include "cards/cardnumberpool.h"
+#include "platform/firstpaint.h"
 #include "platform/fonts.h"
 #include "settings/settings.h"
 #include "settings/settingsmodel.h"
@@ -19,10 +24,12 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -30,8 +37,11 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStandardItemModel>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <functional>
+#include <map>
 
 namespace
 {
@@ -176,10 +186,41 @@ QFont boldFont(int pixelSize)
     return namedFont(QStringLiteral("Helvetica"), qMax(1, pixelSize), true);
 }
 
+// The pattern a new game for a class of classSize is played for: the one chosen last, unless
+// every card of the class would win it at once.
+CardPattern patternFor(qint32 classSize)
+{
+    const CardPattern chosen = CardPatterns::fromValue(Settings::Pattern);
+    return everyCardWinsAtOnce(chosen, classSize) ? CardPattern::AnyLine : chosen;
+}
+
 bool isTextControl(const QWidget *widget)
 {
     return widget && (widget->inherits("QLineEdit") || widget->inherits("QAbstractSpinBox") ||
                       widget->inherits("QTextEdit") || widget->inherits("QPlainTextEdit"));
+}
+
+// Why no number can be said, for the words beside the box; empty while a voice can say them.
+QString voiceProblem(const Speech *speech)
+{
+    const Speech::Status status = speech ? speech->status() : Speech::Status::NoEngine;
+    switch (status) {
+    case Speech::Status::NotStarted:
+    case Speech::Status::Ready:
+        return {};
+    case Speech::Status::NoEngine:
+        return CallerWindow::tr("No voice: no speech engine is installed on this computer.");
+    case Speech::Status::NoVoice:
+        return CallerWindow::tr("No voice: the speech engine has no voices installed.");
+    case Speech::Status::NoSoundOutput:
+        return CallerWindow::tr("No voice: there is no sound output (no sound device, or the "
+                                "sound server is not running).");
+    case Speech::Status::Failed:
+        break;
+    }
+    return CallerWindow::tr("No voice: the speech engine could not be started. %1")
+        .arg(speech->problem())
+        .trimmed();
 }
 
 // The keys a focused control keeps for itself: Space and Return press a focused button or
@@ -292,19 +333,32 @@ CallerWindow::CallerWindow(Shell &shell) : AppWindow(shell)
     setCentralWidget(content);
     buildControls();
     buildAutoCall();
+    buildPattern();
     addKeys();
 
     m_path = CallerGame::filePath(*shell.services().folders);
     // A game of the word list in use, when there is one; a saved game resumes as it was saved.
     const std::optional<WordList> &list = WordListInUse::instance().list();
-    CallerGame::Resumed resumed =
-        list ? CallerGame::resume(m_path, *list) : CallerGame::resume(m_path, Settings::ClassSize);
+    const qint32 count = list ? qint32(list->answers.size()) : Settings::ClassSize;
+    CallerGame::Resumed resumed = list ? CallerGame::resume(m_path, *list, patternFor(count))
+                                       : CallerGame::resume(m_path, count, patternFor(count));
     m_game = std::move(resumed.game);
     m_damaged = resumed.damaged;
     m_notSavedReason = resumed.saved ? QString() : resumed.notSavedReason;
+    // A game kept for a pattern its class cannot play for (a hand-edited file) is played for
+    // Any Line; and the choice for the next games is the game's.
+    if (everyCardWinsAtOnce(m_game.pattern(), m_game.classSize())) {
+        m_game.setPattern(CardPattern::AnyLine);
+        save();
+    }
+    if (m_game.pattern() != patternFor(m_game.classSize()))
+        Settings::model().set(Settings::Key::Pattern, qint32(m_game.pattern()));
     showGame();
 
-    content->resized = [this] { layOut(); };
+    content->resized = [this] {
+        m_sized = true;
+        layOut();
+    };
     // No control has the focus at first: Space calls.
     content->setFocus();
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this] { showFocus(); });
@@ -315,8 +369,10 @@ CallerWindow::~CallerWindow()
 {
     // Closing moves the focus while the window's parts are already gone.
     disconnect(m_focusWatch);
-    if (Speech *speech = shell().services().speech)
+    if (Speech *speech = shell().services().speech) {
         speech->setSilentHandler({});
+        speech->setStatusHandler({});
+    }
 }
 
 void CallerWindow::buildControls()
@@ -354,12 +410,15 @@ void CallerWindow::buildControls()
     // The arrow keys and Space belong to the caller, not to the list.
     m_history->setFocusPolicy(Qt::NoFocus);
 
+    // First in the focus chain, as it stands first in reading order.
+    m_patternChoice = new QComboBox(m_content);
     m_callNext = new QPushButton(tr("Call Next Number"), m_content);
     m_undo = new QPushButton(tr("Undo Last Call"), m_content);
     m_newGame = new QPushButton(tr("New Game"), m_content);
     m_autoCall = new QPushButton(tr("Auto Call"), m_content);
     m_interval = new QSpinBox(m_content);
     m_speak = new QCheckBox(tr("Speak Numbers"), m_content);
+    m_checkCard = new QPushButton(tr("Check Card\u2026"), m_content);
     m_callNext->setObjectName(QStringLiteral("CallNext"));
     m_undo->setObjectName(QStringLiteral("UndoLastCall"));
     m_newGame->setObjectName(QStringLiteral("NewGame"));
@@ -373,38 +432,77 @@ void CallerWindow::buildControls()
     // Tab reaches every control, a click none: the keys stay the caller's whatever was
     // clicked last. The number field takes the focus when clicked, to be typed in.
     auto *keys = new ControlKeys(this);
-    for (QWidget *control : controlRow()) {
+    for (QWidget *control : focusOrder()) {
         control->setFocusPolicy(Qt::TabFocus);
         control->installEventFilter(keys);
     }
     m_interval->setFocusPolicy(Qt::StrongFocus);
-    const QVector<QWidget *> row = controlRow();
+    const QVector<QWidget *> row = focusOrder();
     for (int i = 1; i < row.size(); ++i)
         setTabOrder(row[i - 1], row[i]);
     // The default-button look is no button's: a focused button shows the ring alone.
-    for (QPushButton *button : {m_callNext, m_undo, m_newGame, m_autoCall})
+    for (QPushButton *button : {m_callNext, m_undo, m_newGame, m_autoCall, m_checkCard})
         button->setAutoDefault(false);
     m_focusRing = new FocusRing(m_content);
     connect(m_callNext, &QPushButton::clicked, this, &CallerWindow::callCommand);
     connect(m_undo, &QPushButton::clicked, this, &CallerWindow::undoCommand);
     connect(m_newGame, &QPushButton::clicked, this, &CallerWindow::newGame);
 
-    const Speech *speech = shell().services().speech;
-    const bool voice = speech && speech->isAvailable();
-    m_speak->setEnabled(voice);
+    m_voiceNote = makeLabel(m_content, CallerColours::QuietText, Qt::AlignRight | Qt::AlignVCenter);
+    m_voiceNote->setObjectName(QStringLiteral("VoiceNote"));
+    m_voiceNote->setWordWrap(true);
+
+    // Opening the caller makes no engine: whether one is installed decides whether the box can
+    // be checked. When the settings have it checked, the engine is made once the window shows.
+    Speech *speech = shell().services().speech;
+    if (speech)
+        speech->setStatusHandler([this] { showVoice(); });
     // Without a voice the box shows unchecked, but the choice stays for a computer that has
     // one.
-    m_speak->setChecked(voice && Settings::SpeakNumbers != 0);
-    m_speak->setToolTip(voice ? tr("Say each number aloud as it is called.")
-                              : tr("No voice is available on this computer: it has no speech "
-                                   "engine, or no sound output. Numbers cannot be spoken."));
-    connect(m_speak, &QCheckBox::toggled, this, [](bool checked) {
+    m_speak->setChecked(Settings::SpeakNumbers != 0);
+    showVoice();
+    if (m_speak->isChecked())
+        afterFirstPaint(this, [this] { startVoice(); });
+    connect(m_speak, &QCheckBox::clicked, this, [this](bool checked) {
         Settings::model().set(Settings::Key::SpeakNumbers, checked ? 1 : 0);
+        if (checked)
+            startVoice();
     });
-    connect(&Settings::model(), &SettingsModel::changed, this, [this, voice](Settings::Key key) {
-        if (key == Settings::Key::SpeakNumbers)
-            m_speak->setChecked(voice && Settings::SpeakNumbers != 0);
+    // The box follows the setting however it changes: the box, or a load.
+    connect(&Settings::model(), &SettingsModel::changed, this, [this](Settings::Key key) {
+        if (key != Settings::Key::SpeakNumbers)
+            return;
+        {
+            const QSignalBlocker quiet(m_speak);
+            m_speak->setChecked(Settings::SpeakNumbers != 0);
+        }
+        showVoice();
     });
+}
+
+void CallerWindow::startVoice()
+{
+    if (Speech *speech = shell().services().speech)
+        speech->start();
+    showVoice();
+}
+
+void CallerWindow::showVoice()
+{
+    const QString problem = voiceProblem(shell().services().speech);
+    const bool hadNote = !m_voiceNote->text().isEmpty();
+    m_voiceNote->setText(problem);
+    m_speak->setEnabled(problem.isEmpty());
+    if (!problem.isEmpty()) {
+        // Unchecked as the window shows it, the setting untouched.
+        const QSignalBlocker quiet(m_speak);
+        m_speak->setChecked(false);
+    }
+    m_speak->setToolTip(problem.isEmpty() ? tr("Say each number aloud as it is called.") : problem);
+    // The words take room of their own along the bottom; a window not yet shown is laid out
+    // when it is.
+    if (hadNote != !problem.isEmpty() && isVisible())
+        layOut();
 }
 
 void CallerWindow::buildAutoCall()
@@ -449,7 +547,114 @@ void CallerWindow::buildAutoCall()
 
 QVector<QWidget *> CallerWindow::controlRow() const
 {
-    return {m_callNext, m_undo, m_newGame, m_autoCall, m_interval, m_speak};
+    return {m_callNext, m_undo, m_newGame, m_autoCall, m_interval, m_speak, m_checkCard};
+}
+
+QVector<QWidget *> CallerWindow::focusOrder() const
+{
+    return QVector<QWidget *>{m_patternChoice} + controlRow();
+}
+
+void CallerWindow::buildPattern()
+{
+    m_patternDiagram = new PatternDiagram(m_content);
+    m_patternDiagram->setObjectName(QStringLiteral("PatternDiagram"));
+    m_patternName = makeLabel(m_content, CallerColours::Text, Qt::AlignHCenter | Qt::AlignTop);
+    m_patternName->setObjectName(QStringLiteral("PatternName"));
+    m_patternChoice->setObjectName(QStringLiteral("Pattern"));
+    m_patternChoice->setAccessibleName(tr("Pattern"));
+    // Where a screen reader names a choice by what it shows (on Linux), this says what it is.
+    m_patternChoice->setAccessibleDescription(tr("The pattern to play for"));
+    for (qint32 value = 0; value < CardPatternCount; ++value)
+        m_patternChoice->addItem(CardPatterns::name(CardPattern(value)), value);
+    // The name under the diagram, with no box round it.
+    m_patternChoice->setFrame(false);
+    m_checkCard->setObjectName(QStringLiteral("CheckCard"));
+    m_checkCard->setToolTip(tr("Type the code of a card to see whether it holds the pattern, "
+                               "and since which call (key C)."));
+    connect(m_patternChoice, &QComboBox::activated, this, [this](int index) {
+        choosePattern(CardPatterns::fromValue(m_patternChoice->itemData(index).toInt()));
+    });
+    connect(m_checkCard, &QPushButton::clicked, this, &CallerWindow::checkCard);
+    // The game follows the setting however it changes: the choice, or a load.
+    connect(&Settings::model(), &SettingsModel::changed, this, [this](Settings::Key key) {
+        if (key == Settings::Key::Pattern)
+            playPattern(CardPatterns::fromValue(Settings::Pattern));
+    });
+}
+
+void CallerWindow::choosePattern(CardPattern pattern)
+{
+    if (everyCardWinsAtOnce(pattern, m_game.classSize())) {
+        showPattern();
+        return;
+    }
+    Settings::model().set(Settings::Key::Pattern, qint32(pattern));
+    playPattern(pattern);
+}
+
+void CallerWindow::playPattern(CardPattern pattern)
+{
+    // The game in progress is played for the new pattern from now on: a card checked is
+    // checked for it, since the call that completed it.
+    if (!everyCardWinsAtOnce(pattern, m_game.classSize()) && pattern != m_game.pattern()) {
+        m_game.setPattern(pattern);
+        save();
+        showCurrent();
+    }
+    showPattern();
+}
+
+void CallerWindow::showPattern()
+{
+    const CardPattern pattern = m_game.pattern();
+    m_patternDiagram->setPattern(pattern);
+    m_patternName->setText(CardPatterns::name(pattern));
+    m_patternChoice->setCurrentIndex(m_patternChoice->findData(qint32(pattern)));
+    // A pattern every card wins at once is offered, but cannot be chosen: the reason is said.
+    QString tip = tr("The pattern a card must show to win; the diagram above shows it to the "
+                     "class.");
+    auto *model = qobject_cast<QStandardItemModel *>(m_patternChoice->model());
+    for (int i = 0; model && i < m_patternChoice->count(); ++i) {
+        const CardPattern offered = CardPatterns::fromValue(m_patternChoice->itemData(i).toInt());
+        const QString why =
+            everyCardWinsAtOnceExplanation(offered, m_game.classSize(), m_game.words().has_value());
+        model->item(i)->setEnabled(why.isEmpty());
+        model->item(i)->setToolTip(why);
+        if (!why.isEmpty())
+            tip += QLatin1Char('\n') + why;
+    }
+    m_patternChoice->setToolTip(tip);
+}
+
+CheckCardWindow *CallerWindow::checkCardWindow() const
+{
+    return m_checkWindow;
+}
+
+void CallerWindow::checkCard()
+{
+    if (m_checkWindow) {
+        m_checkWindow->raise();
+        m_checkWindow->activateWindow();
+        return;
+    }
+    // As for every question the caller asks: nothing is called while the card is checked.
+    stopForAQuestion();
+    m_checkWindow = new CheckCardWindow(m_game, this);
+    // Closed, the keys are the caller's again.
+    connect(m_checkWindow, &QDialog::finished, this, [this] { activateWindow(); });
+    // Over the caller, as large, on the screen the class sees.
+    if (isFullScreen()) {
+        // Placed there first: a dialog not yet placed is centred over its parent.
+        m_checkWindow->setGeometry(screen()->geometry());
+        m_checkWindow->showFullScreen();
+    } else {
+        m_checkWindow->setGeometry(geometry());
+        m_checkWindow->show();
+    }
+    m_checkWindow->activateWindow();
+    m_checkWindow->codeField()->setFocus();
 }
 
 QWidget *CallerWindow::focusRing() const
@@ -477,6 +682,7 @@ void CallerWindow::addKeys()
         if (m_speak->isEnabled())
             m_speak->click();
     });
+    bind({Qt::Key_C}, &CallerWindow::checkCard);
     bind({QKeySequence(Qt::CTRL | Qt::Key_N)}, &CallerWindow::newGame);
     bind({QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] { close(); });
     bind({QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { shell().route(MenuItem::FileQuit, this); });
@@ -501,8 +707,10 @@ void CallerWindow::placeOnScreen()
 
 void CallerWindow::layOut()
 {
+    // Laid out once the window has its size: at the size it has before, the fonts it would
+    // load for nothing take a good part of the time the window takes to open.
     const QSize size = m_content->size();
-    if (size.isEmpty())
+    if (!m_sized || size.isEmpty())
         return;
     const bool controls = !isFullScreen();
     const int controlPixels = CallerLayout::controlPixels(size.height());
@@ -532,30 +740,65 @@ void CallerWindow::layOut()
         input.answerPixels = [this, board](const QSizeF &room, int largest) {
             int pixels = largest;
             for (const QString &answer : m_hardestAnswers)
-                pixels = qMin(pixels, fitCallerText(answer, room, board, largest, 3, true).pixels);
+                pixels = qMin(pixels,
+                              fitCallerText(answer, room, board, largest, 3, true, false).pixels);
             return pixels;
         };
     }
+    // Cards are printed for every word list, and for some class sizes only.
+    input.pattern = m_game.words() || CardNumberPool::acceptsClassSize(m_game.classSize());
+    // The choice as its style draws it with its widest name, for each type the layout tries.
+    auto choices = std::make_shared<std::map<int, QSize>>();
+    input.patternChoice = [this, choices](int pixels) {
+        auto found = choices->find(pixels);
+        if (found != choices->end())
+            return found->second;
+        const QFontMetrics metrics(boldFont(pixels));
+        int widest = 0;
+        for (int i = 0; i < m_patternChoice->count(); ++i)
+            widest = qMax(widest, metrics.horizontalAdvance(m_patternChoice->itemText(i)));
+        QStyleOptionComboBox option;
+        option.initFrom(m_patternChoice);
+        option.frame = m_patternChoice->hasFrame();
+        const QSize text(widest, qMax(metrics.height(), 14) + 2);
+        const QSize asked = m_patternChoice->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                                       text, m_patternChoice);
+        choices->emplace(pixels, asked);
+        return asked;
+    };
+    // Why there is no voice, in words just before the box, on its row.
+    const bool note = controls && !m_voiceNote->text().isEmpty();
+    m_voiceNote->setVisible(note);
+    QVector<QWidget *> placed;
     for (QWidget *control : controlRow()) {
         control->setFont(controlFont);
         control->setVisible(controls);
         if (!controls)
             continue;
+        if (control == m_speak && note) {
+            m_voiceNote->setFont(
+                namedFont(QStringLiteral("Helvetica"), qMax(11, controlPixels * 4 / 5), false));
+            const int width = qMin(m_voiceNote->sizeHint().width(), qMax(200, size.width() / 3));
+            input.controls << QSize(width, m_voiceNote->heightForWidth(width));
+            input.joined << false;
+            placed << m_voiceNote;
+        }
         QSize hint = control->sizeHint();
         // Buttons a little wider than their words, for a pointer on a whiteboard.
         if (qobject_cast<QPushButton *>(control))
             hint.rwidth() += 2 * controlPixels;
         input.controls << hint;
-        // The seconds stay beside the button they set.
-        input.joined << (control == m_interval);
+        // The seconds stay beside the button they set, the box beside the words about it.
+        input.joined << (control == m_interval || (control == m_speak && note));
+        placed << control;
     }
     // A control hidden in full screen leaves the focus to the content area.
     if (!controls && m_content->isAncestorOf(QApplication::focusWidget()))
         m_content->setFocus();
     m_layout = layOutCaller(input);
     const CallerLayout &l = m_layout;
-    for (int i = 0; i < input.controls.size(); ++i)
-        controlRow()[i]->setGeometry(l.controls[i]);
+    for (int i = 0; i < placed.size(); ++i)
+        placed[i]->setGeometry(l.controls[i]);
 
     QFont numberFont = boldFont(l.numberPixels);
     m_number->setFont(numberFont);
@@ -581,6 +824,17 @@ void CallerWindow::layOut()
     m_autoStatus->setGeometry(l.autoCall);
     m_status->setGeometry(l.status);
 
+    m_patternDiagram->setGeometry(l.pattern);
+    const QFont nameFont = boldFont(l.patternNamePixels);
+    for (QWidget *name : std::initializer_list<QWidget *>{m_patternChoice, m_patternName}) {
+        name->setFont(nameFont);
+        name->setGeometry(l.patternName);
+    }
+    // No card is printed for a class of another size: no pattern to play for.
+    m_patternDiagram->setVisible(input.pattern);
+    m_patternChoice->setVisible(input.pattern && controls);
+    m_patternName->setVisible(input.pattern && !controls);
+
     m_board->setDigitPixels(l.boardPixels);
     if (m_game.words())
         m_board->setColumns(l.boardColumns);
@@ -600,7 +854,7 @@ void CallerWindow::layOut()
 void CallerWindow::showFocus()
 {
     QWidget *focus = QApplication::focusWidget();
-    m_focusRing->follow(focus && controlRow().contains(focus) ? focus : nullptr);
+    m_focusRing->follow(focus && focusOrder().contains(focus) ? focus : nullptr);
 }
 
 void CallerWindow::showGame()
@@ -645,6 +899,7 @@ void CallerWindow::showGame()
         appendCall(number);
     }
     showCurrent();
+    showPattern();
     layOut();
 }
 
@@ -752,6 +1007,10 @@ bool CallerWindow::callAndSay()
         m_auto->stop();
     showCurrent();
     Speech *speech = shell().services().speech;
+    // Checked by the settings, and called before the window has shown: made now.
+    if (speech && m_speak->isChecked() && speech->status() == Speech::Status::NotStarted)
+        startVoice();
+    // Said where the voice can: the box stays checked only while it can.
     const bool speaks = speech && m_speak->isChecked();
     // A game of a word list says the clue shown.
     if (speaks)
@@ -813,10 +1072,15 @@ void CallerWindow::showAutoCall()
     m_autoCall->setEnabled(m_auto && (!m_game.allCalled() || m_auto->running()));
 }
 
-Dialogs &CallerWindow::dialogs()
+void CallerWindow::stopForAQuestion()
 {
     if (m_auto)
         m_auto->stop();
+}
+
+Dialogs &CallerWindow::dialogs()
+{
+    stopForAQuestion();
     return *shell().services().dialogs;
 }
 
@@ -840,6 +1104,7 @@ void CallerWindow::newGame()
             return;
     }
     m_game = list ? CallerGame::shuffled(*list) : CallerGame::shuffled(Settings::ClassSize);
+    m_game.setPattern(patternFor(m_game.classSize()));
     save();
     showGame();
 }

@@ -6,13 +6,17 @@
 #include "caller/callerlayout.h"
 #include "shell/appwindow.h"
 
+#include <QPointer>
 #include <memory>
 
 class AutoCall;
 class Dialogs;
 class CallerBoard;
+class CheckCardWindow;
 class FocusRing;
+class PatternDiagram;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -39,6 +43,13 @@ public:
     void toggleAutoCall();
     bool autoCalling() const;
 
+    // Plays the game in progress for pattern, saves it so, and keeps the choice for the next
+    // games; not a pattern every card of the game's class wins at once.
+    void choosePattern(CardPattern pattern);
+    // Opens Check Card over the caller, calls on a timer stopped first; or brings it to the
+    // front.
+    void checkCard();
+
     // Full screen shows the number, the board and the calls only; the keys keep working.
     void toggleFullScreen();
     void leaveFullScreen();
@@ -55,13 +66,25 @@ public:
     QPushButton *undoButton() const { return m_undo; }
     QPushButton *newGameButton() const { return m_newGame; }
     QCheckBox *speakNumbersBox() const { return m_speak; }
+    // Beside the box: why no voice is available, empty while one is.
+    QLabel *voiceNote() const { return m_voiceNote; }
     QPushButton *autoCallButton() const { return m_autoCall; }
     QSpinBox *autoCallInterval() const { return m_interval; }
     QLabel *autoCallStatus() const { return m_autoStatus; }
+    PatternDiagram *patternDiagram() const { return m_patternDiagram; }
+    // The choice of pattern under the diagram, and in full screen the pattern's name there.
+    QComboBox *patternChoice() const { return m_patternChoice; }
+    QLabel *patternName() const { return m_patternName; }
+    QPushButton *checkCardButton() const { return m_checkCard; }
+    // Check Card while it is open, else null.
+    CheckCardWindow *checkCardWindow() const;
     // The ring round the control that has the keyboard focus.
     QWidget *focusRing() const;
-    // The controls along the bottom, in reading order: the order Tab goes through them.
+    // The controls along the bottom, in reading order.
     QVector<QWidget *> controlRow() const;
+    // Every control in the order Tab goes through them, which is reading order: the choice of
+    // pattern, then the controls along the bottom.
+    QVector<QWidget *> focusOrder() const;
     // What the last layout was: the rectangles of number, board, calls and controls.
     const CallerLayout &layout() const { return m_layout; }
 
@@ -83,6 +106,7 @@ protected:
 private:
     void buildControls();
     void buildAutoCall();
+    void buildPattern();
     void addKeys();
     // Calls the next number; true when the voice is saying it.
     bool callAndSay();
@@ -90,6 +114,10 @@ private:
     void showFocus();
     // The dialogs, calls on a timer paused first: nothing is called behind a question.
     Dialogs &dialogs();
+    void stopForAQuestion();
+    // Plays the game for pattern where it is one the game's class can play for.
+    void playPattern(CardPattern pattern);
+    void showPattern();
     void placeOnScreen();
     void layOut();
     void showGame();
@@ -97,10 +125,15 @@ private:
     void appendCall(qint32 number);
     QString classText() const;
     void save();
+    // Makes the voice's engine, where it is not made yet, and shows what it found.
+    void startVoice();
+    // The box and the words beside it, as the voice's status has them.
+    void showVoice();
 
     CallerGame m_game;
     QString m_path;
     bool m_damaged = false;   // said until a call, undo or new game is saved
+    bool m_sized = false;     // the content area has had its first size
     QString m_notSavedReason; // why the last save failed; empty once one succeeds
 
     QWidget *m_content;
@@ -115,9 +148,15 @@ private:
     QPushButton *m_undo;
     QPushButton *m_newGame;
     QCheckBox *m_speak;
+    QLabel *m_voiceNote;
     QPushButton *m_autoCall;
     QSpinBox *m_interval;
     QLabel *m_autoStatus;
+    PatternDiagram *m_patternDiagram;
+    QComboBox *m_patternChoice;
+    QLabel *m_patternName;
+    QPushButton *m_checkCard;
+    QPointer<CheckCardWindow> m_checkWindow;
     FocusRing *m_focusRing;
     std::unique_ptr<AutoCall> m_auto;
     CallerFont m_font;

@@ -8,6 +8,7 @@
 #include "platform/updownarrows.h"
 #include "settings/settings.h"
 #include "settings/settingsmodel.h"
+#include "shell/fontgrowth.h"
 #include "shell/listsize.h"
 #include "shell/menubars.h"
 #include "shell/menuitems.h"
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QWheelEvent>
 
 MainWindow::MainWindow(Shell &shell) : AppWindow(shell)
 {
@@ -36,11 +39,28 @@ MainWindow::MainWindow(Shell &shell) : AppWindow(shell)
     m_classSizeField = new QLineEdit(QStringLiteral("42"), content);
     m_classSizeField->setObjectName(QStringLiteral("MaxNo"));
     m_classSizeField->setGeometry(71, 66, 29, 25);
-    m_classSizeField->setReadOnly(true);
     m_classSizeField->setAlignment(Qt::AlignCenter);
     m_classSizeField->setFont(namedFont(QStringLiteral("Helvetica Neue"), 0, true));
     m_classSizeField->setAccessibleName(tr("Class Size"));
+    // Digits only, as many as a hand-edited class size above 99 shows; what they say is
+    // judged when the teacher commits it.
+    m_classSizeField->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,3}")), m_classSizeField));
+    const QString range = tr("%1 to %2", "the class sizes the field takes")
+                              .arg(Settings::LowestClassSize)
+                              .arg(Settings::HighestClassSize);
+    m_classSizeField->setToolTip(range);
+    // Wide enough for any class size the field takes, whatever it shows at first.
+    m_classSizeField->setProperty(FontGrowth::WidestTexts,
+                                  QStringList{QString::number(Settings::HighestClassSize)});
     m_classSizeField->installEventFilter(this);
+    m_classSizeArrows->installEventFilter(this);
+
+    m_classSizeNotice = new QLabel(range, content);
+    m_classSizeNotice->setObjectName(QStringLiteral("ClassSizeRange"));
+    m_classSizeNotice->setGeometry(28, 91, 100, 14);
+    m_classSizeNotice->setFont(namedFont(QStringLiteral("System"), 10, false));
+    m_classSizeNotice->hide();
 
     m_classSizeLabel = new QLabel(tr("Class Size"), content);
     m_classSizeLabel->setObjectName(QStringLiteral("StaticText1"));
@@ -63,7 +83,7 @@ MainWindow::MainWindow(Shell &shell) : AppWindow(shell)
     m_supportButton->setGeometry(20, 138, 120, 21);
     m_supportButton->setFont(namedFont(QStringLiteral("System"), 0, true));
 
-    for (QLabel *label : {m_classSizeLabel, m_titleLabel}) {
+    for (QLabel *label : {m_classSizeLabel, m_classSizeNotice, m_titleLabel}) {
         label->setAlignment(Qt::AlignCenter);
         label->setTextFormat(Qt::PlainText);
     }
@@ -74,10 +94,13 @@ MainWindow::MainWindow(Shell &shell) : AppWindow(shell)
 
     // The field shows the class size however it changes: the arrows, the keys, a load.
     showClassSize();
+    growWithFont();
     connect(&Settings::model(), &SettingsModel::changed, this, [this](Settings::Key key) {
         if (key == Settings::Key::ClassSize)
             showClassSize();
     });
+    // A keystroke the field refuses (a letter, a fourth digit) is said as a refused size is.
+    connect(m_classSizeField, &QLineEdit::inputRejected, this, &MainWindow::sayClassSizeRange);
     // A word list in use takes the class size's place.
     showWordListInUse();
     connect(&WordListInUse::instance(), &WordListInUse::changed, this,
@@ -104,6 +127,7 @@ void MainWindow::showClassSize()
 void MainWindow::showWordListInUse()
 {
     const std::optional<WordList> &list = WordListInUse::instance().list();
+    m_classSizeNotice->hide();
     m_classSizeArrows->setEnabled(!list);
     m_classSizeField->setEnabled(!list);
     if (!list) {
@@ -137,25 +161,117 @@ void MainWindow::classSizeDown()
 
 void MainWindow::stepClassSize(int steps)
 {
+    m_classSizeNotice->hide();
     // The setting's range stops the steps where the arrows stop, ten at once as one by one.
     Settings::model().set(Settings::Key::ClassSize, qint64(Settings::ClassSize) + steps);
+    // Unchanged at a limit: what was typed goes all the same.
+    showClassSize();
+}
+
+void MainWindow::commitTypedClassSize()
+{
+    if (!m_classSizeField->isModified())
+        return;
+    bool number = false;
+    const int typed = m_classSizeField->text().toInt(&number);
+    if (!number || typed < Settings::LowestClassSize || typed > Settings::HighestClassSize) {
+        refuseTypedClassSize();
+        return;
+    }
+    m_classSizeNotice->hide();
+    // As an arrow's click: every window that follows the class size hears of it.
+    Settings::model().set(Settings::Key::ClassSize, typed);
+    // "042" is 42 as it stands, and no change.
+    showClassSize();
+}
+
+void MainWindow::refuseTypedClassSize()
+{
+    showClassSize();
+    sayClassSizeRange();
+}
+
+void MainWindow::sayClassSizeRange()
+{
+    m_classSizeNotice->show();
+    shell().services().dialogs->Beep();
+}
+
+void MainWindow::dropTypedClassSize()
+{
+    showClassSize();
+}
+
+bool MainWindow::classSizeKey(const QKeyEvent &key)
+{
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (key.key()) {
+    // Page Up and Page Down are ten clicks of the arrows, each stopping at the limits.
+    case Qt::Key_Up:
+        stepClassSize(1);
+        return true;
+    case Qt::Key_Down:
+        stepClassSize(-1);
+        return true;
+    case Qt::Key_PageUp:
+        stepClassSize(10);
+        return true;
+    case Qt::Key_PageDown:
+        stepClassSize(-10);
+        return true;
+    // The number the teacher just typed, not the window's default button.
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        commitTypedClassSize();
+        return true;
+    case Qt::Key_Escape:
+        if (!m_classSizeField->isModified())
+            return false;
+        dropTypedClassSize();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::turnClassSizeWheel(int angle)
+{
+    // Not while a word list stands in the class size's place.
+    if (!m_classSizeArrows->isEnabled())
+        return;
+    constexpr int notch = 120; // QWheelEvent's eighths of a degree in one notch
+    m_wheelTurn += angle;
+    const int steps = m_wheelTurn / notch;
+    m_wheelTurn %= notch;
+    if (steps != 0)
+        stepClassSize(steps);
+}
+
+bool MainWindow::leavesField(const QFocusEvent &focus)
+{
+    return focus.reason() != Qt::PopupFocusReason && focus.reason() != Qt::ActiveWindowFocusReason;
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_classSizeField && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            // Page Up and Page Down are ten clicks of the arrows, each stopping at the limits.
-            const int steps = key->key() == Qt::Key_Up         ? 1
-                              : key->key() == Qt::Key_Down     ? -1
-                              : key->key() == Qt::Key_PageUp   ? 10
-                              : key->key() == Qt::Key_PageDown ? -10
-                                                               : 0;
-            if (steps != 0) {
-                stepClassSize(steps);
+    if (watched == m_classSizeField || watched == m_classSizeArrows) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (watched == m_classSizeField && classSizeKey(*static_cast<QKeyEvent *>(event)))
                 return true;
-            }
+            break;
+        case QEvent::FocusOut:
+            // Leaving the field commits it, as Return does; a menu opening over it, or another
+            // window taking the keyboard for a while, does not.
+            if (watched == m_classSizeField && leavesField(*static_cast<QFocusEvent *>(event)))
+                commitTypedClassSize();
+            break;
+        case QEvent::Wheel:
+            turnClassSizeWheel(static_cast<QWheelEvent *>(event)->angleDelta().y());
+            return true;
+        default:
+            break;
         }
     }
     return AppWindow::eventFilter(watched, event);

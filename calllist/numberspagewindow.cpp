@@ -27,6 +27,7 @@ NumbersPageWindow::NumbersPageWindow(Shell &shell) : AppWindow(shell)
 {
     setWindowTitle(tr("Bingo Numbers"));
     setFrame(Qt::Window, false);
+    setClosesOnEscape(true);
     attachMenuBar(shell.menuBar2());
     setContentSize(NumbersPage::Width, NumbersPage::Height);
 
@@ -67,6 +68,7 @@ void NumbersPageWindow::addMenuHandlers()
 {
     AddMenuHandler(MenuItem::PrintNumbersPrintNow, [this] { return saveAndOpenPicture(); });
     AddMenuHandler(MenuItem::FilePrintNumbersPage, [this] { return printPage(); });
+    AddMenuHandler(MenuItem::FileClose, [this] { return close(); });
 }
 
 QRect NumbersPageWindow::placement(QPoint beside, QSize full, const QMargins &frame,
@@ -150,21 +152,35 @@ bool NumbersPageWindow::printPage()
     return true;
 }
 
-bool NumbersPageWindow::saveAndOpenPicture()
+QString NumbersPageWindow::picturePath() const
 {
     const Services &services = shell().services();
     const QString desktop = services.folders->Desktop();
-    const QString path = QDir(desktop).filePath(pictureFileName());
+    const QFileInfo folder(desktop);
+    if (!desktop.isEmpty() && folder.isDir() && folder.isWritable())
+        return QDir(desktop).filePath(pictureFileName());
+    // No desktop to put it on: the teacher says where, the pictures folder offered first.
+    const QString pictures = services.folders->Pictures();
+    const QString proposedFolder =
+        !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+    return services.dialogs
+        ->AskSaveFile(tr("Save the Numbers Page"), QDir(proposedFolder).filePath(pictureFileName()),
+                      tr("JPEG pictures (*.jpg *.jpeg)"))
+        .value_or(QString());
+}
+
+bool NumbersPageWindow::saveAndOpenPicture()
+{
+    const Services &services = shell().services();
+    const QString path = picturePath();
+    // Cancelled: nothing saved, nothing to say.
+    if (path.isEmpty())
+        return true;
     const auto report = [&services, &path](const QString &reason) {
         services.dialogs->MsgBox(tr("The numbers page could not be saved as \"%1\": %2.")
                                      .arg(QDir::toNativeSeparators(path), reason));
         return true;
     };
-    if (desktop.isEmpty())
-        return report(tr("the desktop folder is not known"));
-    if (!QFileInfo(desktop).isDir())
-        return report(
-            tr("the desktop folder \"%1\" does not exist").arg(QDir::toNativeSeparators(desktop)));
 
     // Painted rather than taken from the screen, so that the picture shows the page whole and
     // nothing that covers it: the same lists the page shows.

@@ -20,6 +20,7 @@ public:
     // Draws the page's lists, as the canvas shows them.
     void paintPage(Graphics &g) const;
     // Make Screenshot > Do It Now: the page as a picture on the desktop, opened for printing.
+    // Without a desktop folder that can be written, the save dialog asks where to put it.
     bool saveAndOpenPicture();
     // File > Print Numbers Page: the page's lists through the print dialog, drawn as the page
     // draws itself.
@@ -50,6 +51,9 @@ public:
 
 private:
     void addMenuHandlers();
+    // Where the picture goes: on the desktop, or where the teacher chose; empty when they
+    // cancelled.
+    QString picturePath() const;
     // The page's lists for the class size as it stands, a fresh one for each block.
     void makeLists();
     // New lists for a new class size, shown and told to screen readers.

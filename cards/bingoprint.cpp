@@ -153,6 +153,8 @@ CardBatchOutcome runBingoCardBatch(const Services &services, int classSize, int 
 
     QString error;
     PrintJobControl control;
+    // The dialog's page range is the batch's sheets.
+    control.pages = batchSize;
     std::unique_ptr<Graphics> printer =
         services.printing->OpenPrinterDialog(bingoCardsDocumentName(), &error, &control);
     const auto printerFailed = [&] {
@@ -168,9 +170,13 @@ CardBatchOutcome runBingoCardBatch(const Services &services, int classSize, int 
         return outcome;
     }
 
+    // Every sheet is drawn afresh, so pages 3 to 5 of the batch are three sheets like any other.
+    const qint64 sheetsPerCopy = control.lastPage > 0 && control.lastPage <= batchSize
+                                     ? control.lastPage - qMax(1, control.firstPage) + 1
+                                     : batchSize;
     // Two identical cards in one class would win at the same call: every copy the dialog
     // asked for is printed as sheets of its own, and the printer makes one of the whole.
-    const qint64 sheets = qint64(batchSize) * qBound(1, control.copies, MaxBatchCopies);
+    const qint64 sheets = sheetsPerCopy * qBound(1, control.copies, MaxBatchCopies);
     // Past its limit the printer's file would come out broken, after hours of drawing; the
     // job is dropped before its first sheet.
     if (control.fileLimit > 0 && estimatedPdfBytes(sheets, words.has_value()) > control.fileLimit) {

@@ -26,7 +26,8 @@ public:
     {
         m_callOf.reserve(calls.size());
         for (int i = 0; i < calls.size(); ++i)
-            m_callOf.insert(calls[i], i + 1);
+            if (!m_callOf.contains(calls[i]))
+                m_callOf.insert(calls[i], i + 1);
         m_calls = calls;
     }
     // 0 when not called.

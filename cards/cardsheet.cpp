@@ -69,13 +69,24 @@ constexpr double CodeInset = 0.25;
 
 } // namespace
 
+namespace
+{
+
+QFont codeFont()
+{
+    return PainterGraphics::fontFor(QStringLiteral("Helvetica"), CodeSize, false);
+}
+
+} // namespace
+
 CardSheet::CardSheet(int classSize, const QString &makerWebAddress)
-    : m_classSize(classSize), m_makerWebAddress(makerWebAddress)
+    : m_classSize(classSize), m_makerWebAddress(makerWebAddress), m_codeMetrics(codeFont())
 {
 }
 
 CardSheet::CardSheet(const WordList &list, const QString &makerWebAddress)
-    : m_classSize(qint32(list.answers.size())), m_makerWebAddress(makerWebAddress), m_words(list)
+    : m_classSize(qint32(list.answers.size())), m_makerWebAddress(makerWebAddress),
+      m_codeMetrics(codeFont()), m_words(list)
 {
 }
 
@@ -202,6 +213,11 @@ void CardSheet::draw(Graphics &g, const Cards &cards, const Codes &codes) const
     for (int card = 0; card < CardsPerSheet; ++card) {
         g.TextSize(codeSize(codes[card]));
         const QPointF end = codeEnd(card);
-        g.DrawString(codes[card], end.x() - codeWidth(codes[card]), end.y());
+        // Measured as codeWidth() measures, with the font measured once for the sheet: four
+        // times a page, looking the font up again would cost a few hundredths of a page.
+        const double width = codeSize(codes[card]) == CodeSize
+                                 ? m_codeMetrics.horizontalAdvance(codes[card])
+                                 : codeWidth(codes[card]);
+        g.DrawString(codes[card], end.x() - width, end.y());
     }
 }

@@ -2,6 +2,7 @@
 // one sheet of four bingo cards, drawn at fixed positions in points onto any surface
 #pragma once
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPointF>
 #include <QSizeF>
@@ -64,6 +65,7 @@ public:
 private:
     int m_classSize;
     QString m_makerWebAddress;
+    QFontMetricsF m_codeMetrics;
     std::optional<WordList> m_words;
     // Each answer is fitted once: a job draws it on many cards.
     mutable QHash<qint32, WordFit> m_fits;

@@ -66,6 +66,7 @@ AboutBox::AboutBox(Shell &shell) : AppWindow(shell)
 
     setTabOrder(m_emailAuthorButton, m_visitWebSiteButton);
     setClosesOnEscape(true);
+    growWithFont();
 
     connect(m_emailAuthorButton, &QPushButton::clicked, this, &AboutBox::emailAuthor);
     connect(m_visitWebSiteButton, &QPushButton::clicked, this, &AboutBox::visitWebSite);

@@ -60,6 +60,17 @@ const char *const HelpParagraphs[] = {
         "itself when every number has been called, and on \"New Game\"."),
     QT_TRANSLATE_NOOP(
         "HelpWindow",
+        "Choose the pattern to play for under the small card beside the number: \"Any Line\" (a "
+        "row, a column or a diagonal), \"Four Corners\", \"X\", \"Frame\" or \"Full Card\" (in "
+        "a class of 25 every card would win it with the last call, so it is not offered there).  "
+        "A new choice counts for the game under way.  When a student calls bingo, press C "
+        "(\"Check Card\") and type the card's code: Vantrell shows the card with the calls lit, "
+        "says whether it holds the pattern and since which call, and lists the other cards of "
+        "its print job that hold it too (as many cards as the \"Batch Size\" menu prints, or "
+        "more copies where the card's number is higher).  Return or Escape goes back to "
+        "calling."),
+    QT_TRANSLATE_NOOP(
+        "HelpWindow",
         "In the Bingo Caller, Tab moves from one control to the next, and a white ring shows "
         "which one the keys reach: the space bar or Return then presses it.  With no ring "
         "showing, the space bar, Return and the right arrow call, and Backspace and the left "
@@ -107,6 +118,7 @@ HelpWindow::HelpWindow(Shell &shell) : AppWindow(shell)
 {
     setWindowTitle(tr("Vantrell Help"));
     setFrame(Qt::Window, false);
+    setClosesOnEscape(true);
     attachMenuBar(shell.menuBar3());
     setContentSize(350, 397);
 
@@ -136,6 +148,7 @@ HelpWindow::HelpWindow(Shell &shell) : AppWindow(shell)
 void HelpWindow::addMenuHandlers()
 {
     AddMenuHandler(MenuItem::FilePrintHelp, [this] { return printHelp(); });
+    AddMenuHandler(MenuItem::FileClose, [this] { return close(); });
 }
 
 bool HelpWindow::printHelp()

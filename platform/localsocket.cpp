@@ -129,11 +129,6 @@ Exchange outcome(Exchange::Outcome what, const QString &error = QString())
 
 } // namespace
 
-bool isAvailable()
-{
-    return true;
-}
-
 qsizetype maximumPathLength()
 {
     return qsizetype(sizeof sockaddr_un::sun_path) - 1;
@@ -419,11 +414,6 @@ void Server::drop(Connection *connection)
 }
 
 #else // no sockets in the file system
-
-bool isAvailable()
-{
-    return false;
-}
 
 qsizetype maximumPathLength()
 {

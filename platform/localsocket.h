@@ -16,8 +16,6 @@ class QSocketNotifier;
 namespace LocalSocket
 {
 
-// Whether the system has such sockets at all (it has on Linux and macOS).
-bool isAvailable();
 // The longest path a socket can be bound to.
 qsizetype maximumPathLength();
 

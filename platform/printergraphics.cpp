@@ -75,8 +75,19 @@ bool PrinterGraphics::end(QString *error)
     if (!m_painterObject.isActive())
         return true;
     m_painterObject.end();
-    if (!m_submit)
-        return true;
+    if (!m_submit) {
+        // Printed to a file of the teacher's own ("Print to File"): the engine keeps its write
+        // errors to itself, so the file is read back, and a file cut short is said.
+        const QString file = m_printer->outputFileName();
+        if (m_printer->outputFormat() != QPrinter::PdfFormat || file.isEmpty())
+            return true;
+        QString reason;
+        if (isWholePdf(file, &reason))
+            return true;
+        if (error)
+            *error = preparationFailure(reason);
+        return false;
+    }
     // A file cut short would reach the printer as a damaged job, or one with no pages at all.
     QString reason;
     bool sent = false;

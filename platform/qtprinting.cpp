@@ -72,8 +72,16 @@ std::unique_ptr<Graphics> QtPrinting::OpenPrinterDialog(const QString &documentN
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     PrinterGraphics::prepare(*printer, documentName);
+    offerLastChoices(*printer);
+    if (control && control->pages > 0)
+        printer->setFromTo(1, control->pages);
     if (!choose(*printer))
         return nullptr;
+    keepChoices(*printer);
+    if (control && printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
+        control->firstPage = printer->fromPage();
+        control->lastPage = qMax(printer->fromPage(), printer->toPage());
+    }
     // The dialog may have chosen another printer; ask again for points as units.
     printer->setResolution(72);
     PrinterGraphics::Submit submit;
@@ -111,9 +119,38 @@ QString QtPrinting::cupsRefusal(int ippStatus, const QString &words)
     }
 }
 
+void QtPrinting::offerLastChoices(QPrinter &printer) const
+{
+    if (!m_lastChoices)
+        return;
+    const Choices &last = *m_lastChoices;
+    // A file first: naming one makes the printer a PDF printer, and the dialog shows "Print to
+    // File" with it. A printer removed since keeps the default printer: Qt ignores its name.
+    if (last.format == QPrinter::PdfFormat && !last.outputFile.isEmpty())
+        printer.setOutputFileName(last.outputFile);
+    else if (!last.printerName.isEmpty())
+        printer.setPrinterName(last.printerName);
+    // After the printer, which brings its own paper.
+    printer.setPageSize(last.pageSize);
+    printer.setPageOrientation(last.orientation);
+}
+
+void QtPrinting::keepChoices(const QPrinter &printer)
+{
+    const QPageLayout layout = printer.pageLayout();
+    m_lastChoices = Choices{printer.printerName(), printer.outputFormat(), printer.outputFileName(),
+                            layout.pageSize(), layout.orientation()};
+}
+
 bool QtPrinting::choose(QPrinter &printer)
 {
     QPrintDialog dialog(&printer);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    // The job's own pages, or no page range at all: a range the job does not know is one it
+    // cannot keep.
+    const bool pagesKnown = printer.toPage() > 0;
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, pagesKnown);
+    if (pagesKnown)
+        dialog.setMinMax(1, printer.toPage());
     return dialog.exec() == QDialog::Accepted;
 }

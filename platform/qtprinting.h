@@ -4,9 +4,10 @@
 
 #include "platform/services.h"
 
+#include <QPageSize>
 #include <QPrintEngine>
-
-class QPrinter;
+#include <QPrinter>
+#include <optional>
 
 class QtPrinting : public Printing
 {
@@ -35,8 +36,24 @@ public:
 #endif
 
 protected:
-    // The user's part: the print dialog over printer, set up for the default printer, where
-    // the user chooses the printer, the paper and the copies. False when they cancel. A run
-    // without a user (printing through a print system to check what comes out) answers here.
+    // The user's part: the print dialog over printer, where the user chooses the printer, the
+    // paper and the copies. The printer comes set up as the last dialog of the run was left
+    // (the default printer at first), and with toPage() the pages the job prints when it
+    // knows them (0 when not: no page range is offered). False when they cancel. A run without
+    // a user (printing through a print system to check what comes out) answers here.
     virtual bool choose(QPrinter &printer);
+
+private:
+    // What a print dialog was left with, for the next one of the run, whatever it prints.
+    struct Choices {
+        QString printerName;
+        QPrinter::OutputFormat format = QPrinter::NativeFormat;
+        QString outputFile;
+        QPageSize pageSize;
+        QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    };
+    void offerLastChoices(QPrinter &printer) const;
+    void keepChoices(const QPrinter &printer);
+
+    std::optional<Choices> m_lastChoices;
 };

@@ -1,21 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// the real services over Qt, the print dialog and HTTP client reached through the services module
+// the real services over Qt, the print dialog, HTTP client and voice reached through the services
+// module
 #include "platform/qtservices.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPluginLoader>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTextToSpeech>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -196,6 +201,22 @@ Dialogs::Button QtDialogs::MessageDialog(const MessageDialogContent &content)
     return CancelButton;
 }
 
+std::optional<QString> QtDialogs::AskSaveFile(const QString &title, const QString &proposedPath,
+                                              const QString &filter)
+{
+    QFileDialog dialog(QApplication::activeWindow(), title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    // A name typed without its ending gets the proposed one: the file is of that kind.
+    dialog.setDefaultSuffix(QFileInfo(proposedPath).suffix());
+    dialog.setDirectory(QFileInfo(proposedPath).absolutePath());
+    dialog.selectFile(QFileInfo(proposedPath).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 std::optional<QString> QtDialogs::OpenFile(const QString &title, const QString &folder,
                                            const QString &filter)
 {
@@ -237,6 +258,11 @@ QString QtFolders::Desktop() const
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 }
 
+QString QtFolders::Pictures() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
 bool QtScreen::hasMainScreen() const
 {
     return QGuiApplication::primaryScreen() != nullptr;
@@ -272,7 +298,6 @@ public:
             int(qBound<qint64>(0, milliseconds, qint64(std::numeric_limits<int>::max()))));
     }
     void stop() override { m_timer.stop(); }
-    bool isActive() const override { return m_timer.isActive(); }
 
 private:
     QTimer m_timer;
@@ -285,53 +310,86 @@ std::unique_ptr<ClockTimer> QtClock::newTimer(std::function<void()> handler)
     return std::make_unique<QtClockTimer>(std::move(handler));
 }
 
-QtSpeech::QtSpeech() = default;
-QtSpeech::~QtSpeech() = default;
-
-QTextToSpeech *QtSpeech::engine() const
+OnDemandSpeech::OnDemandSpeech(ServicesModule &module, QStringList pluginFolders)
+    : m_module(module), m_pluginFolders(std::move(pluginFolders))
 {
-    if (!m_started) {
-        m_started = true;
-        // Asked without any engine installed, QTextToSpeech would only complain.
-        if (!QTextToSpeech::availableEngines().isEmpty()) {
-            m_engine = std::make_unique<QTextToSpeech>();
-            auto *self = const_cast<QtSpeech *>(this);
-            QObject::connect(m_engine.get(), &QTextToSpeech::stateChanged, m_engine.get(),
-                             [self](QTextToSpeech::State state) {
-                                 // A text cut short by the next falls silent too.
-                                 if (state == QTextToSpeech::Speaking)
-                                     self->m_saying = true;
-                                 if (state == QTextToSpeech::Speaking || !self->m_saying)
-                                     return;
-                                 self->m_saying = false;
-                                 self->fellSilent();
-                             });
+}
+
+QStringList OnDemandSpeech::installedEngines(const QStringList &pluginFolders)
+{
+    // Where and how Qt finds its speech engines: each plugin's description, read from its file
+    // without loading it.
+    QStringList engines;
+    for (const QString &folder :
+         pluginFolders.isEmpty() ? QCoreApplication::libraryPaths() : pluginFolders) {
+        const QDir engineFolder(QDir(folder).filePath(QStringLiteral("texttospeech")));
+        for (const QString &file : engineFolder.entryList(QDir::Files)) {
+            const QJsonObject description = QPluginLoader(engineFolder.filePath(file)).metaData();
+            if (!description.value(QLatin1String("IID"))
+                     .toString()
+                     .startsWith(QLatin1String("org.qt-project.qt.speech.tts.plugin/")))
+                continue;
+            const QJsonArray keys = description.value(QLatin1String("MetaData"))
+                                        .toObject()
+                                        .value(QLatin1String("Keys"))
+                                        .toArray();
+            for (const QJsonValue &key : keys)
+                engines << key.toString();
         }
     }
-    return m_engine.get();
+    engines.removeDuplicates();
+    return engines;
 }
 
-bool QtSpeech::isAvailable() const
+Speech::Status OnDemandSpeech::status() const
 {
-    // An engine that found no sound output says so at once, while it still reports itself
-    // ready; it would fail at the first word.
-    const QTextToSpeech *speech = engine();
-    return speech && speech->state() != QTextToSpeech::Error &&
-           speech->errorReason() == QTextToSpeech::ErrorReason::NoError;
+    if (m_voice)
+        return m_voice->status();
+    if (!m_problem.isEmpty())
+        return Status::Failed;
+    if (!m_installed)
+        m_installed = !installedEngines(m_pluginFolders).isEmpty();
+    return *m_installed ? Status::NotStarted : Status::NoEngine;
 }
 
-QLocale QtSpeech::locale() const
+Speech::Status OnDemandSpeech::start()
 {
-    const QTextToSpeech *speech = engine();
-    return speech ? speech->locale() : QLocale();
-}
-
-void QtSpeech::say(const QString &text)
-{
-    if (QTextToSpeech *speech = engine()) {
-        m_saying = true;
-        speech->say(text);
+    if (m_voice || status() != Status::NotStarted)
+        return status();
+    QString error;
+    ModuleServices *module = m_module.services(&error);
+    if (!module) {
+        m_problem = error;
+        return Status::Failed;
     }
+    m_voice = &module->speech();
+    m_voice->setStatusHandler([this] {
+        if (m_handler)
+            m_handler();
+    });
+    m_voice->setSilentHandler([this] { fellSilent(); });
+    return m_voice->start();
+}
+
+QString OnDemandSpeech::problem() const
+{
+    return m_voice ? m_voice->problem() : m_problem;
+}
+
+void OnDemandSpeech::setStatusHandler(std::function<void()> handler)
+{
+    m_handler = std::move(handler);
+}
+
+QLocale OnDemandSpeech::locale() const
+{
+    return m_voice ? m_voice->locale() : QLocale();
+}
+
+void OnDemandSpeech::say(const QString &text)
+{
+    if (m_voice)
+        m_voice->say(text);
 }
 
 QtProgress::~QtProgress()

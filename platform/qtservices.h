@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// the real services over Qt, the print dialog and HTTP client reached through the services module
+// the real services over Qt, the print dialog, HTTP client and voice reached through the services
+// module
 #pragma once
 
 #include "platform/services.h"
@@ -8,9 +9,9 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 class QProgressDialog;
-class QTextToSpeech;
 
 // Qt's print dialog, from the services module. Where the module cannot be loaded no dialog
 // opens, and the error says why.
@@ -48,6 +49,8 @@ public:
     void MsgBox(const QString &text, const QString &explanation) override;
     void Beep() override;
     Button MessageDialog(const MessageDialogContent &content) override;
+    std::optional<QString> AskSaveFile(const QString &title, const QString &proposedPath,
+                                       const QString &filter) override;
     std::optional<QString> OpenFile(const QString &title, const QString &folder,
                                     const QString &filter) override;
     std::optional<QString> AskText(const QString &title, const QString &label,
@@ -66,6 +69,7 @@ class QtFolders : public Folders
 public:
     QString Preferences() const override;
     QString Desktop() const override;
+    QString Pictures() const override;
 };
 
 class QtScreen : public Screen
@@ -87,21 +91,32 @@ private:
     QElapsedTimer m_elapsed;
 };
 
-// The platform's speech engine, started when first asked for: starting it loads its voices.
-class QtSpeech : public Speech
+// The platform's voice, from the services module, made when first wanted. Until then whether a
+// speech engine is installed is read from the engines' descriptions, which loads none of them.
+// Where the module cannot be loaded the voice has failed, and says why.
+class OnDemandSpeech : public Speech
 {
 public:
-    QtSpeech();
-    ~QtSpeech() override;
-    bool isAvailable() const override;
+    // Qt's speech engines are looked for in pluginFolders, or in Qt's plugin folders when none
+    // are given.
+    explicit OnDemandSpeech(ServicesModule &module, QStringList pluginFolders = {});
+    Status status() const override;
+    Status start() override;
+    QString problem() const override;
+    void setStatusHandler(std::function<void()> handler) override;
     QLocale locale() const override;
     void say(const QString &text) override;
 
+    // The names of the speech engines installed in the plugin folders given (Qt's when none).
+    static QStringList installedEngines(const QStringList &pluginFolders = {});
+
 private:
-    QTextToSpeech *engine() const;
-    mutable std::unique_ptr<QTextToSpeech> m_engine;
-    mutable bool m_started = false;
-    bool m_saying = false; // from a say() until the voice falls silent
+    ServicesModule &m_module;
+    QStringList m_pluginFolders;
+    mutable std::optional<bool> m_installed;
+    Speech *m_voice = nullptr; // the module's, once asked for
+    QString m_problem;         // why the module could not be loaded
+    std::function<void()> m_handler;
 };
 
 // The progress of a long job in a QProgressDialog with a Cancel button.
@@ -126,6 +141,9 @@ private:
 
 // All of the above, as one set that main() hands to the application.
 struct QtServices {
+    // The module is looked for in moduleFolders, or where the program looks for it when none
+    // are given.
+    explicit QtServices(QStringList moduleFolders = {}) : module(std::move(moduleFolders)) {}
     ServicesModule module;
     OnDemandPrinting printing{module};
     QtDialogs dialogs;
@@ -133,7 +151,7 @@ struct QtServices {
     QtFolders folders;
     QtScreen screen;
     QtClock clock;
-    QtSpeech speech;
+    OnDemandSpeech speech{module};
     QtProgress progress;
 #if VANTRELL_UPDATE_CHECK
     OnDemandHttp http{module};

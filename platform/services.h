@@ -29,6 +29,12 @@ struct PrintJobControl {
     // size first (a PDF); 0 where no limit is known. A job that would pass it is better not
     // begun: what would come out is a broken file.
     qint64 fileLimit = 0;
+    // Given by the job: the pages (sheets) it prints, which the dialog offers as its page
+    // range, 1 to pages. 0: the dialog offers no page range.
+    int pages = 0;
+    // The pages the dialog chose, from 1 to pages; both 0 when it chose them all.
+    int firstPage = 0;
+    int lastPage = 0;
 };
 
 // The print dialog. Ending the returned surface (Graphics::end) prints the job; releasing it
@@ -67,6 +73,11 @@ public:
     virtual void MsgBox(const QString &text, const QString &explanation = QString()) = 0;
     virtual void Beep() = 0;
     virtual Button MessageDialog(const MessageDialogContent &content) = 0;
+    // The save dialog: where a file is to go, proposedPath its folder and name at first, filter
+    // the kinds of file it lists ("JPEG pictures (*.jpg)"). The path chosen; nothing when the
+    // user cancels. The dialog asks before it lets an existing file be chosen.
+    virtual std::optional<QString> AskSaveFile(const QString &title, const QString &proposedPath,
+                                               const QString &filter) = 0;
     // The file the user picks to open, starting in folder and showing the files that filter
     // names ("Text files (*.txt)"); nothing when the user cancels.
     virtual std::optional<QString> OpenFile(const QString &title, const QString &folder,
@@ -95,6 +106,8 @@ public:
     virtual ~Folders() = default;
     virtual QString Preferences() const = 0;
     virtual QString Desktop() const = 0;
+    // The user's folder for pictures; empty when none is known.
+    virtual QString Pictures() const { return QString(); }
 };
 
 class Screen
@@ -115,7 +128,6 @@ public:
     // Starts it anew: the handler runs milliseconds from now.
     virtual void start(qint64 milliseconds) = 0;
     virtual void stop() = 0;
-    virtual bool isActive() const = 0;
 };
 
 class Clock
@@ -129,16 +141,34 @@ public:
     virtual std::unique_ptr<ClockTimer> newTimer(std::function<void()> handler) = 0;
 };
 
-// A voice that reads text aloud.
+// A voice that reads text aloud. Its engine is made only when it is first wanted (start):
+// making it loads the engine, its voices and the sound libraries.
 class Speech
 {
 public:
+    // What is known of the voice.
+    enum class Status {
+        NoEngine,      // no speech engine is installed
+        NotStarted,    // an engine is installed, not yet made
+        Ready,         // made, with a voice and a sound output
+        NoVoice,       // made, but it has no voice
+        NoSoundOutput, // made, but it found no sound output, or could not play through it
+        Failed,        // could not be made; problem() says why
+    };
     virtual ~Speech() = default;
-    // False when there is no speech engine, or it has no sound output to speak through.
-    virtual bool isAvailable() const = 0;
+    // Before start, whether an engine is installed, from the engines' descriptions alone.
+    virtual Status status() const = 0;
+    // Makes the engine, where one is installed and it is not made yet, and gives what it found.
+    virtual Status start() = 0;
+    // Why the engine could not be made, where status() is Failed, in its own words.
+    virtual QString problem() const = 0;
+    // Called whenever status() changes other than by start(), as when the voice finds while
+    // speaking that it cannot; an empty handler stops the calls.
+    virtual void setStatusHandler(std::function<void()> handler) = 0;
     // The language the voice speaks.
     virtual QLocale locale() const = 0;
-    // Starts saying text, cutting short whatever is still being said; returns at once.
+    // Starts saying text, cutting short whatever is still being said; returns at once. Says
+    // nothing unless status() is Ready.
     virtual void say(const QString &text) = 0;
 
     // handler runs, from the event loop, each time the voice falls silent after a say(): it

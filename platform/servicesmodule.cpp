@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// the print dialog and the HTTP client, in a module loaded when the program first needs them
+// the print dialog, the HTTP client and the voice, in a module loaded when the program first
+// needs them
 #include "platform/servicesmodule.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ ModuleServices *ServicesModule::services(QString *error)
                                                          : loader->errorString());
         }
         if (!m_services)
-            m_error = tr("Vantrell's printing and network module could not be loaded.") +
+            m_error = tr("Vantrell's printing, network and speech module could not be loaded.") +
                       QLatin1Char(' ') + reasons.join(QLatin1Char(' '));
     }
     if (!m_services && error)

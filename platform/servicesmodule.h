@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// the print dialog and the HTTP client, in a module loaded when the program first needs them
+// the print dialog, the HTTP client and the voice, in a module loaded when the program first
+// needs them
 #pragma once
 
 #include "platform/services.h"
@@ -12,9 +13,10 @@
 
 class QPluginLoader;
 
-// What the module holds: Qt's print dialog and HTTP client. Qt's print and network libraries,
-// and what the network one brings (Kerberos, proxy look-up), load with it, so that a run that
-// neither prints nor checks for an update never loads them.
+// What the module holds: Qt's print dialog, HTTP client and voice. Qt's print, network and
+// speech libraries, and what they bring (Kerberos, proxy look-up; Qt Multimedia, the sound
+// server's client, the voices), load with it, so that a run that neither prints, checks for an
+// update nor speaks never loads them.
 class ModuleServices
 {
 public:
@@ -22,11 +24,12 @@ public:
     virtual Printing &printing() = 0;
     // None where the program is built without the update check.
     virtual Http *http() = 0;
+    virtual Speech &speech() = 0;
 };
 
 // The number goes up whenever what the program calls in the module changes (these classes, the
 // seams and surfaces they hand out), so that a module left from another build is not loaded.
-#define ModuleServices_iid "example.tovek.Vantrell.ModuleServices/2"
+#define ModuleServices_iid "example.tovek.Vantrell.ModuleServices/3"
 Q_DECLARE_INTERFACE(ModuleServices, ModuleServices_iid)
 
 // The module, loaded the first time its services are asked for and kept for the run.

@@ -1,6 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 target_sources(vantrell_logic PRIVATE
-    platform/applicationicon.h platform/applicationicon.cpp
     platform/checkedsave.h platform/checkedsave.cpp
     platform/fonts.h platform/fonts.cpp
     platform/graphics.h
@@ -11,6 +10,9 @@ target_sources(vantrell_logic PRIVATE
     platform/shuffle.h
 )
 target_sources(vantrell_ui PRIVATE
+    platform/focusframestyle.h platform/focusframestyle.cpp
+    platform/applicationicon.h platform/applicationicon.cpp
+    platform/firstpaint.h platform/firstpaint.cpp
     platform/qtservices.h platform/qtservices.cpp
     platform/servicesmodule.h platform/servicesmodule.cpp
     platform/updownarrows.h platform/updownarrows.cpp
@@ -22,6 +24,7 @@ set_source_files_properties(platform/servicesmodule.cpp PROPERTIES
 target_sources(vantrell_services PRIVATE
     platform/printergraphics.h platform/printergraphics.cpp
     platform/qtprinting.h platform/qtprinting.cpp
+    platform/qtspeech.h platform/qtspeech.cpp
 )
 # Qt's engine for a CUPS printer sends a job even when it is stopped: jobs for a CUPS printer are
 # sent through libcups here instead (platform/qtprinting.cpp), the library Qt's print plugin

@@ -173,9 +173,8 @@ void reportSaveFailure(Dialogs *report, const QString &path, const QString &reas
     if (!report || std::exchange(saveFailureReported, true))
         return;
     report->MsgBox(QCoreApplication::translate("Settings",
-                                               "Vantrell could not save its settings. The class "
-                                               "size and batch size you chose will not be kept "
-                                               "for the next time."),
+                                               "Vantrell could not save its settings. What you "
+                                               "chose will not be kept for the next time."),
                    QCoreApplication::translate("Settings", "%1: %2", "the file, the reason")
                        .arg(QDir::toNativeSeparators(path), reason));
 }

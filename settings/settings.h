@@ -38,6 +38,9 @@ inline constexpr const char *BackupFileName = "vantrell.txt.bak";
 // The class sizes the main window's arrows step through.
 inline constexpr qint32 LowestClassSize = 25;
 inline constexpr qint32 HighestClassSize = 99;
+// The seconds between the caller's calls on a timer a teacher can choose.
+inline constexpr qint32 LowestAutoCallInterval = 3;
+inline constexpr qint32 HighestAutoCallInterval = 60;
 // The largest batch the Batch Size menu offers; only a hand-edited settings file brings a
 // larger one.
 inline constexpr qint32 HighestBatchSize = 60;
@@ -63,7 +66,8 @@ inline constexpr Setting Table[] = {
     {Key::BatchSize, "BatchSize", 1, 1, HighestBatchSize},
     {Key::SpeakNumbers, "SpeakNumbers", 0, 0, 1},
     {Key::Pattern, "Pattern", 0, 0, HighestPattern},
-    {Key::AutoCallInterval, "AutoCallInterval", 10, 3, 60},
+    {Key::AutoCallInterval, "AutoCallInterval", 10, LowestAutoCallInterval,
+     HighestAutoCallInterval},
 };
 
 // The settings that hold a text rather than a number, kept the same way: one line each, and

@@ -9,7 +9,8 @@
 # as Key[lang]= in a desktop entry or with xml:lang on its first element in XML.
 
 if(NOT CMAKE_SCRIPT_MODE_FILE OR NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-    set(vantrell_catalogues "de=${CMAKE_CURRENT_SOURCE_DIR}/translations/vantrell_de.ts")
+    # The catalogues the program's own texts are translated in (translations/translations.cmake).
+    set(vantrell_catalogues "de=${VANTRELL_TRANSLATIONS_DE}")
     set(vantrell_desktop_files "")
     foreach(kind desktop metainfo)
         if(kind STREQUAL desktop)
@@ -28,7 +29,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE OR NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRE
             DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/share/desktopfiles.cmake
                     ${CMAKE_CURRENT_SOURCE_DIR}/app/desktoptexts.h
                     ${CMAKE_CURRENT_SOURCE_DIR}/share/${name}.in
-                    ${CMAKE_CURRENT_SOURCE_DIR}/translations/vantrell_de.ts
+                    ${VANTRELL_TRANSLATIONS_DE}
             COMMENT "Writing ${name} in English and German"
             VERBATIM)
         list(APPEND vantrell_desktop_files ${output})

@@ -2,6 +2,7 @@
 // the window base: frame, menu bar, menu handlers, dialog keys and a fixed block for the controls
 #include "shell/appwindow.h"
 
+#include "shell/fontgrowth.h"
 #include "shell/menubars.h"
 #include "shell/shell.h"
 
@@ -10,6 +11,8 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
+#include <cmath>
 
 AppWindow::AppWindow(Shell &shell) : QMainWindow(nullptr), m_shell(shell)
 {
@@ -57,6 +60,15 @@ void AppWindow::attachMenuBar(const MenuBarModel &bar)
 #endif
     bar.attachTo(menuBar);
     setMenuBar(menuBar);
+#ifndef Q_OS_MACOS
+    // F10 opens the first menu, as it does in the desktops' own programs; a global bar has
+    // no such key.
+    auto *firstMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(firstMenu, &QShortcut::activated, menuBar, [menuBar] {
+        if (!menuBar->actions().isEmpty())
+            menuBar->setActiveAction(menuBar->actions().constFirst());
+    });
+#endif
     fitContent();
 }
 
@@ -113,6 +125,19 @@ void AppWindow::setContentSize(int width, int height)
     }
     m_content->setFixedSize(width, height);
     fitContent();
+}
+
+void AppWindow::growWithFont()
+{
+    if (!m_content)
+        return;
+    const double factor = FontGrowth::factorFor(*m_content);
+    if (factor == 1)
+        return;
+    const QSize designed = m_content->size();
+    FontGrowth::scale(*m_content, factor);
+    setContentSize(int(std::lround(designed.width() * factor)),
+                   int(std::lround(designed.height() * factor)));
 }
 
 int AppWindow::contentWidthFor(int blockWidth, bool menuBarInWindow, int menuBarWidth)

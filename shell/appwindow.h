@@ -38,7 +38,8 @@ public:
     // and never a maximise button. kind is Qt::Window or Qt::Dialog.
     void setFrame(Qt::WindowType kind, bool minimizeButton);
 
-    // The menu bar the window shows, or none.
+    // The menu bar the window shows, or none; F10 opens its first menu where the bar is the
+    // window's own.
     void attachMenuBar(const MenuBarModel &bar);
 
     // Makes button the window's default button and, when alsoCancel, its cancel button
@@ -57,6 +58,11 @@ public:
 
     // The block of width x height given to setContentSize: the parent of the window's controls.
     QWidget *content() const { return m_content; }
+
+    // The block and its controls, placed as designed for the standard interface font, grow
+    // together with the font the window shows, where it is larger (FontGrowth). Called once
+    // the controls are made.
+    void growWithFont();
 
     // The width of the content area for a block blockWidth wide: the menu bar's own
     // menuBarWidth where the bar is drawn in the window and is wider, else the block's.

@@ -105,7 +105,7 @@ void MenuBarModel::addEditMenu(const QString &firstSeparator, const QString &sec
 
 void MenuBarModel::addBatchSizeMenu(bool checkable)
 {
-    QMenu *batch = addMenu(MenuItem::BatchSizeMenu, tr("Batch Size"));
+    QMenu *batch = addMenu(MenuItem::BatchSizeMenu, tr("&Batch Size"));
     for (const BatchSizeItem &entry : BatchSizeItems) {
         QAction *action = addItem(batch, QLatin1String(entry.name), tr(entry.caption));
         action->setCheckable(checkable);
@@ -115,7 +115,7 @@ void MenuBarModel::addBatchSizeMenu(bool checkable)
 void MenuBarModel::addHelpMenu()
 {
     // The title's trailing space is the menu's own: it has always been written so.
-    QMenu *help = addMenu(MenuItem::HelpMenu, tr("Help "));
+    QMenu *help = addMenu(MenuItem::HelpMenu, tr("&Help "));
     addItem(help, MenuItem::HelpShow, tr("Show Help"));
     addItem(help, MenuItem::HelpAbout, tr("About..."))->setMenuRole(QAction::AboutRole);
 }
@@ -134,6 +134,12 @@ void MenuBarModel::addCardBatchItem(QMenu *file)
 void MenuBarModel::addCallerItem(QMenu *file)
 {
     addItem(file, MenuItem::FileBingoCaller, tr("Bingo Caller"), QStringLiteral("Cmd+Shift+B"));
+}
+
+void MenuBarModel::addCloseItem(QMenu *file)
+{
+    // The platform's keys for closing a window: Ctrl+W among them.
+    addItem(file, MenuItem::FileClose, tr("&Close"))->setShortcuts(QKeySequence::Close);
 }
 
 void MenuBarModel::addQuitItem(QMenu *file)
@@ -177,7 +183,7 @@ MenuBar1::MenuBar1()
         connect(item(QLatin1String(entry.name)), &QAction::triggered, this,
                 &MenuBar1::markBatchSize);
 #if VANTRELL_UPDATE_CHECK
-    QMenu *update = addMenu(MenuItem::CheckforUpdateMenu, MenuBarModel::tr("Check for Update"));
+    QMenu *update = addMenu(MenuItem::CheckforUpdateMenu, MenuBarModel::tr("&Check for Update"));
     addItem(update, MenuItem::CheckforUpdateCheckNow, MenuBarModel::tr("Check Now"));
 #endif
     addHelpMenu();
@@ -198,13 +204,14 @@ MenuBar2::MenuBar2()
     addCardBatchItem(file);
     addItem(file, MenuItem::FilePrintNumbersPage, MenuBarModel::tr("Print Numbers Page..."));
     addCallerItem(file);
+    addCloseItem(file);
 #ifndef Q_OS_MACOS
     addQuitItem(file);
 #endif
     addEditMenu(MenuItem::UntitledMenu1, MenuItem::UntitledMenu0);
     // Nobody marks these: the check marks live on the main menu bar's items.
     addBatchSizeMenu(false);
-    QMenu *screenshot = addMenu(MenuItem::PrintNumbersMenu, MenuBarModel::tr("Make Screenshot"));
+    QMenu *screenshot = addMenu(MenuItem::PrintNumbersMenu, MenuBarModel::tr("&Make Screenshot"));
     addItem(screenshot, MenuItem::PrintNumbersPrintNow, MenuBarModel::tr("Do It Now"));
     addHelpMenu();
 }
@@ -213,6 +220,7 @@ MenuBar3::MenuBar3()
 {
     QMenu *file = addMenu(MenuItem::FileMenu, MenuBarModel::tr("&File"));
     addPrintHelpItem(file);
+    addCloseItem(file);
     addQuitItem(file);
     addEditMenu(MenuItem::EditSeparator1, MenuItem::EditSeparator2);
 }

@@ -42,6 +42,8 @@ protected:
     void addPrintHelpItem(QMenu *file);
     void addCardBatchItem(QMenu *file);
     void addCallerItem(QMenu *file);
+    // Close, for the windows that are not the main window: it closes the window alone.
+    void addCloseItem(QMenu *file);
     void addQuitItem(QMenu *file);
 
 private:

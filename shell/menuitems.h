@@ -20,6 +20,7 @@ inline constexpr char FilePrintHelp[] = "FilePrintHelp";
 inline constexpr char FilePrintBingoCardBatch[] = "FilePrintBingoCardBatch";
 inline constexpr char FilePrintNumbersPage[] = "FilePrintNumbersPage";
 inline constexpr char FileBingoCaller[] = "FileBingoCaller";
+inline constexpr char FileClose[] = "FileClose";
 inline constexpr char FileOpenWordList[] = "FileOpenWordList";
 inline constexpr char FileTimesTables[] = "FileTimesTables";
 inline constexpr char FileUseNumbers[] = "FileUseNumbers";

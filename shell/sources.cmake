@@ -7,6 +7,7 @@ target_sources(vantrell_logic PRIVATE
 target_sources(vantrell_ui PRIVATE
     shell/appwindow.h shell/appwindow.cpp
     shell/editcommands.h shell/editcommands.cpp
+    shell/fontgrowth.h shell/fontgrowth.cpp
     shell/menubars.h shell/menubars.cpp
     shell/menuitems.h
     shell/shell.h shell/shell.cpp

@@ -27,9 +27,15 @@ test_packages=(poppler-utils fonts-dejavu-core fonts-urw-base35 fontconfig qt6-t
 # What the caller tells a screen reader is tested on an accessibility bus of the test's own
 # (tools/screenreaderbus.sh): a display, a D-Bus session, its messages, and the bus's launcher.
 test_packages+=(xvfb xauth dbus-daemon dbus-bin at-spi2-core)
+# A test types a change into the program itself on an X server of its own (xvfb, above) and
+# then ends it with TERM: xdotool presses the keys.
+test_packages+=(xdotool)
 # The check: clang with its sanitizers and libFuzzer, and a private CUPS with a PDF printer
 # (tools/cups-check.sh) whose pages Ghostscript reads.
 check_packages=(clang-14 libclang-rt-14-dev llvm-14 cups printer-driver-cups-pdf ghostscript)
+# The check plays the caller's voice into a private sound server with a null sink and records
+# what arrives (tools/sound-check.sh).
+check_packages+=(pulseaudio pulseaudio-utils)
 # The package: Debian's build tools and lintian; the package's own build dependencies come from
 # debian/control.
 package_packages=(build-essential dpkg-dev debhelper lintian)
@@ -109,6 +115,9 @@ check() {
         root=(sudo --preserve-env=ASAN_OPTIONS,UBSAN_OPTIONS,ASAN_SYMBOLIZER_PATH)
     "${root[@]}" bash tools/cups-check.sh pages build-check/tools/vantrell_queueprint
 
+    # The caller's voice through a private sound server, and without one.
+    bash tools/sound-check.sh build-check/tools/vantrell_soundcall
+
     local fuzzed=0
     for target in build-check/tests/fuzz_*; do
         [ -f "$target" ] && [ -x "$target" ] || continue
@@ -171,7 +180,7 @@ bench)
     cmake --build build-bench --parallel "$jobs"
     ./build-bench/bench/bench_cardbatch
     ./build-bench/bench/bench_numberspage
-    ./build-bench/bench/bench_callerframe
+    xvfb-run -a -s "-screen 0 1920x1080x24" ./build-bench/bench/bench_callerframe
     xvfb-run -a -s "-screen 0 1366x768x24" ./build-bench/bench/bench_startup
     ;;
 packages)

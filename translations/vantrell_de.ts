@@ -108,10 +108,6 @@
         <translation>Jede angesagte Zahl auch laut vorlesen.</translation>
     </message>
     <message>
-        <source>No voice is available on this computer: it has no speech engine, or no sound output. Numbers cannot be spoken.</source>
-        <translation>Auf diesem Computer steht keine Stimme zur Verfügung: Es fehlt eine Sprachausgabe oder ein Tonausgang. Zahlen können nicht vorgelesen werden.</translation>
-    </message>
-    <message>
         <source>Call %1</source>
         <translation>Ansage %1</translation>
     </message>
@@ -198,6 +194,42 @@
             <numerusform>Ein neues Spiel beginnen? Die bisherige Ansage wird gelöscht.</numerusform>
             <numerusform>Ein neues Spiel beginnen? Die %n bisherigen Ansagen werden gelöscht.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Check Card…</source>
+        <translation>Karte prüfen…</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Type the code of a card to see whether it holds the pattern, and since which call (key C).</source>
+        <translation>Geben Sie den Code einer Karte ein, um zu sehen, ob sie das Muster hat und seit welcher Ansage (Taste C).</translation>
+    </message>
+    <message>
+        <source>The pattern a card must show to win; the diagram above shows it to the class.</source>
+        <translation>Das Muster, das eine Karte zeigen muss, um zu gewinnen; das Bild darüber zeigt es der Klasse.</translation>
+    </message>
+    <message>
+        <source>The pattern to play for</source>
+        <translation>Das Muster, um das gespielt wird</translation>
+    </message>
+    <message>
+        <source>No voice: no speech engine is installed on this computer.</source>
+        <translation>Keine Stimme: Auf diesem Computer ist keine Sprachausgabe installiert.</translation>
+    </message>
+    <message>
+        <source>No voice: the speech engine has no voices installed.</source>
+        <translation>Keine Stimme: Für die Sprachausgabe ist keine Stimme installiert.</translation>
+    </message>
+    <message>
+        <source>No voice: there is no sound output (no sound device, or the sound server is not running).</source>
+        <translation>Keine Stimme: Es gibt keinen Tonausgang (kein Audiogerät, oder der Sound-Server läuft nicht).</translation>
+    </message>
+    <message>
+        <source>No voice: the speech engine could not be started. %1</source>
+        <translation>Keine Stimme: Die Sprachausgabe konnte nicht gestartet werden. %1</translation>
     </message>
 </context>
 <context>
@@ -399,6 +431,56 @@
     </message>
 </context>
 <context>
+    <name>CheckCardGrid</name>
+    <message>
+        <source>Card %1</source>
+        <translation>Karte %1</translation>
+    </message>
+</context>
+<context>
+    <name>CheckCardWindow</name>
+    <message>
+        <source>Not called yet</source>
+        <translation>Noch nicht angesagt</translation>
+    </message>
+    <message>
+        <source>Called at call %1, part of the pattern</source>
+        <translation>Angesagt mit Ansage %1, Teil des Musters</translation>
+    </message>
+    <message>
+        <source>Called at call %1</source>
+        <translation>Angesagt mit Ansage %1</translation>
+    </message>
+    <message>
+        <source>Check Card</source>
+        <translation>Karte prüfen</translation>
+    </message>
+    <message>
+        <source>Card code:</source>
+        <translation>Kartencode:</translation>
+    </message>
+    <message>
+        <source>Card Code</source>
+        <translation>Kartencode</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Type the code printed at the top right of the card, such as K7M4X-12, and press Return.</source>
+        <translation>Geben Sie den Code ein, der oben rechts auf der Karte steht, zum Beispiel K7M4X-12, und drücken Sie die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>Card %1, played for &quot;%2&quot;</source>
+        <translation>Karte %1, gespielt wird „%2“</translation>
+    </message>
+</context>
+<context>
     <name>CheckedSave</name>
     <message>
         <source>%1 is a folder</source>
@@ -460,8 +542,8 @@
         <translation>„Bingo-Ansage“ sagt die Zahlen auf dem Bildschirm oder einem Beamer an, mit einer Tafel aller bisher angesagten Zahlen, und kann jede Zahl laut vorlesen. Das Spiel wird nach jeder Zahl gesichert.</translation>
     </message>
     <message>
-        <source>Vantrell remembers the class size, the batch size and whether the caller speaks between lessons, and its help text can be printed to keep beside the computer.</source>
-        <translation>Vantrell merkt sich Klassengröße, Bogenanzahl und ob die Zahlen vorgelesen werden, von einer Unterrichtsstunde zur nächsten, und sein Hilfetext lässt sich ausdrucken, um ihn neben den Computer zu legen.</translation>
+        <source>Vantrell remembers between lessons what you chose: the class size or a word list, the batch size and how the caller calls, and its help text can be printed to keep beside the computer.</source>
+        <translation>Vantrell merkt sich von einer Unterrichtsstunde zur nächsten, was Sie gewählt haben: die Klassengröße oder eine Wortliste, die Bogenanzahl und wie der Ausrufer aufruft, und sein Hilfetext lässt sich ausdrucken, um ihn neben den Computer zu legen.</translation>
     </message>
     <message>
         <source>The main window: the class size, Prepare List and the menus</source>
@@ -496,6 +578,35 @@
     <message>
         <source>The server answered with HTTP status %1 and no page.</source>
         <translation>Der Server antwortete mit HTTP-Status %1, aber ohne Seite.</translation>
+    </message>
+</context>
+<context>
+    <name>GameCardCheck</name>
+    <message>
+        <source>No card among cards 1 to %1 of print job %2 holds &quot;%3&quot; yet.</source>
+        <translation>Keine der Karten 1 bis %1 des Druckauftrags %2 hat schon „%3“.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of cards 1 to %1 of print job %2, %n hold &quot;%3&quot;:</source>
+        <translation>
+            <numerusform>Von den Karten 1 bis %1 des Druckauftrags %2 hat %n Karte „%3“:</numerusform>
+            <numerusform>Von den Karten 1 bis %1 des Druckauftrags %2 haben %n Karten „%3“:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Card %1 (this card) since call %2</source>
+        <translation>Karte %1 (diese Karte) seit Ansage %2</translation>
+    </message>
+    <message>
+        <source>Card %1 since call %2</source>
+        <translation>Karte %1 seit Ansage %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -579,6 +690,10 @@
         <source>A list needs at least 25 different answers and at most 999 entries; an answer may be up to 40 characters long, a clue up to 200.  Vantrell keeps a copy of it: a game and its cards stay as they were when the file changes.  &quot;Times Tables...&quot; makes a list of facts, such as 6 × 7 with the answer 42, and &quot;Use Numbers&quot; goes back to numbers.  With a list in use, Speak Numbers reads Speak Calls and says each clue, and a word card&apos;s code has two more characters, which tell its list.</source>
         <translation>Eine Liste braucht mindestens 25 verschiedene Antworten und höchstens 999 Einträge; eine Antwort darf bis zu 40 Zeichen lang sein, ein Hinweis bis zu 200.  Vantrell behält eine Kopie davon: Ein Spiel und seine Karten bleiben, wie sie waren, wenn sich die Datei ändert.  „Einmaleins...“ macht selbst eine Liste von Fakten, etwa 6 × 7 mit der Antwort 42, und „Zahlen verwenden“ kehrt zu den Zahlen zurück.  Ist eine Liste in Gebrauch, heißt Zahlen vorlesen dann Ansagen vorlesen und liest jeden Hinweis vor, und der Code einer Wortkarte hat zwei Zeichen mehr, die ihre Liste erkennen lassen.</translation>
     </message>
+    <message>
+        <source>Choose the pattern to play for under the small card beside the number: &quot;Any Line&quot; (a row, a column or a diagonal), &quot;Four Corners&quot;, &quot;X&quot;, &quot;Frame&quot; or &quot;Full Card&quot; (in a class of 25 every card would win it with the last call, so it is not offered there).  A new choice counts for the game under way.  When a student calls bingo, press C (&quot;Check Card&quot;) and type the card&apos;s code: Vantrell shows the card with the calls lit, says whether it holds the pattern and since which call, and lists the other cards of its print job that hold it too (as many cards as the &quot;Batch Size&quot; menu prints, or more copies where the card&apos;s number is higher).  Return or Escape goes back to calling.</source>
+        <translation>Wählen Sie das Muster, um das gespielt wird, unter der kleinen Karte neben der Zahl: „Beliebige Linie“ (eine Reihe, eine Spalte oder eine Diagonale), „Vier Ecken“, „X“, „Rahmen“ oder „Volle Karte“ (in einer Klasse mit 25 gewänne sie jede Karte mit der letzten Ansage, deshalb steht sie dort nicht zur Wahl).  Eine neue Wahl gilt für das laufende Spiel.  Ruft jemand Bingo, drücken Sie C („Karte prüfen“) und geben Sie den Code der Karte ein: Vantrell zeigt die Karte mit den angesagten Zahlen hervorgehoben, sagt, ob sie das Muster hat und seit welcher Ansage, und nennt die anderen Karten ihres Druckauftrags, die es auch haben (so viele Karten, wie das Menü „Bogenanzahl“ druckt, oder mehr Kopien, wo die Nummer der Karte höher ist).  Eingabetaste oder Escape führen zurück zum Ansagen.</translation>
+    </message>
 </context>
 <context>
     <name>ListSize</name>
@@ -600,6 +715,11 @@
     <message>
         <source>Support Tovek</source>
         <translation>Tovek-Support</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>the class sizes the field takes</comment>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>Word list %1, %2 answers</source>
@@ -665,14 +785,6 @@
         <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
-        <source>Batch Size</source>
-        <translation>Bogenanzahl</translation>
-    </message>
-    <message>
-        <source>Help </source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
         <source>Show Help</source>
         <translation>Hilfe anzeigen</translation>
     </message>
@@ -701,10 +813,6 @@
         <translation>Bingo-Ansage</translation>
     </message>
     <message>
-        <source>Check for Update</source>
-        <translation>Updates</translation>
-    </message>
-    <message>
         <source>Check Now</source>
         <translation>Jetzt suchen</translation>
     </message>
@@ -713,12 +821,28 @@
         <translation>Zahlenseite drucken...</translation>
     </message>
     <message>
-        <source>Make Screenshot</source>
-        <translation>Bildschirmfoto</translation>
-    </message>
-    <message>
         <source>Do It Now</source>
         <translation>Jetzt erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Batch Size</source>
+        <translation>Bogen&amp;anzahl</translation>
+    </message>
+    <message>
+        <source>&amp;Help </source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Check for Update</source>
+        <translation>&amp;Updates</translation>
+    </message>
+    <message>
+        <source>&amp;Make Screenshot</source>
+        <translation>Bildschirm&amp;foto</translation>
     </message>
     <message>
         <source>Open Word List...</source>
@@ -775,16 +899,23 @@
         <translation>Die Zahlenseite konnte nicht als „%1“ gespeichert werden: %2.</translation>
     </message>
     <message>
-        <source>the desktop folder is not known</source>
-        <translation>der Schreibtischordner ist nicht bekannt</translation>
-    </message>
-    <message>
-        <source>the desktop folder &quot;%1&quot; does not exist</source>
-        <translation>den Schreibtischordner „%1“ gibt es nicht</translation>
-    </message>
-    <message>
         <source>The picture was saved as &quot;%1&quot;, but no program could open it.</source>
         <translation>Das Bild wurde als „%1“ gespeichert, aber kein Programm konnte es öffnen.</translation>
+    </message>
+    <message>
+        <source>Save the Numbers Page</source>
+        <translation>Zahlenseite speichern</translation>
+    </message>
+    <message>
+        <source>JPEG pictures (*.jpg *.jpeg)</source>
+        <translation>JPEG-Bilder (*.jpg *.jpeg)</translation>
+    </message>
+</context>
+<context>
+    <name>PatternDiagram</name>
+    <message>
+        <source>Pattern Diagram</source>
+        <translation>Musterbild</translation>
     </message>
 </context>
 <context>
@@ -860,15 +991,15 @@
         <translation>kein Modul von Vantrell.</translation>
     </message>
     <message>
-        <source>Vantrell&apos;s printing and network module could not be loaded.</source>
-        <translation>Das Druck- und Netzwerkmodul von Vantrell konnte nicht geladen werden.</translation>
+        <source>Vantrell&apos;s printing, network and speech module could not be loaded.</source>
+        <translation>Das Druck-, Netzwerk- und Sprachmodul von Vantrell konnte nicht geladen werden.</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
-        <source>Vantrell could not save its settings. The class size and batch size you chose will not be kept for the next time.</source>
-        <translation>Vantrell konnte seine Einstellungen nicht speichern. Die gewählte Klassengröße und Bogenanzahl bleiben für den nächsten Start nicht erhalten.</translation>
+        <source>Vantrell could not save its settings. What you chose will not be kept for the next time.</source>
+        <translation>Vantrell konnte seine Einstellungen nicht speichern. Was Sie gewählt haben, bleibt für den nächsten Start nicht erhalten.</translation>
     </message>
     <message>
         <source>%1: %2</source>

@@ -59,4 +59,21 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>GameCardCheck</name>
+    <message numerus="yes">
+        <source>Of cards 1 to %1 of print job %2, %n hold &quot;%3&quot;:</source>
+        <translation>
+            <numerusform>Of cards 1 to %1 of print job %2, %n holds &quot;%3&quot;:</numerusform>
+            <numerusform>Of cards 1 to %1 of print job %2, %n hold &quot;%3&quot;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -52,6 +52,7 @@ UpdateWindow::UpdateWindow(Shell &shell) : AppWindow(shell)
 
     setDefaultButton(m_cancelButton, true);
     connect(m_cancelButton, &QPushButton::clicked, this, &UpdateWindow::cancel);
+    growWithFont();
 }
 
 void UpdateWindow::opened()

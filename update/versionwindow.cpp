@@ -45,6 +45,7 @@ VersionWindow::VersionWindow(Shell &shell) : AppWindow(shell)
 
     setDefaultButton(m_checkForUpdatesButton);
     setClosesOnEscape(true);
+    growWithFont();
     connect(m_checkForUpdatesButton, &QPushButton::clicked, this, &VersionWindow::checkForUpdates);
 }
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <algorithm>
 #include <map>
@@ -68,6 +69,16 @@ quint32 WordList::fingerprint() const
     const QByteArray digest = hash.result();
     const quint32 head = (quint32(quint8(digest.at(0))) << 8) | quint8(digest.at(1));
     return head >> (16 - WordLists::FingerprintBits);
+}
+
+QVector<qint32> WordList::chosenClues() const
+{
+    QVector<qint32> clues;
+    clues.reserve(answers.size());
+    for (const WordAnswer &answer : answers)
+        clues << qint32(
+            QRandomGenerator::global()->bounded(qMax<qsizetype>(1, answer.clues.size())));
+    return clues;
 }
 
 QByteArray WordList::serialized() const

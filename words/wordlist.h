@@ -32,6 +32,8 @@ struct WordList {
     // The list as its saved copy holds it, and back. The copy is what a game and a batch of
     // cards were made from, so that an edited or moved original changes neither.
     QByteArray serialized() const;
+    // For each answer, the index of one of its clues, chosen at random: the one a game calls.
+    QVector<qint32> chosenClues() const;
     bool operator==(const WordList &other) const
     {
         return title == other.title && answers == other.answers;

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 namespace
 {
@@ -73,7 +72,7 @@ void WordListInUse::useNumbers(const Folders &folders)
     set(std::nullopt);
 }
 
-bool WordListInUse::load(const Folders &folders, QString *error)
+bool WordListInUse::load(const Folders &folders, QString *error, QString *explanation)
 {
     const QString named = Settings::model().text(Settings::TextKey::WordList);
     if (named.isEmpty()) {
@@ -94,6 +93,8 @@ bool WordListInUse::load(const Folders &folders, QString *error)
             *error = tr("The copy of the word list \"%1\" could not be read, so the game is "
                         "played with numbers again. Open the list once more to use it.")
                          .arg(QFileInfo(named).fileName());
+        if (explanation)
+            *explanation = copy.isEmpty() ? tr("there is no preferences folder") : why;
         return false;
     }
     set(std::move(list));
@@ -102,12 +103,11 @@ bool WordListInUse::load(const Folders &folders, QString *error)
 
 QStringList WordListInUse::shuffledCalls(const WordList &list)
 {
+    const QVector<qint32> clues = list.chosenClues();
     QStringList calls;
     for (const qint32 number : shuffledOneTo(qint32(list.answers.size()))) {
         const WordAnswer &answer = list.answers.at(number - 1);
-        calls << answer.clues.value(
-            int(QRandomGenerator::global()->bounded(qMax<qsizetype>(1, answer.clues.size()))),
-            answer.text);
+        calls << answer.clues.value(clues.at(number - 1), answer.text);
     }
     return calls;
 }

@@ -29,8 +29,9 @@ public:
     // Back to numbers: the setting is cleared and the copy removed.
     void useNumbers(const Folders &folders);
     // What the settings name, once they are loaded: the copy read back. A copy that is gone or
-    // damaged leaves numbers in use; false, and error says why, when a list was named.
-    bool load(const Folders &folders, QString *error);
+    // damaged leaves numbers in use; false, and error says so, when a list was named, and
+    // explanation why.
+    bool load(const Folders &folders, QString *error, QString *explanation = nullptr);
 
     // Numbers in use and nothing announced: the state before the settings are loaded.
     void resetToStart() { m_list.reset(); }

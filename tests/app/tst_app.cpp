@@ -32,10 +32,12 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
+#include <QSessionManager>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 
 namespace
 {
@@ -160,6 +162,10 @@ private slots:
     void scaleFactor();
     void closingMainWindowSavesAndQuits();
     void failedSaveStillQuits();
+    void changeSavedAMomentLater();
+    void sessionEndSavesAtOnce();
+    void endSignalQuitsAsQuitDoes_data();
+    void endSignalQuitsAsQuitDoes();
     void leftoverSavesRemovedAtStart();
     void batchSizeCommand_data();
     void batchSizeCommand();
@@ -281,6 +287,91 @@ void TestApp::failedSaveStillQuits()
     QVERIFY(h.app.openInstance<MainWindow>()->close());
     QCOMPARE(h.quits, 1);
     QVERIFY(QFileInfo(h.settingsPath()).isDir());
+}
+
+void TestApp::changeSavedAMomentLater()
+{
+    Harness h;
+    writeFile(h.settingsPath(), "#ClassSize 30\n#BatchSize 5\n");
+    h.app.start();
+    // Loading is no change: nothing waits to be saved.
+    QVERIFY(!h.app.saveWaiting());
+    auto *main = h.app.openInstance<MainWindow>();
+
+    // Quick steps, as a held arrow makes them, wait together.
+    for (int step = 0; step < 5; ++step)
+        main->classSizeUp();
+    h.app.route(MenuItem::BatchSizeBingoSheetsA, main);
+    QVERIFY(h.app.saveWaiting());
+    QCOMPARE(readFile(h.settingsPath()), QByteArray("#ClassSize 30\n#BatchSize 5\n"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!h.app.saveWaiting(), 5 * App::SaveDelay);
+    QCOMPARE(
+        readFile(h.settingsPath()),
+        QByteArray(
+            "#ClassSize 35\n#BatchSize 10\n#SpeakNumbers 0\n#Pattern 0\n#AutoCallInterval 10\n"));
+    QCOMPARE(h.fakes.dialogs.messages, QStringList());
+    QCOMPARE(h.quits, 0);
+    QVERIFY(main->isVisible());
+}
+
+void TestApp::sessionEndSavesAtOnce()
+{
+    Harness h;
+    h.app.start();
+    auto *main = h.app.openInstance<MainWindow>();
+    main->classSizeDown();
+    QVERIFY(h.app.saveWaiting());
+    // What the desktop's session manager asks of every program as the session ends; the
+    // application has its one manager from its start.
+    auto *manager = qApp->findChild<QSessionManager *>();
+    QVERIFY(manager);
+
+    emit qApp->commitDataRequest(*manager);
+
+    QCOMPARE(
+        readFile(h.settingsPath()),
+        QByteArray(
+            "#ClassSize 41\n#BatchSize 1\n#SpeakNumbers 0\n#Pattern 0\n#AutoCallInterval 10\n"));
+    QVERIFY(!h.app.saveWaiting());
+    // The logout may still be cancelled: the program runs on.
+    QCOMPARE(h.quits, 0);
+    QVERIFY(main->isVisible());
+}
+
+void TestApp::endSignalQuitsAsQuitDoes_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("TERM, as a logout or kill sends it") << int(SIGTERM);
+    QTest::newRow("HUP, as a closed terminal sends it") << int(SIGHUP);
+}
+
+void TestApp::endSignalQuitsAsQuitDoes()
+{
+    QFETCH(int, signal);
+    struct sigaction before = {};
+    QCOMPARE(::sigaction(signal, nullptr, &before), 0);
+    {
+        Harness h;
+        h.app.start();
+        auto *main = h.app.openInstance<MainWindow>();
+        main->classSizeDown();
+        h.app.route(MenuItem::BatchSizeBingoSheetsB, main);
+
+        QCOMPARE(std::raise(signal), 0);
+
+        // From the event loop: the main window closes, the settings are saved, the run ends.
+        QTRY_COMPARE(h.quits, 1);
+        QVERIFY(!h.app.openInstance<MainWindow>());
+        QCOMPARE(readFile(h.settingsPath()),
+                 QByteArray("#ClassSize 41\n#BatchSize 20\n#SpeakNumbers 0\n#Pattern "
+                            "0\n#AutoCallInterval 10\n"));
+    }
+    // Once the application is gone the signal is handled as before it.
+    struct sigaction now = {};
+    QCOMPARE(::sigaction(signal, nullptr, &now), 0);
+    QVERIFY(now.sa_handler == before.sa_handler);
+    QCOMPARE(now.sa_flags, before.sa_flags);
 }
 
 void TestApp::leftoverSavesRemovedAtStart()
@@ -583,8 +674,18 @@ void TestApp::windowKeys_data()
 #endif
     QTest::newRow("Escape closes the about box") << "AboutBox" << escape << "AboutBox" << false;
     QTest::newRow("Escape leaves the main window open") << "MainWindow" << escape << "" << false;
-    QTest::newRow("Escape leaves the numbers page open")
-        << "NumbersPageWindow" << escape << "" << false;
+    // The windows beside the main window close by the platform's keys for closing a window.
+    const QKeySequence controlW(QStringLiteral("Ctrl+W"));
+    for (const char *closable : {"NumbersPageWindow", "Help"}) {
+        QTest::addRow("Escape closes %s", closable) << closable << escape << closable << false;
+        QTest::addRow("Ctrl+W closes %s", closable) << closable << controlW << closable << false;
+        for (const QKeySequence &other : QKeySequence::keyBindings(QKeySequence::Close))
+            if (other != controlW)
+                QTest::addRow("%s closes %s", qPrintable(other.toString()), closable)
+                    << closable << other << closable << false;
+    }
+    // Closing the main window ends the run: only Quit does that.
+    QTest::newRow("Ctrl+W leaves the main window open") << "MainWindow" << controlW << "" << false;
     // Quitting is closing the main window, wherever the keys go.
 #ifndef Q_OS_MACOS
     // Where the platform's menu bar has no application menu, every menu bar has Quit.

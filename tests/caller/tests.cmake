@@ -2,7 +2,9 @@
 vantrell_test(caller callergame LOGIC)
 vantrell_test(caller spokennumber LOGIC)
 vantrell_test(caller callerwindow)
+vantrell_test(caller checkcardwindow)
 vantrell_test(caller callerlayout LOGIC)
+vantrell_test(caller gamecardcheck LOGIC)
 # What the caller tells a screen reader, where one listens: on Xvfb, with the accessibility bus.
 find_program(VANTRELL_DBUS_RUN_SESSION dbus-run-session)
 find_program(VANTRELL_DBUS_SEND dbus-send)

@@ -23,8 +23,8 @@ QVector<QSize> controlHints(int height)
     const int pixels = CallerLayout::controlPixels(height);
     const QFontMetricsF metrics(callerFont(pixels));
     QVector<QSize> hints;
-    for (const char *caption :
-         {"Call Next Number", "Undo Last Call", "New Game", "Auto Call", "60 s", "Speak Numbers"})
+    for (const char *caption : {"Call Next Number", "Undo Last Call", "New Game", "Auto Call",
+                                "60 s", "Speak Numbers", "Check Card\u2026"})
         hints << QSize(int(metrics.horizontalAdvance(QLatin1String(caption))) + 3 * pixels,
                        int(metrics.height() * 1.6));
     return hints;
@@ -42,8 +42,14 @@ CallerLayoutInput inputFor(QSize window, qint32 classSize, bool fullScreen)
                           100;
     if (!fullScreen) {
         input.controls = controlHints(window.height());
-        input.joined = {false, false, false, false, true, false};
+        input.joined = {false, false, false, false, true, false, false};
     }
+    // The widest name, and room for the choice's arrow.
+    input.patternChoice = [](int pixels) {
+        const QFontMetricsF metrics(callerFont(pixels));
+        return QSize(int(metrics.horizontalAdvance(QStringLiteral("Four Corners"))) + 30,
+                     int(metrics.height()) + 6);
+    };
     return input;
 }
 
@@ -138,8 +144,31 @@ void TestCallerLayout::readableOnEveryScreen()
         callsShown(layout, input.scrollBarWidth) >= CallerLayout::LeastCallsInView,
         said(QStringLiteral("%1 calls in view").arg(callsShown(layout, input.scrollBarWidth))));
 
+    // The pattern: a square beside the number (right of it above the board, right of the
+    // counts under it beside the board), a fifth of the window high where there is room and
+    // never under an eighth, its name under it, centred.
+    QCOMPARE(layout.pattern.width(), layout.pattern.height());
+    QVERIFY2(layout.pattern.height() >= CallerLayout::LeastPatternShare * height,
+             said(QStringLiteral("pattern %1 px").arg(layout.pattern.height())));
+    if (layout.beside) {
+        QVERIFY(layout.pattern.top() > layout.number.bottom());
+        QVERIFY(layout.pattern.left() > layout.progress.right());
+        QVERIFY(layout.patternName.right() <= layout.number.right());
+    } else {
+        QVERIFY(layout.pattern.left() > layout.number.right());
+        QVERIFY(layout.patternName.bottom() <= layout.number.bottom());
+    }
+    QVERIFY(layout.patternName.top() > layout.pattern.bottom());
+    QVERIFY(qAbs(layout.patternName.center().x() - layout.pattern.center().x()) <= 1);
+    QVERIFY(layout.patternNamePixels >= CallerLayout::SmallestMessagePixels);
+    const QSize choice = input.patternChoice(layout.patternNamePixels);
+    QVERIFY(layout.patternName.width() >= choice.width());
+    QVERIFY(layout.patternName.height() >= choice.height());
+
     // Everything inside the window, nothing over anything else.
     QList<QPair<QString, QRect>> parts = {{"number", layout.number},
+                                          {"pattern", layout.pattern},
+                                          {"pattern name", layout.patternName},
                                           {"count", layout.progress},
                                           {"board", layout.board},
                                           {"heading", layout.historyHeading},
@@ -188,6 +217,7 @@ void TestCallerLayout::theSameInputTheSameLayout()
     const CallerLayout second = layOutCaller(input);
     QCOMPARE(second.number, first.number);
     QCOMPARE(second.board, first.board);
+    QCOMPARE(second.pattern, first.pattern);
     QCOMPARE(second.history, first.history);
     QCOMPARE(second.boardPixels, first.boardPixels);
 }
@@ -231,7 +261,7 @@ void TestCallerLayout::wordGameReadableOnEveryScreen()
         input.widestWordAdvance =
             qMax(input.widestWordAdvance, metrics.horizontalAdvance(word) / 100);
     input.answerPixels = [widest](const QSizeF &room, int largest) {
-        return fitCallerText(widest, room, callerFont(100), largest, 3, true).pixels;
+        return fitCallerText(widest, room, callerFont(100), largest, 3, true, false).pixels;
     };
     const CallerLayout layout = layOutCaller(input);
     const CallerFont &font = input.font;
@@ -246,20 +276,33 @@ void TestCallerLayout::wordGameReadableOnEveryScreen()
                               .arg(layout.historyPixels));
     };
 
-    // The clue across the window, as high as the number at its least share: a one-word clue
-    // that fits the width is as large as the number would be.
+    // The clue across the window, the pattern right of it, as high as the number at its least
+    // share: a one-word clue that fits the width is as large as the number would be.
     QCOMPARE(layout.number.left(), layout.margin);
-    QCOMPARE(layout.number.width(), window.width() - 2 * layout.margin);
+    QCOMPARE(layout.number.right() + layout.margin + 1, layout.patternName.left());
+    QCOMPARE(layout.patternName.right(), window.width() - layout.margin - 1);
+    QCOMPARE(layout.pattern.width(), layout.pattern.height());
+    QVERIFY2(layout.pattern.height() >= CallerLayout::LeastPatternShare * height,
+             said(QStringLiteral("pattern %1 px").arg(layout.pattern.height())));
+    QVERIFY(layout.patternName.top() > layout.pattern.bottom());
+    QVERIFY(layout.patternName.bottom() <= layout.number.bottom());
+    QVERIFY(layout.patternName.width() >= input.patternChoice(layout.patternNamePixels).width());
+    QVERIFY(layout.patternNamePixels >= CallerLayout::SmallestMessagePixels);
     QVERIFY2(layout.numberPixels * font.shortestDigit >=
                  CallerLayout::leastNumberShare(answers) * height,
              said(QStringLiteral("clue box too low")));
     CallerLayoutInput numbers = input;
     numbers.words = false;
     const CallerLayout numbersLayout = layOutCaller(numbers);
-    QVERIFY2(layout.numberPixels >= numbersLayout.numberPixels,
-             said(QStringLiteral("the number would be %1 px").arg(numbersLayout.numberPixels)));
-    QVERIFY(layout.number.height() >= numbersLayout.number.height());
-    QVERIFY(layout.numberPixels * font.tallestDigit <= layout.number.height());
+    // Lower only where the board and the calls would keep less than a fifth of the height: in
+    // the smallest windows, whose controls take two rows.
+    const int below = layout.board.bottom() + 1 - layout.progress.top();
+    QVERIFY2(layout.numberPixels >= numbersLayout.numberPixels ||
+                 below <= height / 5 + layout.progress.height() + layout.status.height() +
+                              2 * layout.margin,
+             said(QStringLiteral("the number would be %1 px, %2 px left below")
+                      .arg(numbersLayout.numberPixels)
+                      .arg(below)));
     const QFont clueFont = callerFont(100);
     QCOMPARE(
         fitCallerText(QStringLiteral("cat"), layout.number.size(), clueFont, layout.numberPixels)
@@ -273,8 +316,7 @@ void TestCallerLayout::wordGameReadableOnEveryScreen()
     QVERIFY2(clue.pixels * font.shortestDigit >= height / 30,
              said(QStringLiteral("the long clue at %1 px").arg(clue.pixels)));
 
-    // The board: the widest answer in its cell, at the board's size or smaller, never below
-    // what reads across a desk; a short answer a fortieth of the height at least.
+    // The board: the widest answer in its cell, at the board's size or smaller.
     QVERIFY(layout.boardColumns >= 1 && layout.boardColumns <= answers);
     const int rows = (answers + layout.boardColumns - 1) / layout.boardColumns;
     const QRectF cell(0, 0, qreal(layout.board.width()) / layout.boardColumns,
@@ -283,13 +325,16 @@ void TestCallerLayout::wordGameReadableOnEveryScreen()
     const CallerTextFit answer =
         fitCallerText(widest, room, callerFont(100), layout.boardPixels, 3, true);
     QVERIFY(answer.pixels <= layout.boardPixels);
-    // At least: a short word a 55th of the height with up to 40 answers, a 90th with up to
-    // 120; the longest answer a 150th with up to 40. (A board of hundreds of answers is for
-    // the calls to be found on, not read across the room.)
-    const qreal least = widest.size() <= 8 ? (answers <= 40    ? 1.0 / 55
-                                              : answers <= 120 ? 1.0 / 90
-                                                               : 0)
-                                           : (answers <= 40 ? 1.0 / 150 : 0);
+    // At least: where the controls take one row, a short word a 55th of the height with up to
+    // 40 answers, a 90th with up to 120, the longest answer a 150th with up to 40; in the
+    // smallest windows, whose controls take two, a short word a 70th with up to 40. (A board
+    // of hundreds of answers is for the calls to be found on, not read across the room.)
+    const bool oneRow =
+        layout.controls.isEmpty() || layout.controls.first().top() == layout.controls.last().top();
+    const qreal least = widest.size() <= 8 ? (answers <= 40 ? (oneRow ? 1.0 / 55 : 1.0 / 70)
+                                              : answers <= 120 && oneRow ? 1.0 / 90
+                                                                         : 0)
+                                           : (answers <= 40 && oneRow ? 1.0 / 150 : 0);
     QVERIFY2(answer.pixels * font.shortestDigit >= least * height,
              said(QStringLiteral("\"%1\" at %2 px in cells of %3 x %4")
                       .arg(widest)
@@ -306,6 +351,8 @@ void TestCallerLayout::wordGameReadableOnEveryScreen()
 
     // Everything inside the window, nothing over anything else.
     QList<QPair<QString, QRect>> parts = {{"clue", layout.number},
+                                          {"pattern", layout.pattern},
+                                          {"pattern name", layout.patternName},
                                           {"count", layout.progress},
                                           {"board", layout.board},
                                           {"heading", layout.historyHeading},

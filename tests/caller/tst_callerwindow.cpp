@@ -22,6 +22,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -232,6 +234,10 @@ private slots:
     void boardAndCallsReadAcrossTheRoom();
     void speaksEachCall_data();
     void speaksEachCall();
+    void voiceIsMadeOnlyWhenWanted();
+    void voiceLostWhileSpeaking();
+    void voiceNoteLiesBesideTheBox_data();
+    void voiceNoteLiesBesideTheBox();
     void speakNumbersBoxFollowsTheSetting_data();
     void speakNumbersBoxFollowsTheSetting();
     void speakNumbersIsRemembered_data();
@@ -635,19 +641,38 @@ void TestCallerWindow::boardAndCallsReadAcrossTheRoom()
 
 void TestCallerWindow::speaksEachCall_data()
 {
-    QTest::addColumn<int>("setting");      // #SpeakNumbers
-    QTest::addColumn<bool>("engine");      // a voice is available
-    QTest::addColumn<QLocale>("voice");    // its language
-    QTest::addColumn<bool>("checkByHand"); // the box is ticked once the window is open
+    QTest::addColumn<int>("setting");         // #SpeakNumbers
+    QTest::addColumn<bool>("installed");      // a speech engine is installed
+    QTest::addColumn<Speech::Status>("made"); // what the engine finds once made
+    QTest::addColumn<QLocale>("voice");       // its language
+    QTest::addColumn<bool>("checkByHand");    // the box is ticked once the window is open
     QTest::addColumn<bool>("speaks");
+    QTest::addColumn<QString>("note"); // the start of the words beside the box
     const QLocale english(QLocale::English, QLocale::UnitedKingdom);
-    QTest::newRow("checked: each call is said") << 1 << true << english << false << true;
-    QTest::newRow("unchecked: nothing is said") << 0 << true << english << false << false;
-    QTest::newRow("ticked by hand: said from then on") << 0 << true << english << true << true;
+    const Speech::Status ready = Speech::Status::Ready;
+    QTest::newRow("checked: each call is said")
+        << 1 << true << ready << english << false << true << "";
+    QTest::newRow("unchecked: nothing is said")
+        << 0 << true << ready << english << false << false << "";
+    QTest::newRow("ticked by hand: said from then on")
+        << 0 << true << ready << english << true << true << "";
     QTest::newRow("a German voice: said as digits")
-        << 1 << true << QLocale(QLocale::German, QLocale::Germany) << false << true;
-    QTest::newRow("no engine: the box is off and disabled")
-        << 1 << false << english << false << false;
+        << 1 << true << ready << QLocale(QLocale::German, QLocale::Germany) << false << true << "";
+    QTest::newRow("no engine installed: off, disabled, and why")
+        << 1 << false << ready << english << false << false
+        << "No voice: no speech engine is installed";
+    QTest::newRow("an engine without voices: off once made, and why")
+        << 1 << true << Speech::Status::NoVoice << english << false << false
+        << "No voice: the speech engine has no voices";
+    QTest::newRow("no sound output: off once made, and why")
+        << 1 << true << Speech::Status::NoSoundOutput << english << false << false
+        << "No voice: there is no sound output";
+    QTest::newRow("no sound output, ticked by hand: off again, and why")
+        << 0 << true << Speech::Status::NoSoundOutput << english << true << false
+        << "No voice: there is no sound output";
+    QTest::newRow("an engine that cannot start: its own words")
+        << 1 << true << Speech::Status::Failed << english << false << false
+        << "No voice: the speech engine could not be started. The engine broke.";
 }
 
 void TestCallerWindow::speakNumbersBoxFollowsTheSetting_data()
@@ -661,7 +686,7 @@ void TestCallerWindow::speakNumbersBoxFollowsTheSetting()
 {
     QFETCH(bool, engine);
     Harness h;
-    h.fakes.speech.available = engine;
+    h.fakes.speech.installed = engine;
     CallerWindow *window = h.open();
     QVERIFY(window);
     QCheckBox *box = window->speakNumbersBox();
@@ -685,24 +710,34 @@ void TestCallerWindow::speakNumbersBoxFollowsTheSetting()
 void TestCallerWindow::speaksEachCall()
 {
     QFETCH(int, setting);
-    QFETCH(bool, engine);
+    QFETCH(bool, installed);
+    QFETCH(Speech::Status, made);
     QFETCH(QLocale, voice);
     QFETCH(bool, checkByHand);
     QFETCH(bool, speaks);
+    QFETCH(QString, note);
     Harness h;
     Settings::model().setAsRead(Settings::Key::SpeakNumbers, setting);
-    h.fakes.speech.available = engine;
+    h.fakes.speech.installed = installed;
+    h.fakes.speech.made = made;
+    h.fakes.speech.failure = QStringLiteral("The engine broke.");
     h.fakes.speech.voice = voice;
     CallerWindow *window = h.open();
     QVERIFY(window);
     QCheckBox *box = window->speakNumbersBox();
-    QCOMPARE(box->isEnabled(), engine);
-    QCOMPARE(box->isChecked(), engine && setting == 1);
-    QVERIFY(!box->toolTip().isEmpty());
-    if (!engine)
-        QVERIFY(box->toolTip().contains(QLatin1String("no speech engine")));
     if (checkByHand)
         QTest::mouseClick(box, Qt::LeftButton);
+    // Checked from the settings, the engine is made once the window has shown.
+    QTRY_COMPARE(h.fakes.speech.starts, installed && (setting == 1 || checkByHand) ? 1 : 0);
+    QCOMPARE(box->isEnabled(), note.isEmpty());
+    QCOMPARE(box->isChecked(), speaks);
+    const QString shown = window->voiceNote()->text();
+    QVERIFY2(note.isEmpty() ? shown.isEmpty() : shown.startsWith(note), qPrintable(shown));
+    QCOMPARE(window->voiceNote()->isVisible(), !note.isEmpty());
+    // The tooltip says the same where there is no voice.
+    QCOMPARE(box->toolTip(), note.isEmpty()
+                                 ? QStringLiteral("Say each number aloud as it is called.")
+                                 : window->voiceNote()->text());
 
     QStringList expected;
     for (int i = 0; i < 5; ++i) {
@@ -713,6 +748,100 @@ void TestCallerWindow::speaksEachCall()
     QCOMPARE(h.fakes.speech.said, speaks ? expected : QStringList());
     // A computer without a voice keeps the choice for one that has.
     QCOMPARE(Settings::SpeakNumbers, checkByHand ? 1 : setting);
+}
+
+void TestCallerWindow::voiceIsMadeOnlyWhenWanted()
+{
+    Harness h;
+    Settings::model().setAsRead(Settings::Key::SpeakNumbers, 0);
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    press(window, Qt::Key_Space);
+    QTest::qWait(20);
+    QCOMPARE(h.fakes.speech.starts, 0);
+    QVERIFY(window->speakNumbersBox()->isEnabled());
+    QTest::mouseClick(window->speakNumbersBox(), Qt::LeftButton);
+    QCOMPARE(h.fakes.speech.starts, 1);
+    window->close();
+    QTRY_VERIFY(!h.app.openInstance<CallerWindow>());
+
+    // Checked in the settings: made once the window has shown, not while it opens.
+    Harness again;
+    Settings::model().setAsRead(Settings::Key::SpeakNumbers, 1);
+    again.app.route(QStringLiteral("FileBingoCaller"), nullptr);
+    window = again.app.openInstance<CallerWindow>();
+    QVERIFY(window);
+    QCOMPARE(again.fakes.speech.starts, 0);
+    QVERIFY(window->speakNumbersBox()->isChecked());
+    QTRY_COMPARE(again.fakes.speech.starts, 1);
+}
+
+void TestCallerWindow::voiceLostWhileSpeaking()
+{
+    Harness h;
+    Settings::model().setAsRead(Settings::Key::SpeakNumbers, 1);
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    QTRY_COMPARE(h.fakes.speech.starts, 1);
+    press(window, Qt::Key_Space);
+    QCOMPARE(h.fakes.speech.said.size(), 1);
+    QVERIFY(window->voiceNote()->text().isEmpty());
+
+    // The sound server goes away in the middle of the lesson.
+    h.fakes.speech.fail(Speech::Status::NoSoundOutput);
+    QVERIFY(!window->speakNumbersBox()->isChecked());
+    QVERIFY(!window->speakNumbersBox()->isEnabled());
+    QVERIFY(window->voiceNote()->text().startsWith(
+        QLatin1String("No voice: there is no sound output")));
+    QVERIFY(window->voiceNote()->isVisible());
+    press(window, Qt::Key_Space);
+    QCOMPARE(h.fakes.speech.said.size(), 1);
+    QCOMPARE(window->game().calledCount(), 2);
+    QCOMPARE(Settings::SpeakNumbers, 1);
+
+    // Closed, the window hears no more of the voice.
+    const QPointer<CallerWindow> closed = window;
+    window->close();
+    QTRY_VERIFY(closed.isNull());
+    QVERIFY(!h.fakes.speech.hasStatusHandler());
+}
+
+void TestCallerWindow::voiceNoteLiesBesideTheBox_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("smallest") << QSize(640, 400);
+    QTest::newRow("a laptop's") << QSize(1093, 614);
+    QTest::newRow("a projector's") << QSize(1536, 840);
+}
+
+void TestCallerWindow::voiceNoteLiesBesideTheBox()
+{
+    QFETCH(QSize, size);
+    Harness h;
+    h.fakes.speech.installed = false;
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
+    QLabel *note = window->voiceNote();
+    QVERIFY(note->isVisible());
+    const QRect shown = note->geometry();
+    QVERIFY(QRect(QPoint(0, 0), note->parentWidget()->size()).contains(shown));
+    // Whole, on lines of its own room, and over no control, the board or the calls.
+    QVERIFY(note->heightForWidth(shown.width()) <= shown.height());
+    for (QWidget *other : std::initializer_list<QWidget *>{
+             window->callNextButton(), window->undoButton(), window->newGameButton(),
+             window->speakNumbersBox(), window->board(), window->history()})
+        QVERIFY2(!shown.intersects(other->geometry()), qPrintable(other->objectName()));
+    // Beside the box: on its row, or just above it, ending where it ends.
+    const QRect box = window->speakNumbersBox()->geometry();
+    QVERIFY(shown.bottom() >= box.top() - box.height());
+    QVERIFY(shown.top() <= box.bottom());
+    QVERIFY(qAbs(shown.right() - box.left()) < 40 || shown.right() >= box.right());
+
+    press(window, Qt::Key_F11);
+    QTRY_VERIFY(window->isFullScreen());
+    QVERIFY(!note->isVisible());
 }
 
 void TestCallerWindow::speakNumbersIsRemembered_data()
@@ -1361,11 +1490,11 @@ void TestCallerWindow::tabReachesEveryControl()
     QVERIFY(window);
     window->callNext(); // Undo Last Call can be pressed
     // At first no control has the focus, and no ring shows.
-    QVERIFY(!window->controlRow().contains(QApplication::focusWidget()));
+    QVERIFY(!window->focusOrder().contains(QApplication::focusWidget()));
     QVERIFY(!window->focusRing()->isVisible());
 
     QVector<QWidget *> reached;
-    for (int i = 0; i < window->controlRow().size(); ++i) {
+    for (int i = 0; i < window->focusOrder().size(); ++i) {
         press(window, Qt::Key_Tab);
         QWidget *focus = QApplication::focusWidget();
         reached << focus;
@@ -1384,7 +1513,10 @@ void TestCallerWindow::tabReachesEveryControl()
         if (auto *button = qobject_cast<QPushButton *>(focus))
             QVERIFY(!button->isDefault() && !button->autoDefault());
     }
-    QCOMPARE(reached, window->controlRow());
+    // The choice of pattern under the diagram, then the controls along the bottom.
+    QCOMPARE(reached, window->focusOrder());
+    QCOMPARE(reached.first(), static_cast<QWidget *>(window->patternChoice()));
+    QCOMPARE(reached.mid(1), window->controlRow());
     // Reading order: left to right along a row, row after row.
     for (int i = 1; i < reached.size(); ++i)
         QVERIFY(reached[i]->y() > reached[i - 1]->y() ||
@@ -1393,7 +1525,7 @@ void TestCallerWindow::tabReachesEveryControl()
     QCOMPARE(QApplication::focusWidget(), reached.first());
     // A click leaves no control with the focus: Space calls again.
     QTest::mouseClick(window->callNextButton(), Qt::LeftButton);
-    QVERIFY(!window->controlRow().contains(QApplication::focusWidget()));
+    QVERIFY(!window->focusOrder().contains(QApplication::focusWidget()));
     QTRY_VERIFY(!window->focusRing()->isVisible());
     QCOMPARE(window->game().calledCount(), 2);
     press(window, Qt::Key_Space);
@@ -1565,8 +1697,10 @@ void TestCallerWindow::clueShowsWholeAsLargeAsFits_data()
     QTest::addColumn<bool>("atNumberSize"); // as large as the number would be
     QTest::newRow("one word at the opening size on a 1366 x 768 screen")
         << "cat" << QSize(1093, 614) << true;
+    QTest::newRow("a short word, 16:9") << "owl" << QSize(1536, 864) << true;
+    // Wider at the number's size than the clue's box beside the pattern: a little smaller.
     QTest::newRow("a times table's fact, 16:9")
-        << QString::fromUtf8("6 × 7") << QSize(1536, 864) << true;
+        << QString::fromUtf8("6 × 7") << QSize(1536, 864) << false;
     // There the board keeps a fifth of the height: the clue a little smaller than the number.
     QTest::newRow("one word in the smallest window") << "owl" << QSize(640, 400) << false;
     QTest::newRow("200 characters at the opening size on a 1366 x 768 screen")

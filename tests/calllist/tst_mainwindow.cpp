@@ -10,12 +10,15 @@
 #include "settings/settingsmodel.h"
 #include "support/fakes.h"
 #include "support/testenv.h"
+#include "words/wordlist.h"
+#include "words/wordlistinuse.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QWheelEvent>
 
 class TestMainWindow : public VantrellTest
 {
@@ -30,6 +33,13 @@ private slots:
     void returnPressesSupport();
     void keys_data();
     void keys();
+    void typing_data();
+    void typing();
+    void typedClassSizeReachesEveryWindow();
+    void typingWaitsWhileAnotherWindowIsInFront();
+    void wordListInUseTakesNoClassSize();
+    void wheel_data();
+    void wheel();
 };
 
 void TestMainWindow::arrows_data()
@@ -102,7 +112,11 @@ void TestMainWindow::controls()
     QCOMPARE(window->classSizeArrows()->geometry(), QRect(52, 67, 13, 23));
     QCOMPARE(window->classSizeArrows()->focusPolicy(), Qt::NoFocus);
     QCOMPARE(window->classSizeField()->geometry(), QRect(71, 66, 29, 25));
-    QVERIFY(window->classSizeField()->isReadOnly());
+    QVERIFY(!window->classSizeField()->isReadOnly());
+    QVERIFY(window->classSizeField()->validator());
+    QCOMPARE(window->classSizeField()->toolTip(), QStringLiteral("25 to 99"));
+    QVERIFY(window->classSizeNotice()->isHidden());
+    QCOMPARE(window->classSizeNotice()->text(), QStringLiteral("25 to 99"));
     QCOMPARE(window->classSizeField()->alignment(), Qt::AlignCenter);
     QCOMPARE(window->classSizeLabel()->geometry(), QRect(28, 39, 100, 25));
     QCOMPARE(window->classSizeLabel()->text(), QStringLiteral("Class Size"));
@@ -182,16 +196,16 @@ void TestMainWindow::keys_data()
         << field << int(Qt::Key_PageDown) << 120 << 110 << false << false;
     QTest::newRow("Page Up from a loaded 120 changes nothing")
         << field << int(Qt::Key_PageUp) << 120 << 120 << false << false;
-    QTest::newRow("a digit typed into the field changes nothing")
-        << field << int(Qt::Key_5) << 42 << 42 << false << false;
     QTest::newRow("Return on Prepare List prepares a list, no web page")
         << QStringLiteral("MakeList") << int(Qt::Key_Return) << 42 << 42 << true << false;
     QTest::newRow("Enter on Prepare List prepares a list, no web page")
         << QStringLiteral("MakeList") << int(Qt::Key_Enter) << 42 << 42 << true << false;
     QTest::newRow("Return on Support Tovek opens the support page")
         << QStringLiteral("Support") << int(Qt::Key_Return) << 42 << 42 << false << true;
-    QTest::newRow("Return in the field presses Support Tovek")
-        << field << int(Qt::Key_Return) << 42 << 42 << false << true;
+    QTest::newRow("Return in the field is the field's: no web page")
+        << field << int(Qt::Key_Return) << 42 << 42 << false << false;
+    QTest::newRow("Enter in the field is the field's: no web page")
+        << field << int(Qt::Key_Enter) << 42 << 42 << false << false;
     QTest::newRow("Enter with no control focused presses Support Tovek")
         << QString() << int(Qt::Key_Enter) << 42 << 42 << false << true;
 }
@@ -224,6 +238,230 @@ void TestMainWindow::keys()
     QCOMPARE(window->classSizeField()->text(), QString::number(expected));
     QCOMPARE(app.openInstance<NumbersPageWindow>() != nullptr, prepared);
     QCOMPARE(fakes.browser.urls.size(), support ? 1 : 0);
+}
+
+// The main window, open and active, at a class size, with the keyboard in its class-size field.
+struct FieldFixture {
+    explicit FieldFixture(int classSize)
+    {
+        app.setQuitAction([] {});
+        Settings::model().setAsRead(Settings::Key::ClassSize, classSize);
+        window = app.instance<MainWindow>();
+        window->activateWindow();
+        field = window->classSizeField();
+        field->setFocus(Qt::TabFocusReason);
+    }
+    FakeServices fakes;
+    App app{fakes.services()};
+    MainWindow *window = nullptr;
+    QLineEdit *field = nullptr;
+};
+
+void TestMainWindow::typing_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("typed"); // over the field's whole text, selected first
+    QTest::addColumn<int>("finish");    // the key that ends the typing, or 0
+    QTest::addColumn<int>("expected");  // the class size after it
+    QTest::addColumn<QString>("shown"); // what the field shows then
+    QTest::addColumn<bool>("refused");  // "25 to 99" said under the field, with a beep
+
+    const int none = 0;
+    const int enter = Qt::Key_Enter;
+    QTest::newRow("30 and Return") << 42 << "30" << int(Qt::Key_Return) << 30 << "30" << false;
+    QTest::newRow("30 and Enter") << 42 << "30" << enter << 30 << "30" << false;
+    QTest::newRow("30 and Tab: leaving the field commits")
+        << 42 << "30" << int(Qt::Key_Tab) << 30 << "30" << false;
+    QTest::newRow("the lowest, 25") << 42 << "25" << int(Qt::Key_Return) << 25 << "25" << false;
+    QTest::newRow("the highest, 99") << 42 << "99" << int(Qt::Key_Return) << 99 << "99" << false;
+    QTest::newRow("a leading zero: 042 is 42")
+        << 50 << "042" << int(Qt::Key_Return) << 42 << "42" << false;
+    QTest::newRow("typing alone is no change yet") << 42 << "30" << none << 42 << "30" << false;
+    QTest::newRow("Escape drops what was typed")
+        << 42 << "30" << int(Qt::Key_Escape) << 42 << "42" << false;
+    QTest::newRow("24 is refused") << 42 << "24" << int(Qt::Key_Return) << 42 << "42" << true;
+    QTest::newRow("100 is refused") << 42 << "100" << int(Qt::Key_Return) << 42 << "42" << true;
+    QTest::newRow("7 is refused") << 42 << "7" << int(Qt::Key_Return) << 42 << "42" << true;
+    QTest::newRow("0 is refused") << 42 << "0" << int(Qt::Key_Return) << 42 << "42" << true;
+    QTest::newRow("nothing is refused") << 42 << "" << int(Qt::Key_Return) << 42 << "42" << true;
+    QTest::newRow("leaving the field with 7 refuses it")
+        << 42 << "7" << int(Qt::Key_Tab) << 42 << "42" << true;
+    QTest::newRow("a letter is refused as it is typed") << 42 << "3x" << none << 42 << "3" << true;
+    QTest::newRow("a minus is refused as it is typed") << 42 << "-" << none << 42 << "" << true;
+    QTest::newRow("a fourth digit is refused as it is typed")
+        << 42 << "1234" << none << 42 << "123" << true;
+    QTest::newRow("loaded 120: Return without typing leaves it")
+        << 120 << QString() << int(Qt::Key_Return) << 120 << "120" << false;
+    QTest::newRow("loaded 120: leaving the field without typing leaves it")
+        << 120 << QString() << int(Qt::Key_Tab) << 120 << "120" << false;
+    QTest::newRow("loaded 120: 50 and Return")
+        << 120 << "50" << int(Qt::Key_Return) << 50 << "50" << false;
+    QTest::newRow("loaded 120: 110 is refused")
+        << 120 << "110" << int(Qt::Key_Return) << 120 << "120" << true;
+}
+
+void TestMainWindow::typing()
+{
+    QFETCH(int, start);
+    QFETCH(QString, typed);
+    QFETCH(int, finish);
+    QFETCH(int, expected);
+    QFETCH(QString, shown);
+    QFETCH(bool, refused);
+    FieldFixture open(start);
+    QVERIFY(QTest::qWaitForWindowActive(open.window));
+    QTRY_COMPARE(QApplication::focusWidget(), open.field);
+    QCOMPARE(open.field->text(), QString::number(start));
+
+    if (!typed.isNull()) {
+        QTest::keyClick(open.field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(open.field, Qt::Key_Backspace);
+        QTest::keyClicks(open.field, typed);
+    }
+    if (finish != 0)
+        QTest::keyClick(open.field, Qt::Key(finish),
+                        finish == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+    QCOMPARE(Settings::ClassSize, expected);
+    QCOMPARE(open.field->text(), shown);
+    QCOMPARE(open.window->classSizeNotice()->isVisible(), refused);
+    QCOMPARE(open.fakes.dialogs.beeps > 0, refused);
+    // Return in the field is the field's alone: no page opens, no web page.
+    QCOMPARE(open.fakes.browser.urls, QStringList());
+    QVERIFY(!open.app.openInstance<NumbersPageWindow>());
+    // Tab goes on to Prepare List; every other key leaves the keyboard in the field.
+    QCOMPARE(QApplication::focusWidget(),
+             finish == Qt::Key_Tab ? static_cast<QWidget *>(open.window->prepareListButton())
+                                   : open.field);
+    if (refused) {
+        // The next class size taken, typed or stepped, takes the notice away.
+        open.window->classSizeUp();
+        QVERIFY(open.window->classSizeNotice()->isHidden());
+    }
+}
+
+void TestMainWindow::typedClassSizeReachesEveryWindow()
+{
+    FieldFixture open(42);
+    QVERIFY(QTest::qWaitForWindowActive(open.window));
+    open.window->prepareList();
+    NumbersPageWindow *page = open.app.openInstance<NumbersPageWindow>();
+    QVERIFY(page);
+    QCOMPARE(page->shownClassSize(), 42);
+    open.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(open.window));
+    open.field->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), open.field);
+
+    QTest::keyClick(open.field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(open.field, QStringLiteral("35"));
+    QTest::keyClick(open.field, Qt::Key_Return);
+
+    // As an arrow's click would: the setting, and the page that follows it.
+    QCOMPARE(Settings::ClassSize, 35);
+    QCOMPARE(page->shownClassSize(), 35);
+    QCOMPARE(page->shownLists().first().size(), 35);
+}
+
+void TestMainWindow::typingWaitsWhileAnotherWindowIsInFront()
+{
+    FieldFixture open(42);
+    QVERIFY(QTest::qWaitForWindowActive(open.window));
+    QTRY_COMPARE(QApplication::focusWidget(), open.field);
+    QTest::keyClick(open.field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(open.field, QStringLiteral("3"));
+
+    // The teacher looks something up in another window before typing the second digit.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(open.field->text(), QStringLiteral("3"));
+    QCOMPARE(Settings::ClassSize, 42);
+    QCOMPARE(open.fakes.dialogs.beeps, 0);
+    QVERIFY(open.window->classSizeNotice()->isHidden());
+
+    other.hide();
+    open.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(open.window));
+    QTRY_COMPARE(QApplication::focusWidget(), open.field);
+    QTest::keyClick(open.field, Qt::Key_End);
+    QTest::keyClicks(open.field, QStringLiteral("3"));
+    QTest::keyClick(open.field, Qt::Key_Return);
+    QCOMPARE(Settings::ClassSize, 33);
+}
+
+void TestMainWindow::wordListInUseTakesNoClassSize()
+{
+    FieldFixture open(42);
+    QVERIFY(QTest::qWaitForWindowActive(open.window));
+    // A refusal shown a moment before goes with the list.
+    open.field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(open.field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(open.field, QStringLiteral("7"));
+    QTest::keyClick(open.field, Qt::Key_Return);
+    QVERIFY(open.window->classSizeNotice()->isVisible());
+    QVERIFY(WordListInUse::instance().use(*WordLists::timesTables(2, 10, nullptr),
+                                          QStringLiteral("tables"), open.fakes.folders, nullptr));
+    QVERIFY(open.window->classSizeNotice()->isHidden());
+    const QString shown = open.field->text();
+
+    // Neither the wheel nor the keys reach the class size while the list stands in its place.
+    for (QWidget *target : {static_cast<QWidget *>(open.field),
+                            static_cast<QWidget *>(open.window->classSizeArrows())}) {
+        const QPointF at = QRectF(target->rect()).center();
+        QWheelEvent turn(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &turn);
+    }
+    QTest::keyClicks(open.field, QStringLiteral("30"));
+    QTest::keyClick(open.field, Qt::Key_Return);
+    QCOMPARE(Settings::ClassSize, 42);
+    QCOMPARE(open.field->text(), shown);
+    WordListInUse::instance().useNumbers(open.fakes.folders);
+    QCOMPARE(open.field->text(), QStringLiteral("42"));
+}
+
+void TestMainWindow::wheel_data()
+{
+    QTest::addColumn<QString>("over");     // the control under the mouse
+    QTest::addColumn<QList<int>>("turns"); // angle deltas, 120 a notch, up when positive
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("expected");
+
+    const QString field = QStringLiteral("MaxNo");
+    const QString arrows = QStringLiteral("UD");
+    QTest::newRow("a notch up over the field") << field << QList<int>{120} << 42 << 43;
+    QTest::newRow("a notch down over the field") << field << QList<int>{-120} << 42 << 41;
+    QTest::newRow("three notches up over the arrows")
+        << arrows << QList<int>{120, 120, 120} << 42 << 45;
+    QTest::newRow("a touchpad's small turns add up to a notch")
+        << field << QList<int>{40, 40, 40} << 42 << 43;
+    QTest::newRow("half a notch is no step") << field << QList<int>{60} << 42 << 42;
+    QTest::newRow("two notches at once are two steps") << field << QList<int>{240} << 42 << 44;
+    QTest::newRow("up at 99 stops there") << field << QList<int>{120, 120} << 98 << 99;
+    QTest::newRow("down at 25 stops there") << arrows << QList<int>{-120, -120} << 26 << 25;
+    QTest::newRow("loaded 120: up does nothing") << field << QList<int>{120} << 120 << 120;
+    QTest::newRow("loaded 120: down gives 119") << field << QList<int>{-120} << 120 << 119;
+}
+
+void TestMainWindow::wheel()
+{
+    QFETCH(QString, over);
+    QFETCH(QList<int>, turns);
+    QFETCH(int, start);
+    QFETCH(int, expected);
+    FieldFixture open(start);
+    auto *target = open.window->findChild<QWidget *>(over);
+    QVERIFY(target);
+    const QPointF at = QRectF(target->rect()).center();
+    for (int turn : turns) {
+        QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, turn), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &event);
+    }
+    QCOMPARE(Settings::ClassSize, expected);
+    QCOMPARE(open.field->text(), QString::number(expected));
 }
 
 VANTRELL_TEST_MAIN(TestMainWindow)

@@ -135,6 +135,8 @@ private slots:
     void printedPageFitsThePrintableArea();
     void failedSaveIsReportedAndOpensNothing_data();
     void failedSaveIsReportedAndOpensNothing();
+    void withoutADesktopTheTeacherSaysWhere_data();
+    void withoutADesktopTheTeacherSaysWhere();
     void fullDesktopKeepsTheOlderPicture();
     void pictureLeavesSpecialFilesAlone_data();
     void pictureLeavesSpecialFilesAlone();
@@ -711,10 +713,6 @@ void TestNumbersPageWindow::failedSaveIsReportedAndOpensNothing_data()
     QTest::addColumn<bool>("folderInTheWay"); // a folder holds the picture's name
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("desktop missing")
-        << QStringLiteral("Gone/Desktop") << false << QStringLiteral("does not exist");
-    QTest::newRow("desktop under a file")
-        << QStringLiteral("plain.txt/Desktop") << false << QStringLiteral("does not exist");
     QTest::newRow("a folder of the picture's name") << QString() << true << QString();
 }
 
@@ -745,6 +743,106 @@ void TestNumbersPageWindow::failedSaveIsReportedAndOpensNothing()
     // Something after the path says why.
     QVERIFY2(message.section(QStringLiteral("\": "), 1).size() > 2, qPrintable(message));
     QCOMPARE(QFileInfo(path).isDir(), folderInTheWay);
+}
+
+void TestNumbersPageWindow::withoutADesktopTheTeacherSaysWhere_data()
+{
+    QTest::addColumn<QString>("desktop");  // relative to the fakes' root; "none": not known
+    QTest::addColumn<bool>("readOnly");    // the desktop may not be written to
+    QTest::addColumn<bool>("pictures");    // the pictures folder exists
+    QTest::addColumn<QString>("chosen");   // what the teacher chooses; empty: Cancel
+    QTest::addColumn<QString>("proposed"); // the folder the dialog offers; "home": the home
+    QTest::addColumn<QString>("failure");  // what the teacher is told, or nothing; a folder
+                                           // then stands where the picture is to go
+
+    const QString chosen = QStringLiteral("Chosen/numbers.jpg");
+    QTest::newRow("no desktop folder known")
+        << "none" << false << true << chosen << "Pictures" << QString();
+    QTest::newRow("desktop missing")
+        << "Gone/Desktop" << false << true << chosen << "Pictures" << QString();
+    QTest::newRow("desktop under a file")
+        << "plain.txt/Desktop" << false << true << chosen << "Pictures" << QString();
+    QTest::newRow("a desktop that cannot be written to")
+        << QString() << true << true << chosen << "Pictures" << QString();
+    QTest::newRow("no pictures folder either: the home folder offered")
+        << "Gone/Desktop" << false << false << chosen << "home" << QString();
+    QTest::newRow("Cancel saves nothing and says nothing")
+        << "Gone/Desktop" << false << true << QString() << "Pictures" << QString();
+    QTest::newRow("a place that cannot take the picture is said as such")
+        << "Gone/Desktop" << false << true << "Chosen/numbers.jpg"
+        << "Pictures"
+        << "could not be saved as";
+}
+
+void TestNumbersPageWindow::withoutADesktopTheTeacherSaysWhere()
+{
+    QFETCH(QString, desktop);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, pictures);
+    QFETCH(QString, chosen);
+    QFETCH(QString, proposed);
+    QFETCH(QString, failure);
+    Program program;
+    const QDir root(program.fakes.folders.root.path());
+    writeFile(root.filePath(QStringLiteral("plain.txt")), QByteArray());
+    QVERIFY(root.mkpath(QStringLiteral("Chosen")));
+    if (desktop == QLatin1String("none"))
+        program.fakes.folders.desktop.clear();
+    else if (!desktop.isEmpty())
+        program.fakes.folders.desktop = root.filePath(desktop);
+    if (!pictures)
+        QVERIFY(QDir(program.fakes.folders.pictures).removeRecursively());
+    if (failure.isEmpty() && !chosen.isEmpty())
+        writeFile(root.filePath(QStringLiteral("Chosen/numbers.jpg.kept")), "kept");
+    else if (!failure.isEmpty())
+        QVERIFY(root.mkpath(QStringLiteral("Chosen/numbers.jpg")));
+    const QString path = chosen.isEmpty() ? QString() : root.filePath(chosen);
+    program.fakes.dialogs.saveAnswer = path;
+    NumbersPageWindow *page = program.prepareList();
+
+    std::unique_ptr<OrdinaryUser> user;
+    if (readOnly) {
+        user = std::make_unique<OrdinaryUser>(root.path());
+        VANTRELL_SKIP_IF(user->problem());
+        QVERIFY(QFile::setPermissions(program.fakes.folders.desktop,
+                                      QFile::ReadOwner | QFile::ExeOwner));
+    }
+    program.app->route(MenuItem::PrintNumbersPrintNow, page);
+    if (readOnly)
+        QVERIFY(QFile::setPermissions(program.fakes.folders.desktop,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    user.reset();
+
+    // The save dialog, once, offering the pictures folder and the picture's own name.
+    QCOMPARE(program.fakes.dialogs.saveQuestions.size(), 1);
+    const ScriptedDialogs::SaveQuestion &asked = program.fakes.dialogs.saveQuestions.first();
+    const QString folder =
+        proposed == QLatin1String("home") ? QDir::homePath() : root.filePath(proposed);
+    QCOMPARE(asked.proposedPath, QDir(folder).filePath(QStringLiteral("Vantrell Numbers.jpg")));
+    QCOMPARE(asked.title, QStringLiteral("Save the Numbers Page"));
+    QVERIFY2(asked.filter.contains(QLatin1String("*.jpg")), qPrintable(asked.filter));
+    // Nothing goes into the folder offered unless it is chosen.
+    QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Vantrell Numbers.jpg"))));
+    if (chosen.isEmpty()) {
+        QCOMPARE(program.fakes.dialogs.messages, QStringList());
+        QCOMPARE(program.fakes.browser.launched, QStringList());
+        QCOMPARE(QDir(root.filePath(QStringLiteral("Chosen"))).entryList(QDir::Files),
+                 QStringList());
+    } else if (failure.isEmpty()) {
+        // Saved where chosen, whole, and opened for printing.
+        QCOMPARE(program.fakes.dialogs.messages, QStringList());
+        QCOMPARE(QImageReader(path).format(), QByteArray("jpeg"));
+        QCOMPARE(program.fakes.browser.launched, QStringList{path});
+        QCOMPARE(readFile(path + QStringLiteral(".kept")), QByteArray("kept"));
+    } else {
+        QCOMPARE(program.fakes.dialogs.messages.size(), 1);
+        const QString message = program.fakes.dialogs.messages.first();
+        QVERIFY2(message.contains(failure) && message.contains(path), qPrintable(message));
+        QCOMPARE(program.fakes.browser.launched, QStringList());
+    }
+    // A desktop that was there is left as it was.
+    if (desktop.isEmpty())
+        QCOMPARE(QDir(program.fakes.folders.desktop).entryList(QDir::Files), QStringList());
 }
 
 void TestNumbersPageWindow::fullDesktopKeepsTheOlderPicture()

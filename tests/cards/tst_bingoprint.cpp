@@ -152,6 +152,8 @@ private slots:
     void batchLargerThanTheMenuOffersIsConfirmedFirst();
     void copiesArePrintedAsDifferentSheets_data();
     void copiesArePrintedAsDifferentSheets();
+    void pageRangeIsTheBatchsSheets_data();
+    void pageRangeIsTheBatchsSheets();
     void countsHoldForTheLargestJob_data();
     void countsHoldForTheLargestJob();
     void jobLargerThanItsFileCanHoldIsRefusedUndrawn_data();
@@ -603,6 +605,45 @@ void TestBingoPrint::copiesArePrintedAsDifferentSheets()
         QCOMPARE(sheets[sheet].size(), 100);
         QVERIFY2(sheets[sheet] != sheets[sheet + 3], qPrintable(QString::number(sheet + 1)));
     }
+}
+
+void TestBingoPrint::pageRangeIsTheBatchsSheets_data()
+{
+    QTest::addColumn<int>("batchSize");
+    QTest::addColumn<int>("first"); // the pages chosen in the dialog; 0: all
+    QTest::addColumn<int>("last");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<int>("sheets"); // what is printed
+    QTest::newRow("60 sheets, all") << 60 << 0 << 0 << 1 << 60;
+    QTest::newRow("60 sheets, pages 3 to 5: three sheets") << 60 << 3 << 5 << 1 << 3;
+    QTest::newRow("pages 3 to 5, 2 copies: six sheets") << 60 << 3 << 5 << 2 << 6;
+    QTest::newRow("5 sheets, page 5 alone") << 5 << 5 << 5 << 1 << 1;
+    QTest::newRow("1 sheet, pages 1 to 1") << 1 << 1 << 1 << 1 << 1;
+    // Nothing a dialog should give; the batch as it stands then.
+    QTest::newRow("a range past the batch: the batch") << 5 << 4 << 9 << 1 << 5;
+}
+
+void TestBingoPrint::pageRangeIsTheBatchsSheets()
+{
+    QFETCH(int, batchSize);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, copies);
+    QFETCH(int, sheets);
+    FakeServices fakes;
+    fakes.printing.copies = copies;
+    if (first > 0)
+        fakes.printing.pageRange = qMakePair(first, last);
+
+    const CardBatchOutcome outcome = printBatch(fakes, 75, batchSize);
+
+    // The dialog offered the batch's sheets as its pages: 1 to the batch size.
+    QCOMPARE(fakes.printing.offeredPages, batchSize);
+    QCOMPARE(outcome.status, CardBatchOutcome::Printed);
+    QCOMPARE(outcome.pages, sheets);
+    QCOMPARE(fakes.progress.total, sheets);
+    QCOMPARE(fakes.printing.recordings.size(), 1);
+    QCOMPARE(fakes.printing.recordings.first()->pages(), sheets);
 }
 
 void TestBingoPrint::countsHoldForTheLargestJob_data()

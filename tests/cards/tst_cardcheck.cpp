@@ -154,6 +154,10 @@ void TestCardCheck::winComesWithTheCallThatCompletesIt_data()
     QTest::newRow("Any Line: row 3, with numbers of other cards between")
         << CardPattern::AnyLine << inOrder() << Numbers{11, 30, 12, 1, 13, 14, 20, 31, 15} << 9
         << "row 2" << row3;
+    // A hand-edited game may hold a number twice: it counts from its first call.
+    QTest::newRow("Any Line: a number called twice counts from its first call")
+        << CardPattern::AnyLine << inOrder() << Numbers{1, 2, 3, 4, 5, 30, 1} << 5 << "row 0"
+        << cellsOf({0, 1, 2, 3, 4});
     QTest::newRow("Any Line: row 1, the first call of the line last")
         << CardPattern::AnyLine << inOrder() << Numbers{2, 3, 4, 5, 1} << 5 << "row 0"
         << cellsOf({0, 1, 2, 3, 4});

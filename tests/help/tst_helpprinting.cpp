@@ -71,12 +71,12 @@ private slots:
 void TestHelpPrinting::printsNumberedPages_data()
 {
     QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("text");  // empty: the help text itself
-    QTest::addColumn<int>("pageCount"); // 0: three or more
+    QTest::addColumn<QString>("text");      // empty: the help text itself
+    QTest::addColumn<int>("expectedPages"); // 0: three or more
 
-    // The help text, with its word lists, on two pages.
     QTest::newRow("help text from the help window") << "help" << QString() << 2;
     QTest::newRow("help text from the main window, help closed") << "main" << QString() << 2;
+    QTest::newRow("a short text from the help window") << "help" << textcoverage::longText(6) << 1;
     QTest::newRow("long text from the help window") << "help" << textcoverage::longText(70) << 0;
     QTest::newRow("long text from the main window, help open")
         << "main" << textcoverage::longText(70) << 0;
@@ -86,7 +86,7 @@ void TestHelpPrinting::printsNumberedPages()
 {
     QFETCH(QString, from);
     QFETCH(QString, text);
-    QFETCH(int, pageCount);
+    QFETCH(int, expectedPages);
 
     FakeServices fakes;
     App app(fakes.services());
@@ -105,8 +105,8 @@ void TestHelpPrinting::printsNumberedPages()
 
     const int pages = recording.pages();
     QCOMPARE(recording.nextPages(), pages - 1);
-    if (pageCount > 0)
-        QCOMPARE(pages, pageCount);
+    if (expectedPages > 0)
+        QCOMPARE(pages, expectedPages);
     else
         QVERIFY(pages >= 3);
 

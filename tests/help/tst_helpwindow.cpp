@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -58,8 +59,14 @@ QStringList namedInTheProgram(App &app)
     places << "numbers page picture: " + NumbersPageWindow::pictureFileName();
     Settings::model().setAsRead(Settings::Key::ClassSize, 42); // a class the caller opens for
     CallerWindow *caller = app.instance<CallerWindow>();
-    for (const QAbstractButton *control : caller->findChildren<QAbstractButton *>())
+    for (const QAbstractButton *control : caller->findChildren<QAbstractButton *>()) {
         places << "caller control: " + control->text();
+        // A button that opens a window of its own ends in an ellipsis the text leaves out.
+        if (control->text().endsWith(QChar(0x2026)))
+            places << "caller control: " + control->text().chopped(1);
+    }
+    for (int i = 0; i < caller->patternChoice()->count(); ++i)
+        places << "caller pattern: " + caller->patternChoice()->itemText(i);
     return places;
 }
 
@@ -191,6 +198,12 @@ void TestHelpWindow::namesAreWhereTheTextSays_data()
                                                  << "caller control: Speak Numbers";
     QTest::newRow("New Game in the caller") << "on \"New Game\""
                                             << "caller control: New Game";
+    QTest::newRow("Check Card in the caller") << "press C (\"Check Card\")"
+                                              << "caller control: Check Card";
+    for (const char *pattern : {"Any Line", "Four Corners", "X", "Frame", "Full Card"})
+        QTest::addRow("the pattern %s in the caller", pattern)
+            << QStringLiteral("\"%1\"").arg(QLatin1String(pattern))
+            << QStringLiteral("caller pattern: %1").arg(QLatin1String(pattern));
     QTest::newRow("Print Bingo Card Batch in the File menu")
         << "\"Print Bingo Card Batch\" from the File menu"
         << "main window File menu item: Print Bingo Card Batch";

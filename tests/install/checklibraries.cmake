@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What starting the program loads: neither Qt's print nor its network library, nor what comes
-# with them. They load with the services module, when the program first prints or checks for an
-# update.
+# What starting the program loads: neither Qt's print, network nor speech library, nor what
+# comes with them (Kerberos and proxy look-up; Qt Multimedia, the sound libraries and the
+# voices). They load with the services module, when the program first prints, checks for an
+# update or speaks.
 # cmake -DPROGRAM=<the program> -P checklibraries.cmake
 
 file(GET_RUNTIME_DEPENDENCIES EXECUTABLES "${PROGRAM}"
@@ -12,11 +13,12 @@ endif()
 set(loadedOnDemand "")
 foreach(library ${libraries})
     get_filename_component(name "${library}" NAME)
-    if(name MATCHES "^lib(Qt6PrintSupport|Qt6Network|cups|gssapi_krb5|krb5|proxy)\\.")
+    if(name MATCHES
+       "^lib(Qt6PrintSupport|Qt6Network|cups|gssapi_krb5|krb5|proxy|Qt6TextToSpeech|Qt6Multimedia|pulse|asound|flite)[._-]")
         list(APPEND loadedOnDemand "${name}")
     endif()
 endforeach()
 if(loadedOnDemand)
-    message(FATAL_ERROR "the program loads at start what it needs only to print or to check: "
+    message(FATAL_ERROR "the program loads at start what it needs only to print, check or speak: "
                         "${loadedOnDemand}")
 endif()

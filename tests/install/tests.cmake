@@ -1,13 +1,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a packager and a shell user see: the installed tree, checked with the desktop's own
-# validators, and its uninstall; the libraries the program loads; the command line
-# without a display; a build without tests, and one without the update check.
+# validators, and its uninstall; the libraries the program loads, at start and once the caller
+# is open; the command line without a display; a build without tests, and one without the update
+# check.
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED) # desktop-file-utils
 find_program(APPSTREAMCLI appstreamcli REQUIRED)                   # appstream
 
 add_test(NAME install/programlibraries
     COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:vantrell>
             -P ${CMAKE_CURRENT_LIST_DIR}/checklibraries.cmake)
+
+# Through the start-up benchmark's first-paint watch, built with the benchmarks.
+if(VANTRELL_BENCHMARKS)
+    add_test(NAME install/callerlibraries
+        COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:vantrell>
+                -DWATCH=$<TARGET_FILE:bench_firstpaint>
+                -DWORK=${CMAKE_BINARY_DIR}/installcheck/callerlibraries
+                -P ${CMAKE_CURRENT_LIST_DIR}/checkcallerlibraries.cmake)
+    set_tests_properties(install/callerlibraries PROPERTIES TIMEOUT 120)
+endif()
 
 add_test(NAME install/commandline
     COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:vantrell> -DVERSION=${PROJECT_VERSION}
@@ -29,7 +40,7 @@ add_test(NAME install/withouttesting
             -DWORK=${CMAKE_BINARY_DIR}/installcheck/withouttesting "-DGENERATOR=${CMAKE_GENERATOR}"
             "-DFORBIDDEN=PDFTOTEXT|PDFINFO|PDFTOPPM|DESKTOP_FILE_VALIDATE|APPSTREAMCLI|Qt6Test_DIR"
             "-DWHAT=tests"
-            "-DFORBIDDEN_TARGETS=tst_|bench_|vantrell_bench|vantrell_testsupport|vantrell_sheetpdf|cupsprobe|vantrell_queueprint|fuzz_"
+            "-DFORBIDDEN_TARGETS=tst_|bench_|vantrell_bench|vantrell_testsupport|vantrell_sheetpdf|cupsprobe|vantrell_queueprint|vantrell_soundcall|fuzz_"
             -P ${CMAKE_CURRENT_LIST_DIR}/checkconfigure.cmake)
 
 add_test(NAME install/withoutupdatecheck

@@ -4,8 +4,8 @@
 #include "platform/printergraphics.h"
 
 #include "support/pdfread.h"
+#include "support/savefaults.h"
 #include "support/testenv.h"
-#include "support/tinydisk.h"
 
 #include <QFile>
 #include <QImage>
@@ -90,6 +90,8 @@ private slots:
     void jobWithSubmitSendsItsOwnFileOnlyWhole();
     void jobOnAFullDiskSendsNothing_data();
     void jobOnAFullDiskSendsNothing();
+    void printToFileOnAFullDiskIsSaid_data();
+    void printToFileOnAFullDiskIsSaid();
     void pdfCutShortIsToldFromAWholeOne_data();
     void pdfCutShortIsToldFromAWholeOne();
 };
@@ -410,12 +412,13 @@ void TestPainterGraphics::jobOnAFullDiskSendsNothing()
     QFETCH(qint64, diskBytes);
     QFETCH(bool, filled);
     QFETCH(bool, sent);
-    TinyDisk disk(diskBytes);
-    if (!disk.mounted())
-        QSKIP(qPrintable(disk.why()));
+    VANTRELL_SKIP_IF(FullFileSystem::unavailable());
+    QTemporaryDir temporary;
+    FullFileSystem disk(temporary.path(), diskBytes);
+    QVERIFY(disk.mounted());
     if (filled)
         QVERIFY(disk.fill());
-    const ScopedEnvironment temporaryFolder("TMPDIR", QFile::encodeName(disk.path()));
+    const ScopedEnvironment temporaryFolder("TMPDIR", QFile::encodeName(temporary.path()));
     QTemporaryDir dir;
     int pagesSent = -1;
     int submits = 0;
@@ -431,7 +434,7 @@ void TestPainterGraphics::jobOnAFullDiskSendsNothing()
         PrinterGraphics::start(std::move(printer), nullptr, submit);
     QVERIFY(job->started());
     const QString spool = device->outputFileName();
-    QVERIFY2(spool.startsWith(disk.path()), qPrintable(spool));
+    QVERIFY2(spool.startsWith(temporary.path()), qPrintable(spool));
     const int pages = 60;
     for (int page = 1; page <= pages; ++page) {
         if (page > 1)
@@ -452,6 +455,43 @@ void TestPainterGraphics::jobOnAFullDiskSendsNothing()
                          : QStringLiteral(
                                "The print job could not be prepared: No space left on device."));
     QVERIFY(!QFile::exists(spool));
+}
+
+void TestPainterGraphics::printToFileOnAFullDiskIsSaid_data()
+{
+    QTest::addColumn<qint64>("diskBytes"); // of the folder the teacher prints the file into
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("the disk fills as the file is written: said") << qint64(16 * 1024) << false;
+    QTest::newRow("room enough: the file whole") << qint64(4 * 1024 * 1024) << true;
+}
+
+void TestPainterGraphics::printToFileOnAFullDiskIsSaid()
+{
+    QFETCH(qint64, diskBytes);
+    QFETCH(bool, whole);
+    VANTRELL_SKIP_IF(FullFileSystem::unavailable());
+    QTemporaryDir folder;
+    FullFileSystem disk(folder.path(), diskBytes);
+    QVERIFY(disk.mounted());
+    // "Print to File": the job's own file is the teacher's, and nothing is sent anywhere.
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("cards.pdf"));
+    std::unique_ptr<PrinterGraphics> job = PrinterGraphics::start(
+        PrinterGraphics::pdfPrinter("Cards", path, QPageSize(QPageSize::A4)), nullptr, {});
+    QVERIFY(job->started());
+    for (int page = 1; page <= 60; ++page) {
+        if (page > 1)
+            job->NextPage();
+        job->TextSize(30);
+        for (int n = 0; n < 100; ++n)
+            job->DrawString(QString::number(n), 20 + 50 * (n % 10), 60 + 50 * (n / 10));
+    }
+    QString error;
+    QCOMPARE(job->end(&error), whole);
+    QCOMPARE(error, whole ? QString()
+                          : QStringLiteral(
+                                "The print job could not be prepared: No space left on device."));
+    if (whole)
+        QCOMPARE(pdfPages(path), 60);
 }
 
 void TestPainterGraphics::pdfCutShortIsToldFromAWholeOne_data()

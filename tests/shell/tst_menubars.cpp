@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // the menus each window shows: their order and access keys, that every item does something,
-// shortcuts, check marks and roles
+// shortcuts, check marks and roles, and F10
 #include "app/app.h"
 #include "app/translations.h"
 #include "calllist/mainwindow.h"
@@ -130,6 +130,8 @@ private slots:
     void aboutAndQuitRoles_data();
     void aboutAndQuitRoles();
     void helpWindowPrintsNoCards();
+    void functionKeyTenOpensTheFirstMenu_data() { addWindowRows(); }
+    void functionKeyTenOpensTheFirstMenu();
 };
 
 void TestMenuBars::namesAsEver_data()
@@ -160,12 +162,13 @@ void TestMenuBars::namesAsEver_data()
     QTest::newRow("main window") << 1 << main;
     QTest::newRow("numbers page")
         << 2
-        << QStringList{"FileMenu/FilePrintBingoCardBatch FilePrintNumbersPage FileBingoCaller" +
+        << QStringList{"FileMenu/FilePrintBingoCardBatch FilePrintNumbersPage FileBingoCaller "
+                       "FileClose" +
                            quit,
                        edit.arg("UntitledMenu1", "UntitledMenu0"), batch,
                        "PrintNumbersMenu/PrintNumbersPrintNow", help};
     QTest::newRow("help window") << 3
-                                 << QStringList{"FileMenu/FilePrintHelp FileQuit",
+                                 << QStringList{"FileMenu/FilePrintHelp FileClose" + quit,
                                                 edit.arg("EditSeparator1", "EditSeparator2")};
 }
 
@@ -199,26 +202,27 @@ void TestMenuBars::menusInOrderWithWorkingAccessKeys_data()
     const QLocale german(QLocale::German, QLocale::Germany);
 #if VANTRELL_UPDATE_CHECK
     QTest::newRow("main window") << english << "main window"
-                                 << QStringList{"&File", "&Edit", "Batch Size", "Check for Update",
-                                                "Help "};
+                                 << QStringList{"&File", "&Edit", "&Batch Size",
+                                                "&Check for Update", "&Help "};
     QTest::newRow("main window in German")
         << german << "main window"
-        << QStringList{"&Datei", "&Bearbeiten", "Bogenanzahl", "Updates", "Hilfe"};
+        << QStringList{"&Datei", "&Bearbeiten", "Bogen&anzahl", "&Updates", "&Hilfe"};
 #else
     // Built without the update check: no menu offers it.
     QTest::newRow("main window") << english << "main window"
-                                 << QStringList{"&File", "&Edit", "Batch Size", "Help "};
+                                 << QStringList{"&File", "&Edit", "&Batch Size", "&Help "};
     QTest::newRow("main window in German")
-        << german << "main window" << QStringList{"&Datei", "&Bearbeiten", "Bogenanzahl", "Hilfe"};
+        << german << "main window"
+        << QStringList{"&Datei", "&Bearbeiten", "Bogen&anzahl", "&Hilfe"};
 #endif
     QTest::newRow("numbers page") << english << "numbers page"
-                                  << QStringList{"&File", "&Edit", "Batch Size", "Make Screenshot",
-                                                 "Help "};
+                                  << QStringList{"&File", "&Edit", "&Batch Size",
+                                                 "&Make Screenshot", "&Help "};
     QTest::newRow("help window") << english << "help window" << QStringList{"&File", "&Edit"};
     // Each key once in a menu, or it would only move between the items that share it.
     QTest::newRow("numbers page in German")
         << german << "numbers page"
-        << QStringList{"&Datei", "&Bearbeiten", "Bogenanzahl", "Bildschirmfoto", "Hilfe"};
+        << QStringList{"&Datei", "&Bearbeiten", "Bogen&anzahl", "Bildschirm&foto", "&Hilfe"};
     QTest::newRow("help window in German")
         << german << "help window" << QStringList{"&Datei", "&Bearbeiten"};
 }
@@ -235,11 +239,19 @@ void TestMenuBars::menusInOrderWithWorkingAccessKeys()
     for (QAction *title : p.window->menuBar()->actions())
         shown << title->text();
     QCOMPARE(shown, titles);
+    // Every menu has a key of its own in the bar.
+    QSet<char> titleKeys;
+    for (QAction *title : p.window->menuBar()->actions()) {
+        const char key = accessKey(title);
+        QVERIFY2(key, qPrintable(title->text() + " has no access key"));
+        QVERIFY2(!titleKeys.contains(key), qPrintable(title->text() + " shares its access key"));
+        titleKeys.insert(key);
+    }
 
-    // Alt and a title's key opens its menu; there, an item's key chooses that item. Quit is
-    // tried last: it ends the run, and with it the window the keys go to.
-    QAction *quitTitle = nullptr;
-    QAction *quit = nullptr;
+    // Alt and a title's key opens its menu; there, an item's key chooses that item. Quit and
+    // Close are tried last, in that order: Quit ends the run, here with the window in front
+    // left open, and Close closes the window the keys go to.
+    QList<QPair<QAction *, QAction *>> last; // title, item
     for (QAction *title : p.window->menuBar()->actions()) {
         const char titleKey = accessKey(title);
         if (!titleKey)
@@ -253,8 +265,11 @@ void TestMenuBars::menusInOrderWithWorkingAccessKeys()
             if (!itemKey)
                 continue;
             if (item->menuRole() == QAction::QuitRole) {
-                quitTitle = title;
-                quit = item;
+                last.prepend(qMakePair(title, item));
+                continue;
+            }
+            if (item->objectName() == QLatin1String(MenuItem::FileClose)) {
+                last.append(qMakePair(title, item));
                 continue;
             }
             QSignalSpy chosen(item, &QAction::triggered);
@@ -265,11 +280,15 @@ void TestMenuBars::menusInOrderWithWorkingAccessKeys()
             QTRY_VERIFY(!menu->isVisible());
         }
     }
-    if (quit) {
-        QTest::keyClick(p.window, accessKey(quitTitle), Qt::AltModifier);
-        QTRY_VERIFY(quitTitle->menu()->isVisible());
-        QTest::keyClick(quitTitle->menu(), accessKey(quit));
-        QTRY_COMPARE(p.quits, 1);
+    const QPointer<AppWindow> front = p.window;
+    for (const auto &[title, item] : last) {
+        QTest::keyClick(p.window, accessKey(title), Qt::AltModifier);
+        QTRY_VERIFY(title->menu()->isVisible());
+        QTest::keyClick(title->menu(), accessKey(item));
+        if (item->menuRole() == QAction::QuitRole)
+            QTRY_COMPARE(p.quits, 1);
+        else
+            QTRY_VERIFY(!front || !front->isVisible());
     }
 }
 
@@ -325,10 +344,18 @@ void TestMenuBars::everyItemDoesWhatItSays()
                                                   nullptr));
         const QStringList before = observe(p, field);
         item->trigger();
-        QStringList changed = observe(p, field);
+        const QStringList after = observe(p, field);
+        QStringList changed = after;
         for (const QString &fact : before)
             changed.removeOne(fact);
+        for (const QString &fact : before)
+            if (!after.contains(fact))
+                changed << QStringLiteral("gone ") + fact;
         const QString name = caption(item);
+        // Close closes the window it was chosen in, and nothing else.
+        if (name == QLatin1String("Close"))
+            QCOMPARE(changed, QStringList{QStringLiteral("gone window ") +
+                                          p.window->metaObject()->className()});
         const QString seen = name + ": " + changed.join(QLatin1String("; "));
         QVERIFY2(!changed.isEmpty(), qPrintable(name + " does nothing"));
         if (promised.contains(name))
@@ -353,6 +380,7 @@ void TestMenuBars::shortcuts()
         {"Paste", QKeySequence::Paste},
         {"Select All", QKeySequence::SelectAll},
         {"Print Help", QKeySequence::Print},
+        {"Close", QKeySequence::Close},
     };
     const QHash<QString, QKeySequence> own = {
         {"Print Bingo Card Batch", QKeySequence(QStringLiteral("Ctrl+Shift+P"))},
@@ -417,10 +445,10 @@ void TestMenuBars::batchSizeCaptionsNameTheSheetsChosen_data()
     QTest::addColumn<QString>("manySheets"); // for every other number
     const QLocale german(QLocale::German, QLocale::Germany);
     for (const char *window : {"main window", "numbers page"}) {
-        QTest::newRow(window) << QLocale::c() << window << "Batch Size"
+        QTest::newRow(window) << QLocale::c() << window << "&Batch Size"
                               << "^(\\d+) Bingo Sheet$"
                               << "^(\\d+) Bingo Sheets$";
-        QTest::addRow("%s in German", window) << german << window << "Bogenanzahl"
+        QTest::addRow("%s in German", window) << german << window << "Bogen&anzahl"
                                               << "^(\\d+) Bingobogen$"
                                               << "^(\\d+) Bingobögen$";
     }
@@ -472,7 +500,7 @@ void TestMenuBars::onlyMainBatchItemsCarryMarks()
     int checkable = 0;
     for (QAction *title : p.window->menuBar()->actions())
         for (QAction *item : title->menu()->actions()) {
-            const bool batch = title->text() == QLatin1String("Batch Size");
+            const bool batch = title->objectName() == QLatin1String(MenuItem::BatchSizeMenu);
             QCOMPARE(item->isCheckable(), batch && window == QLatin1String("main window"));
             checkable += item->isCheckable();
         }
@@ -524,6 +552,26 @@ void TestMenuBars::helpWindowPrintsNoCards()
     QVERIFY(!items.isEmpty());
     for (const QAction *item : items)
         QVERIFY2(!item->text().contains(QLatin1String("Batch")), qPrintable(item->text()));
+}
+
+void TestMenuBars::functionKeyTenOpensTheFirstMenu()
+{
+    QFETCH(QString, window);
+    Program p;
+    QVERIFY(p.open(window));
+    QMenuBar *bar = p.window->menuBar();
+    if (bar->isNativeMenuBar())
+        QSKIP("The platform shows the menu bar outside the window: F10 is not its key.");
+    QMenu *first = bar->actions().constFirst()->menu();
+    QVERIFY(!first->isVisible());
+    QWidget *focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : p.window, Qt::Key_F10);
+    QTRY_VERIFY(first->isVisible());
+    QCOMPARE(bar->activeAction(), bar->actions().constFirst());
+    // Escape takes it away again, and the window stays.
+    QTest::keyClick(first, Qt::Key_Escape);
+    QTRY_VERIFY(!first->isVisible());
+    QVERIFY(p.window->isVisible());
 }
 
 VANTRELL_TEST_MAIN(TestMenuBars)

@@ -11,6 +11,11 @@ std::unique_ptr<Graphics> FakePrinting::OpenPrinterDialog(const QString &documen
 {
     ++dialogsShown;
     lastDocumentName = documentName;
+    offeredPages = control ? control->pages : 0;
+    if (control && pageRange && mode != Cancel && mode != FailToStart) {
+        control->firstPage = pageRange->first;
+        control->lastPage = pageRange->second;
+    }
     switch (mode) {
     case Cancel:
         return nullptr;

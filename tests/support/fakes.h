@@ -34,7 +34,10 @@ public:
     // The most bytes a job's file may take, as a job with control learns it; without, Pdf mode
     // gives the real printer's limit and Record mode none.
     std::optional<qint64> fileLimit;
+    // The pages the dialog is left with, as a user choosing "Pages from ... to"; without, all.
+    std::optional<QPair<int, int>> pageRange;
     int dialogsShown = 0;
+    int offeredPages = 0;  // the page range the last dialog offered, 1 to this; 0 none
     int printerCopies = 0; // the printer's own copy count as the last job began
     int aborts = 0;        // jobs dropped through their PrintJobControl
     QString lastDocumentName;

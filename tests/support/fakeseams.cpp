@@ -20,6 +20,16 @@ Dialogs::Button ScriptedDialogs::MessageDialog(const MessageDialogContent &conte
     return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
 }
 
+std::optional<QString> ScriptedDialogs::AskSaveFile(const QString &title,
+                                                    const QString &proposedPath,
+                                                    const QString &filter)
+{
+    saveQuestions << SaveQuestion{title, proposedPath, filter};
+    if (saveAnswer.isEmpty())
+        return std::nullopt;
+    return saveAnswer;
+}
+
 class FakeClockTimer : public ClockTimer
 {
 public:
@@ -39,7 +49,6 @@ public:
         m_active = true;
     }
     void stop() override { m_active = false; }
-    bool isActive() const override { return m_active; }
 
     FixedClock *m_clock;
     std::function<void()> m_handler;
@@ -124,7 +133,38 @@ TempFolders::TempFolders()
 {
     preferences = QDir(root.path()).filePath(QStringLiteral("prefs"));
     desktop = QDir(root.path()).filePath(QStringLiteral("Desktop"));
+    pictures = QDir(root.path()).filePath(QStringLiteral("Pictures"));
     QDir().mkpath(desktop);
+    QDir().mkpath(pictures);
+}
+
+Speech::Status RecordingSpeech::status() const
+{
+    if (m_status)
+        return *m_status;
+    return installed ? Status::NotStarted : Status::NoEngine;
+}
+
+Speech::Status RecordingSpeech::start()
+{
+    if (!m_status && installed) {
+        ++starts;
+        m_status = made;
+    }
+    return status();
+}
+
+void RecordingSpeech::say(const QString &text)
+{
+    if (status() == Status::Ready)
+        said << text;
+}
+
+void RecordingSpeech::fail(Status s)
+{
+    m_status = s;
+    if (m_handler)
+        m_handler();
 }
 
 void ScriptedProgress::begin(const QString &stepText, qint64 steps)

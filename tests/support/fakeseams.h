@@ -12,6 +12,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ScriptedDialogs : public Dialogs
 {
@@ -19,6 +20,9 @@ public:
     void MsgBox(const QString &text, const QString &explanation) override;
     void Beep() override { ++beeps; }
     Button MessageDialog(const MessageDialogContent &content) override;
+    // Records the question and answers saveAnswer.
+    std::optional<QString> AskSaveFile(const QString &title, const QString &proposedPath,
+                                       const QString &filter) override;
     std::optional<QString> OpenFile(const QString &title, const QString &folder,
                                     const QString &filter) override;
     std::optional<QString> AskText(const QString &title, const QString &label,
@@ -35,6 +39,13 @@ public:
     QList<Button> answers; // taken in order; then defaultAnswer
     Button defaultAnswer = CancelButton;
     std::function<void(const QString &)> onMsgBox; // runs inside the "modal" box
+    struct SaveQuestion {
+        QString title;
+        QString proposedPath;
+        QString filter;
+    };
+    QVector<SaveQuestion> saveQuestions;
+    QString saveAnswer; // the path the user chooses in the save dialog; empty: Cancel
 };
 
 class RecordingBrowser : public Browser
@@ -61,10 +72,12 @@ public:
     TempFolders();
     QString Preferences() const override { return preferences; }
     QString Desktop() const override { return desktop; }
+    QString Pictures() const override { return pictures; }
 
     QTemporaryDir root;
     QString preferences; // root/prefs, not made until something writes there
     QString desktop;     // root/Desktop, made
+    QString pictures;    // root/Pictures, made
 };
 
 class FixedScreen : public Screen
@@ -103,17 +116,35 @@ private:
     QList<FakeClockTimer *> m_timers;
 };
 
+// A voice whose engine finds what the test says it finds; keeps what it was to say.
 class RecordingSpeech : public Speech
 {
 public:
-    bool isAvailable() const override { return available; }
+    Status status() const override;
+    Status start() override;
+    QString problem() const override { return m_status == Status::Failed ? failure : QString(); }
+    void setStatusHandler(std::function<void()> handler) override
+    {
+        m_handler = std::move(handler);
+    }
     QLocale locale() const override { return voice; }
-    void say(const QString &text) override { said << text; }
+    void say(const QString &text) override;
     // The voice falls silent, as after the last text said.
     void finishSpeaking() const { fellSilent(); }
-    bool available = true; // false: no engine
+    // The voice finds, while speaking, that it cannot: status becomes s, and the handler hears.
+    void fail(Status s);
+    bool hasStatusHandler() const { return bool(m_handler); }
+
+    bool installed = true;       // false: no engine installed
+    Status made = Status::Ready; // what the engine finds once it is made
+    QString failure;             // what it says when made is Failed
     QLocale voice = QLocale(QLocale::English, QLocale::UnitedKingdom);
     QStringList said;
+    int starts = 0; // engines made
+
+private:
+    std::optional<Status> m_status; // none until an engine is made, or refused for want of one
+    std::function<void()> m_handler;
 };
 
 // Records what a job announced and how far it came; presses Cancel when told to.

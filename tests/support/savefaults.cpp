@@ -212,3 +212,17 @@ bool makeSpecialFile(const QString &path, const QString &kind)
 #endif
     return false;
 }
+
+ScopedEnvironment::ScopedEnvironment(const char *name, const QByteArray &value)
+    : m_name(name), m_wasSet(qEnvironmentVariableIsSet(name)), m_was(qgetenv(name))
+{
+    qputenv(name, value);
+}
+
+ScopedEnvironment::~ScopedEnvironment()
+{
+    if (m_wasSet)
+        qputenv(m_name, m_was);
+    else
+        qunsetenv(m_name);
+}

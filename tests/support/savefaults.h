@@ -3,6 +3,7 @@
 // file stops, and the special files a link may point to
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <vector>
@@ -73,3 +74,18 @@ bool makeSpecialFile(const QString &path, const QString &kind);
             return;                                                                                \
         }                                                                                          \
     } while (false)
+
+// Sets an environment variable for as long as it lives, and puts back what it was.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char *name, const QByteArray &value);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment &) = delete;
+    ScopedEnvironment &operator=(const ScopedEnvironment &) = delete;
+
+private:
+    const char *m_name;
+    bool m_wasSet;
+    QByteArray m_was;
+};

@@ -171,6 +171,9 @@ void TestWordListInUse::missingCopyFallsBackToNumbersAndSaysSo()
              QStringList{QStringLiteral(
                  "The copy of the word list \"animals.txt\" could not be read, so the game is "
                  "played with numbers again. Open the list once more to use it.")});
+    QCOMPARE(fakes.dialogs.explanations,
+             QStringList{QStringLiteral("\"vantrell-list.txt\" cannot be used as a word list. It "
+                                        "is not a file.")});
     QCOMPARE(app.openInstance<MainWindow>()->classSizeField()->text(), QStringLiteral("50"));
     QCOMPARE(Settings::model().text(Settings::TextKey::WordList), QString());
 }

@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// benchmark program part: the caller's window written in plain Qt, the reference its opening is
+// timed against
+#pragma once
+
+// Opens the window: the widgets the caller shows, as large as the caller opens, class size 99.
+void openBareCaller();
