@@ -150,6 +150,15 @@ void App::quitFromMenu()
 
 void App::openCaller()
 {
+    // The caller calls numbers only: a teacher with a word list in use learns so before it
+    // shows numbers where words were expected.
+    if (const std::optional<WordList> &list = WordListInUse::instance().list())
+        services().dialogs->MsgBox(
+            tr("The Bingo Caller calls the numbers 1 to the class size, not the word list "
+               "\"%1\".")
+                .arg(list->title),
+            tr("Call the word list from the numbers page (Prepare List), or choose File > Use "
+               "Numbers."));
     if (!ListSize::refuses(*services().dialogs, Settings::ClassSize))
         instance<CallerWindow>()->Show();
 }

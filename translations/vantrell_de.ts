@@ -58,6 +58,14 @@
         <source>The times tables were not chosen.</source>
         <translation>Die Einmaleins-Reihen wurden nicht gewählt.</translation>
     </message>
+    <message>
+        <source>The Bingo Caller calls the numbers 1 to the class size, not the word list &quot;%1&quot;.</source>
+        <translation>Der Bingo-Ausrufer ruft die Zahlen von 1 bis zur Klassengröße auf, nicht die Wortliste „%1“.</translation>
+    </message>
+    <message>
+        <source>Call the word list from the numbers page (Prepare List), or choose File &gt; Use Numbers.</source>
+        <translation>Rufen Sie die Wortliste von der Zahlenseite auf (Neue Listen), oder wählen Sie Datei &gt; Zahlen verwenden.</translation>
+    </message>
 </context>
 <context>
     <name>CallerBoard</name>

@@ -59,6 +59,7 @@ class TestWordListInUse : public VantrellTest
     Q_OBJECT
 private slots:
     void openedListIsShownAndRemembered();
+    void callerSaysItCallsNumbers();
     void refusedListLeavesThePreviousChoice();
     void restartReadsTheCopyNotTheOriginal();
     void missingCopyFallsBackToNumbersAndSaysSo();
@@ -101,6 +102,22 @@ void TestWordListInUse::openedListIsShownAndRemembered()
     p.app.saveSettings();
     QCOMPARE(p.settingsFile(), QByteArray("#ClassSize 42\n#BatchSize 1\n#SpeakNumbers 0\n"
                                           "#Pattern 0\n#AutoCallInterval 10\n"));
+}
+
+void TestWordListInUse::callerSaysItCallsNumbers()
+{
+    Program p;
+    const QString path = p.file(QStringLiteral("animals.txt"));
+    writeFile(path, animals());
+    p.open(path);
+    p.app.route(MenuItem::FileBingoCaller, p.main());
+    QCOMPARE(p.fakes.dialogs.messages,
+             QStringList{QStringLiteral("The Bingo Caller calls the numbers 1 to the class size, "
+                                        "not the word list \"Farm Animals\".")});
+    // With numbers in use it says nothing.
+    p.app.route(MenuItem::FileUseNumbers, p.main());
+    p.app.route(MenuItem::FileBingoCaller, p.main());
+    QCOMPARE(p.fakes.dialogs.messages.size(), 1);
 }
 
 void TestWordListInUse::refusedListLeavesThePreviousChoice()
