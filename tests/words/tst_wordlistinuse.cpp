@@ -4,6 +4,7 @@
 #include "words/wordlistinuse.h"
 
 #include "app/app.h"
+#include "caller/callerwindow.h"
 #include "calllist/mainwindow.h"
 #include "calllist/numberspagewindow.h"
 #include "settings/settings.h"
@@ -59,6 +60,7 @@ class TestWordListInUse : public VantrellTest
     Q_OBJECT
 private slots:
     void openedListIsShownAndRemembered();
+    void callerPlaysTheListInUse();
     void refusedListLeavesThePreviousChoice();
     void restartReadsTheCopyNotTheOriginal();
     void missingCopyFallsBackToNumbersAndSaysSo();
@@ -101,6 +103,21 @@ void TestWordListInUse::openedListIsShownAndRemembered()
     p.app.saveSettings();
     QCOMPARE(p.settingsFile(), QByteArray("#ClassSize 42\n#BatchSize 1\n#SpeakNumbers 0\n"
                                           "#Pattern 0\n#AutoCallInterval 10\n"));
+}
+
+void TestWordListInUse::callerPlaysTheListInUse()
+{
+    Program p;
+    const QString path = p.file(QStringLiteral("animals.txt"));
+    writeFile(path, animals());
+    p.open(path);
+    // The caller plays the list, and says nothing of numbers.
+    p.app.route(MenuItem::FileBingoCaller, p.main());
+    QVERIFY(p.fakes.dialogs.messages.isEmpty());
+    CallerWindow *caller = p.app.openInstance<CallerWindow>();
+    QVERIFY(caller);
+    QVERIFY(caller->game().words());
+    QCOMPARE(*caller->game().words(), *WordListInUse::instance().list());
 }
 
 void TestWordListInUse::refusedListLeavesThePreviousChoice()
