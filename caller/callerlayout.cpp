@@ -726,11 +726,12 @@ CallerTextFit fitCallerText(const QString &text, const QSizeF &size, const QFont
     }
     const std::optional<CallerTextFit> whole =
         largestFit(words, size, font, largest, mostLines, false, lineBoxes);
-    // Broken between letters only where that makes the text much larger.
+    // Broken between letters only where that makes the text much larger: more than two and
+    // a half times.
     if (breakWords && (!whole || whole->pixels < largest)) {
         const std::optional<CallerTextFit> broken =
             largestFit(words, size, font, largest, mostLines, true, lineBoxes);
-        if (broken && (!whole || whole->pixels < 0.6 * broken->pixels))
+        if (broken && (!whole || whole->pixels < 0.4 * broken->pixels))
             return *broken;
     }
     if (whole)
