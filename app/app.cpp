@@ -150,16 +150,9 @@ void App::quitFromMenu()
 
 void App::openCaller()
 {
-    // The caller calls numbers only: a teacher with a word list in use learns so before it
-    // shows numbers where words were expected.
-    if (const std::optional<WordList> &list = WordListInUse::instance().list())
-        services().dialogs->MsgBox(
-            tr("The Bingo Caller calls the numbers 1 to the class size, not the word list "
-               "\"%1\".")
-                .arg(list->title),
-            tr("Call the word list from the numbers page (Prepare List), or choose File > Use "
-               "Numbers."));
-    if (!ListSize::refuses(*services().dialogs, Settings::ClassSize))
+    // A word list in use makes the game, whatever the class size.
+    if (WordListInUse::instance().list() ||
+        !ListSize::refuses(*services().dialogs, Settings::ClassSize))
         instance<CallerWindow>()->Show();
 }
 

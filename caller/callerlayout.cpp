@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -419,6 +420,329 @@ private:
 
 } // namespace
 
+namespace
+{
+
+// A game of a word list: the clue across the window's width at the top, as high as the number
+// would be, the pattern diagram right of it; the counts under it; the board of answers and the
+// calls, one a row, side by side below.
+class WordPlanner
+{
+public:
+    explicit WordPlanner(const CallerLayoutInput &input)
+        : in(input), font(input.font), width(input.window.width()),
+          height(qMax(1, input.window.height()))
+    {
+    }
+
+    CallerLayout plan() const
+    {
+        CallerLayout l;
+        l.beside = false;
+        l.margin = qMax(6, int(qMin(width, height) * 0.015));
+        const int m = l.margin;
+        const int areaBottom = in.fullScreen ? height - m : placeControls(in, m, &l.controls) - m;
+        l.quietPixels = qMax(12, int(height * 0.032));
+        l.progressPixels = qMax(12, int(height * 0.055));
+        const int column = qMax(1, width - 2 * m);
+        const int progress = lineHeight(l.progressPixels, font);
+
+        // The clue's box as high as the number would be in a game of numbers in this window;
+        // lower only where the board and the calls would keep less than a fifth of the height,
+        // and never lower than the number's least share.
+        const qreal least = CallerLayout::leastNumberShare(in.classSize);
+        CallerLayoutInput numbers = in;
+        numbers.words = false;
+        const int leastPixels = int(std::ceil(least * height / font.shortestDigit - 1e-6));
+        int pixels = qMax(leastPixels, Planner(numbers).best().numberPixels);
+        const auto boxHeight = [this](int size) {
+            return int(std::ceil(size * font.tallestDigit * 1.1)) + 2;
+        };
+        const int leastBelow = height / 5;
+        while (pixels > leastPixels &&
+               areaBottom - (m + boxHeight(pixels) + m / 2 + progress) < leastBelow)
+            --pixels;
+        l.numberPixels = pixels;
+        // The pattern diagram right of the clue, as high as the clue's box lets it be with its
+        // name under it, and no higher than its share; the clue takes the rest of the width.
+        const int block = in.pattern ? placePattern(m + column - 1, m, boxHeight(pixels), &l) : 0;
+        l.number = QRect(m, m, column - (block ? block + m : 0), boxHeight(pixels));
+        int y = l.number.bottom() + 1 + m / 2;
+        l.progress = QRect(m, y, column, progress);
+        l.classSize = l.progress;
+        l.autoCall = l.progress;
+        y += progress;
+        const int message = messageFor(column, (areaBottom - y) / 4, &l);
+        l.status = QRect(m, y, column, qMax(1, message));
+        y += message;
+
+        const int top = y + m / 2;
+        const int areaHeight = qMax(1, areaBottom - top + 1);
+        const int gap = 2 * m;
+        // The calls as wide as their widest answer at their size, within a fifth and almost a
+        // third of the width.
+        const int room = width - 2 * m - gap;
+        const int callsWidth =
+            qMax(1, qBound(int(room * 0.18),
+                           int(in.widestAnswerAdvance * callsPixels(areaHeight, l)) +
+                               in.scrollBarWidth + 12,
+                           int(room * 0.3)));
+        const int boardWidth = qMax(1, width - 2 * m - gap - callsWidth);
+        l.board = QRect(m, top, boardWidth, areaHeight);
+        chooseColumns(&l);
+        placeCalls(QRect(m + boardWidth + gap, top, callsWidth, areaHeight), &l);
+        return l;
+    }
+
+private:
+    // The pattern diagram and its name under it at right, top, in a block this high; gives the
+    // block's width. The name as wide as the diagram or wider, at the quiet type where that is
+    // no wider, else smaller, down to the smallest a message has.
+    int placePattern(int right, int top, int blockHeight, CallerLayout *l) const
+    {
+        const int m = l->margin;
+        const auto choice = [&](int pixels) {
+            if (in.patternChoice)
+                return in.patternChoice(pixels);
+            return QSize(int(std::ceil(pixels * (12 * font.digitAdvance + 2))),
+                         lineHeight(pixels, font) + 4);
+        };
+        const int nameHeight = choice(l->quietPixels).height();
+        const int side = qMax(
+            1, qMin(int(CallerLayout::PatternShare * height), blockHeight - nameHeight - m / 2));
+        l->patternNamePixels = l->quietPixels;
+        while (l->patternNamePixels > CallerLayout::SmallestMessagePixels &&
+               choice(l->patternNamePixels).width() > side)
+            --l->patternNamePixels;
+        const int nameWidth = qMax(side, choice(l->patternNamePixels).width());
+        const int patternHeight = side + m / 2 + nameHeight;
+        const int y = top + qMax(0, (blockHeight - patternHeight) / 2);
+        l->patternName = QRect(right + 1 - nameWidth, y + side + m / 2, nameWidth, nameHeight);
+        l->pattern = QRect(l->patternName.center().x() - side / 2, y, side, side);
+        return nameWidth;
+    }
+
+    int messageFor(int columnWidth, int room, CallerLayout *l) const
+    {
+        l->statusPixels = l->quietPixels;
+        if (!in.messageHeight)
+            return 0;
+        int messageHeight = in.messageHeight(columnWidth, l->statusPixels);
+        while (messageHeight > room && l->statusPixels > CallerLayout::SmallestMessagePixels)
+            messageHeight = in.messageHeight(columnWidth, --l->statusPixels);
+        return qMax(messageHeight, 2 * lineHeight(l->statusPixels, font));
+    }
+
+    // The columns that let the widest answer be largest, on one line or spread over up to
+    // three; that size is the board's, which no answer passes.
+    void chooseColumns(CallerLayout *l) const
+    {
+        const int count = qMax(1, in.classSize);
+        const qreal advance = qMax(0.1, in.widestAnswerAdvance);
+        const int largest = qMax(6, int(height * 0.08));
+        qreal best = 0;
+        int bestColumns = 1;
+        for (int columns = 1; columns <= qMin(count, CallerLayout::MostAnswerColumns); ++columns) {
+            const int rows = (count + columns - 1) / columns;
+            const QRectF cell(0, 0, qreal(l->board.width()) / columns,
+                              qreal(l->board.height()) / rows);
+            const QSizeF room = CallerLayout::boardTextRoom(cell).size();
+            qreal pixels = 0;
+            if (in.answerPixels) {
+                pixels = in.answerPixels(room, largest);
+            } else {
+                for (int lines = 1; lines <= 3; ++lines) {
+                    const qreal line = qMax(advance / lines, qMin(advance, in.widestWordAdvance));
+                    pixels = qMax(pixels, qMin(room.width() / line,
+                                               room.height() / (lines * font.lineHeight)));
+                }
+            }
+            pixels = qMin(pixels, qreal(largest));
+            if (pixels > best + 1e-9) {
+                best = pixels;
+                bestColumns = columns;
+            }
+        }
+        l->boardColumns = bestColumns;
+        l->boardPixels = qMax(1, int(best));
+    }
+
+    // The calls' size in a column this high under its heading: as large as shows five of them
+    // at least, up to a size that reads across a room.
+    int callsPixels(int columnHeight, const CallerLayout &l) const
+    {
+        const int listHeight = columnHeight - lineHeight(l.quietPixels, font);
+        int pixels = qMax(12, int(height * 0.045));
+        while (pixels > 6 && listHeight / lineHeight(pixels, font) < CallerLayout::LeastCallsInView)
+            --pixels;
+        return pixels;
+    }
+
+    // The calls, one a row, under their heading.
+    void placeCalls(const QRect &calls, CallerLayout *l) const
+    {
+        const int quiet = lineHeight(l->quietPixels, font);
+        l->historyHeading = QRect(calls.left(), calls.top(), calls.width(), quiet);
+        const int top = calls.top() + quiet;
+        l->history = QRect(QPoint(calls.left(), top),
+                           QSize(calls.width(), qMax(1, calls.bottom() + 1 - top)));
+        const int pixels = callsPixels(calls.height(), *l);
+        l->historyPixels = pixels;
+        l->historyCell =
+            QSize(qMax(1, calls.width() - in.scrollBarWidth), lineHeight(pixels, font));
+    }
+
+    const CallerLayoutInput &in;
+    const CallerFont font;
+    const int width;
+    const int height;
+};
+
+// How far a line reaches across: from its ink's left or its start, whichever is further left,
+// to its ink's right or its advance, whichever is further right.
+qreal reach(const QString &line, const QFontMetricsF &metrics)
+{
+    const QRectF ink = metrics.tightBoundingRect(line);
+    return qMax(metrics.horizontalAdvance(line), ink.right()) - qMin(0.0, ink.left());
+}
+
+// The lines of text within width, wrapped at spaces (and between letters when breakWords), or
+// nothing when a word is wider and may not be broken, or more than mostLines come of it.
+std::optional<QStringList> wrapped(const QStringList &words, qreal width,
+                                   const QFontMetricsF &metrics, bool breakWords, int mostLines)
+{
+    QStringList lines;
+    QString line;
+    const auto fits = [&](const QString &candidate) { return reach(candidate, metrics) <= width; };
+    for (const QString &word : words) {
+        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (fits(joined)) {
+            line = joined;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        line = word;
+        if (fits(line))
+            continue;
+        if (!breakWords)
+            return std::nullopt;
+        QString piece;
+        for (int i = 0; i < line.size();) {
+            int next = i + 1;
+            while (next < line.size() && (line.at(next).isMark() || line.at(next).isLowSurrogate()))
+                ++next;
+            const QString letter = line.mid(i, next - i);
+            if (!piece.isEmpty() && !fits(piece + letter)) {
+                lines << piece;
+                piece.clear();
+            }
+            piece += letter;
+            i = next;
+        }
+        line = piece;
+        if (mostLines > 0 && lines.size() > mostLines)
+            return std::nullopt;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    if (mostLines > 0 && lines.size() > mostLines)
+        return std::nullopt;
+    return lines;
+}
+
+std::optional<CallerTextFit> fitAt(const QStringList &words, const QSizeF &size, QFont font,
+                                   int pixels, int mostLines, bool breakWords, bool lineBoxes)
+{
+    font.setPixelSize(pixels);
+    const QFontMetricsF metrics(font);
+    const std::optional<QStringList> lines =
+        wrapped(words, size.width(), metrics, breakWords, mostLines);
+    if (!lines || lines->isEmpty())
+        return std::nullopt;
+    // Each line's reach: its advance, or its ink where that goes further. A letter alone may
+    // still be wider than the box.
+    QVector<qreal> left, right;
+    for (const QString &line : *lines) {
+        const QRectF ink = metrics.tightBoundingRect(line);
+        left << qMin(0.0, ink.left());
+        right << qMax(metrics.horizontalAdvance(line), ink.right());
+        if (right.last() - left.last() > size.width())
+            return std::nullopt;
+    }
+    // From the first line's ink top to the last line's ink bottom, or its font's ascent and
+    // descent.
+    const qreal inkTop =
+        lineBoxes ? -metrics.ascent() : metrics.tightBoundingRect(lines->first()).top();
+    const qreal inkBottom =
+        lineBoxes ? metrics.descent() : metrics.tightBoundingRect(lines->last()).bottom();
+    const qreal inkHeight = (lines->size() - 1) * metrics.lineSpacing() + inkBottom - inkTop;
+    if (inkHeight > size.height())
+        return std::nullopt;
+    CallerTextFit fit;
+    fit.pixels = pixels;
+    fit.lines = *lines;
+    const qreal firstBaseline = (size.height() - inkHeight) / 2 - inkTop;
+    for (int i = 0; i < lines->size(); ++i)
+        fit.at << QPointF((size.width() - (right[i] - left[i])) / 2 - left[i],
+                          firstBaseline + i * metrics.lineSpacing());
+    return fit;
+}
+
+// The largest size from 1 to largest at which the text fits, found by halving.
+std::optional<CallerTextFit> largestFit(const QStringList &words, const QSizeF &size,
+                                        const QFont &font, int largest, int mostLines,
+                                        bool breakWords, bool lineBoxes)
+{
+    std::optional<CallerTextFit> found =
+        fitAt(words, size, font, 1, mostLines, breakWords, lineBoxes);
+    if (!found)
+        return std::nullopt;
+    int low = 1;
+    int high = largest;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (auto fit = fitAt(words, size, font, middle, mostLines, breakWords, lineBoxes)) {
+            found = fit;
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+CallerTextFit fitCallerText(const QString &text, const QSizeF &size, const QFont &font,
+                            int largestPixels, int mostLines, bool lineBoxes, bool breakWords)
+{
+    const QStringList words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const int largest = qMax(1, largestPixels);
+    if (words.isEmpty()) {
+        CallerTextFit none;
+        none.pixels = largest;
+        return none;
+    }
+    const std::optional<CallerTextFit> whole =
+        largestFit(words, size, font, largest, mostLines, false, lineBoxes);
+    // Broken between letters only where that makes the text much larger: more than two and
+    // a half times.
+    if (breakWords && (!whole || whole->pixels < largest)) {
+        const std::optional<CallerTextFit> broken =
+            largestFit(words, size, font, largest, mostLines, true, lineBoxes);
+        if (broken && (!whole || whole->pixels < 0.4 * broken->pixels))
+            return *broken;
+    }
+    if (whole)
+        return *whole;
+    // Not even one pixel high: the text on one line at that size, cut by the box.
+    CallerTextFit tiny;
+    tiny.lines << words.join(QLatin1Char(' '));
+    tiny.at << QPointF(0, size.height() / 2);
+    return tiny;
+}
+
 CallerFont CallerFont::measure(const QFont &font)
 {
     QFont reference = font;
@@ -467,6 +791,12 @@ int CallerLayout::boardDigitPixels(QSizeF cell, int digits, const CallerFont &fo
     return qMax(6, int(qMin(byWidth, byHeight)));
 }
 
+QRectF CallerLayout::boardTextRoom(const QRectF &cell)
+{
+    const qreal inside = boardRingWidth(cell) + 1;
+    return boardCellBox(cell).adjusted(inside, inside, -inside, -inside);
+}
+
 QSize CallerLayout::historyCellSize(int pixels, int digits, const CallerFont &font)
 {
     // Room round the digits to tell one call from the next, and for the list's own margins.
@@ -478,5 +808,7 @@ CallerLayout layOutCaller(const CallerLayoutInput &input)
 {
     if (input.window.width() <= 0 || input.window.height() <= 0)
         return CallerLayout();
+    if (input.words)
+        return WordPlanner(input).plan();
     return Planner(input).best();
 }

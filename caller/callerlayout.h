@@ -2,8 +2,10 @@
 // where the caller's window puts the number, the counts, the board, the calls and the controls
 #pragma once
 
+#include <QPointF>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 #include <QVector>
 #include <QtGlobal>
 #include <functional>
@@ -42,6 +44,24 @@ struct CallerLayoutInput {
     // What the pattern choice under the pattern diagram asks for at a type of pixels, its
     // widest name shown; none: a name in the caller's font with room for an arrow.
     std::function<QSize(int pixels)> patternChoice;
+    // A game of a word list (classSize its count of answers): the current call is a clue of up
+    // to WordLists::LongestClue characters, read across the window's width, the board's cells
+    // hold answers and the calls list them one a row.
+    bool words = false;
+    // Words: the advance, per pixel, of the widest answer on one line, and of the widest word
+    // of any answer, which no line can be narrower than.
+    qreal widestAnswerAdvance = 5.0;
+    qreal widestWordAdvance = 5.0;
+    // Words: the size the hardest answers take in a board cell's room (boardTextRoom), at most
+    // largest, their words kept whole; none given, the advances above tell.
+    std::function<int(const QSizeF &room, int largest)> answerPixels;
+};
+
+// A text fitted into a box: its size, its lines, and where each line is drawn.
+struct CallerTextFit {
+    int pixels = 1;
+    QStringList lines;
+    QVector<QPointF> at; // each line's left end and baseline, from the box's top-left
 };
 
 struct CallerLayout {
@@ -79,6 +99,10 @@ struct CallerLayout {
 
     QVector<QRect> controls;
 
+    // A game of a word list: the clue stands in the number's rectangle, at numberPixels at most;
+    // the board has this many columns; each row of the calls is historyCell high.
+    int boardColumns = 10;
+
     // The font size of the controls for a content area this high.
     static int controlPixels(int height);
     // The size of each digit the board shows in cells this large, for numbers of digits digits.
@@ -86,6 +110,11 @@ struct CallerLayout {
     // Where a board cell draws its box, and how thick the newest call's ring round it is.
     static QRectF boardCellBox(const QRectF &cell);
     static qreal boardRingWidth(const QRectF &cell);
+    // Where a board cell of a word game fits its answer: inside the box and the newest call's
+    // ring.
+    static QRectF boardTextRoom(const QRectF &cell);
+    // The most columns a board of answers has.
+    static constexpr int MostAnswerColumns = 40;
     // A call's cell in the history for numbers of digits digits, at pixels.
     static QSize historyCellSize(int pixels, int digits, const CallerFont &font);
 
@@ -104,3 +133,15 @@ struct CallerLayout {
 
 // The whole window's layout from its size: a pure function, the same for every caller.
 CallerLayout layOutCaller(const CallerLayoutInput &input);
+
+// text in font (its pixel size ignored) at the largest size up to largestPixels at which its ink
+// lies inside a box of size, wrapped at spaces into at most mostLines lines (0: as many as the
+// box holds), each line centred, the lines together centred top to bottom. A word too wide for
+// the box is broken between its letters only where keeping it whole would make the text much
+// smaller (never without breakWords). Never larger than the box: at 1 pixel anything this
+// program shows fits. With lineBoxes, the lines' height is the font's, ascent to descent,
+// whatever their letters: texts of one line and one size then share their baseline, as the
+// words of a board's row do.
+CallerTextFit fitCallerText(const QString &text, const QSizeF &size, const QFont &font,
+                            int largestPixels, int mostLines = 0, bool lineBoxes = false,
+                            bool breakWords = true);

@@ -17,6 +17,7 @@
 #include "shell/listsize.h"
 #include "shell/menuitems.h"
 #include "shell/shell.h"
+#include "words/wordlistinuse.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -38,6 +39,7 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -60,8 +62,9 @@ protected:
     }
 };
 
-// The number last called, as large as the window lets it be. A class of its own, so that a
-// screen reader hears the number itself and is told of each call.
+// The number last called, as large as the window lets it be; in a game of a word list, the
+// clue called last, fitted into the label at the number's size at most. A class of its own, so
+// that a screen reader hears the number or the clue itself and is told of each call.
 class CurrentNumberLabel : public QLabel
 {
     Q_OBJECT
@@ -69,6 +72,48 @@ public:
     using QLabel::QLabel;
     qint32 number = 0; // 0 before the first call
     qint32 highest = 0;
+    bool clue = false;
+    QString spoken; // a clue, as a screen reader reads it; empty for a number
+
+    // How the clue is drawn: its size, lines and their places in the label, kept a little
+    // inside its edges, where the smoothing of the letters' outlines would reach them.
+    static constexpr int ClueInset = 2;
+    const CallerTextFit &clueFit() const
+    {
+        if (text() != m_fitText || size() != m_fitSize || font() != m_fitFont) {
+            const QSizeF room = QSizeF(size()) - QSizeF(2 * ClueInset, 2 * ClueInset);
+            m_fit = fitCallerText(text(), room, font(), font().pixelSize());
+            for (QPointF &at : m_fit.at)
+                at += QPointF(ClueInset, ClueInset);
+            m_fitText = text();
+            m_fitSize = size();
+            m_fitFont = font();
+        }
+        return m_fit;
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (!clue) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        const CallerTextFit &fit = clueFit();
+        QPainter painter(this);
+        QFont shown = font();
+        shown.setPixelSize(fit.pixels);
+        painter.setFont(shown);
+        painter.setPen(palette().color(QPalette::WindowText));
+        for (int i = 0; i < fit.lines.size(); ++i)
+            painter.drawText(fit.at[i], fit.lines[i]);
+    }
+
+private:
+    mutable CallerTextFit m_fit;
+    mutable QString m_fitText;
+    mutable QSize m_fitSize;
+    mutable QFont m_fitFont;
 };
 
 // Read as "Current Number", the number its value and description; each call and undo is told
@@ -93,6 +138,8 @@ public:
             return widget()->accessibleName();
         case QAccessible::Description:
         case QAccessible::Value:
+            if (label()->number && label()->clue)
+                return label()->spoken;
             return label()->number ? QString::number(label()->number)
                                    : CallerWindow::tr("No number called yet");
         default:
@@ -101,6 +148,8 @@ public:
     }
     QVariant currentValue() const override
     {
+        if (label()->number && label()->clue)
+            return label()->spoken;
         return label()->number ? QVariant(label()->number) : QVariant();
     }
     void setCurrentValue(const QVariant &) override {}
@@ -288,8 +337,11 @@ CallerWindow::CallerWindow(Shell &shell) : AppWindow(shell)
     addKeys();
 
     m_path = CallerGame::filePath(*shell.services().folders);
-    CallerGame::Resumed resumed =
-        CallerGame::resume(m_path, Settings::ClassSize, patternFor(Settings::ClassSize));
+    // A game of the word list in use, when there is one; a saved game resumes as it was saved.
+    const std::optional<WordList> &list = WordListInUse::instance().list();
+    const qint32 count = list ? qint32(list->answers.size()) : Settings::ClassSize;
+    CallerGame::Resumed resumed = list ? CallerGame::resume(m_path, *list, patternFor(count))
+                                       : CallerGame::resume(m_path, count, patternFor(count));
     m_game = std::move(resumed.game);
     m_damaged = resumed.damaged;
     m_notSavedReason = resumed.saved ? QString() : resumed.notSavedReason;
@@ -565,7 +617,8 @@ void CallerWindow::showPattern()
     auto *model = qobject_cast<QStandardItemModel *>(m_patternChoice->model());
     for (int i = 0; model && i < m_patternChoice->count(); ++i) {
         const CardPattern offered = CardPatterns::fromValue(m_patternChoice->itemData(i).toInt());
-        const QString why = everyCardWinsAtOnceExplanation(offered, m_game.classSize());
+        const QString why =
+            everyCardWinsAtOnceExplanation(offered, m_game.classSize(), m_game.words().has_value());
         model->item(i)->setEnabled(why.isEmpty());
         model->item(i)->setToolTip(why);
         if (!why.isEmpty())
@@ -679,7 +732,21 @@ void CallerWindow::layOut()
                    2;
         };
     input.scrollBarWidth = m_history->verticalScrollBar()->sizeHint().width();
-    input.pattern = CardNumberPool::acceptsClassSize(m_game.classSize());
+    if (m_game.words()) {
+        input.words = true;
+        input.widestAnswerAdvance = m_answerAdvance;
+        input.widestWordAdvance = m_wordAdvance;
+        const QFont board = boldFont(100);
+        input.answerPixels = [this, board](const QSizeF &room, int largest) {
+            int pixels = largest;
+            for (const QString &answer : m_hardestAnswers)
+                pixels = qMin(pixels,
+                              fitCallerText(answer, room, board, largest, 3, true, false).pixels);
+            return pixels;
+        };
+    }
+    // Cards are printed for every word list, and for some class sizes only.
+    input.pattern = m_game.words() || CardNumberPool::acceptsClassSize(m_game.classSize());
     // The choice as its style draws it with its widest name, for each type the layout tries.
     auto choices = std::make_shared<std::map<int, QSize>>();
     input.patternChoice = [this, choices](int pixels) {
@@ -753,6 +820,7 @@ void CallerWindow::layOut()
     }
     m_progress->setGeometry(l.progress);
     m_class->setGeometry(l.classSize);
+    m_class->setText(classText());
     m_autoStatus->setGeometry(l.autoCall);
     m_status->setGeometry(l.status);
 
@@ -768,12 +836,15 @@ void CallerWindow::layOut()
     m_patternName->setVisible(input.pattern && !controls);
 
     m_board->setDigitPixels(l.boardPixels);
+    if (m_game.words())
+        m_board->setColumns(l.boardColumns);
     m_board->setGeometry(l.board);
     m_historyHeading->setGeometry(l.historyHeading);
     m_history->setGeometry(l.history);
     m_history->setFont(boldFont(l.historyPixels));
     m_history->setGridSize(l.historyCell);
-    // Each call fills its cell of the grid, its number centred there, whatever its digits.
+    // Each call fills its cell of the grid, its number centred there, whatever its digits; an
+    // answer fills its row.
     for (int i = 0; i < m_history->count(); ++i)
         m_history->item(i)->setSizeHint(l.historyCell);
     m_history->scrollToBottom();
@@ -788,7 +859,40 @@ void CallerWindow::showFocus()
 
 void CallerWindow::showGame()
 {
-    m_board->setClassSize(m_game.classSize());
+    const std::optional<WordList> &words = m_game.words();
+    if (words) {
+        // The answers the board's size is chosen for: of all, the widest but a fifth, and the
+        // one whose widest word is so, so that a few long answers do not make every answer
+        // small; theirs shrink in their own cells.
+        const QFontMetricsF metrics(boldFont(100));
+        QStringList answers;
+        QVector<QPair<qreal, QString>> byAdvance, byWord;
+        for (const WordAnswer &answer : words->answers) {
+            answers << answer.text;
+            byAdvance.append({metrics.horizontalAdvance(answer.text) / 100, answer.text});
+            qreal widestWord = 0;
+            for (const QString &word : answer.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                widestWord = qMax(widestWord, metrics.horizontalAdvance(word) / 100);
+            byWord.append({widestWord, answer.text});
+        }
+        std::sort(byAdvance.begin(), byAdvance.end());
+        std::sort(byWord.begin(), byWord.end());
+        const qsizetype sized = qMin(byAdvance.size() - 1, byAdvance.size() * 4 / 5);
+        m_answerAdvance = byAdvance.value(sized).first;
+        m_wordAdvance = byWord.value(sized).first;
+        m_hardestAnswers = QStringList{byAdvance.value(sized).second, byWord.value(sized).second};
+        m_hardestAnswers.removeDuplicates();
+        m_board->setAnswers(answers, m_layout.boardColumns);
+    } else {
+        m_board->setClassSize(m_game.classSize());
+    }
+    // A wrapping row of numbers, read like text; answers one a row.
+    m_history->setFlow(words ? QListView::TopToBottom : QListView::LeftToRight);
+    m_history->setWrapping(!words);
+    m_speak->setText(words ? tr("Speak Calls") : tr("Speak Numbers"));
+    if (m_speak->isEnabled())
+        m_speak->setToolTip(words ? tr("Say each clue aloud as it is called.")
+                                  : tr("Say each number aloud as it is called."));
     m_history->clear();
     for (qint32 number : m_game.calls()) {
         m_board->setLit(number, true);
@@ -803,11 +907,15 @@ void CallerWindow::appendCall(qint32 number)
 {
     if (QListWidgetItem *previous = m_history->item(m_history->count() - 1))
         previous->setForeground(CallerColours::Text);
-    auto *item = new QListWidgetItem(QString::number(number));
-    item->setTextAlignment(Qt::AlignCenter);
+    // A game of a word list lists the answers called.
+    const bool words = m_game.words().has_value();
+    auto *item = new QListWidgetItem(m_game.answerText(number));
+    item->setTextAlignment(words ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     item->setSizeHint(m_history->gridSize());
     item->setForeground(CallerColours::Called);
-    item->setToolTip(tr("Call %1").arg(m_history->count() + 1));
+    item->setToolTip(
+        words ? tr("Call %1: %2").arg(m_history->count() + 1).arg(m_game.answerText(number))
+              : tr("Call %1").arg(m_history->count() + 1));
     m_history->addItem(item);
     m_history->scrollToBottom();
 }
@@ -815,20 +923,27 @@ void CallerWindow::appendCall(qint32 number)
 void CallerWindow::showCurrent()
 {
     const std::optional<qint32> current = m_game.current();
-    m_number->setText(current ? QString::number(*current) : QString(QChar(0x2013)));
+    const std::optional<WordList> &words = m_game.words();
+    // In a game of a word list the clue to read out, as large as fits.
+    m_number->setText(current ? m_game.callText(*current) : QString(QChar(0x2013)));
     auto *number = static_cast<CurrentNumberLabel *>(m_number);
     const qint32 shown = current.value_or(0);
     number->highest = m_game.classSize();
+    number->clue = words.has_value();
+    number->spoken = current && words ? m_game.callText(*current) : QString();
+    number->update();
     if (number->number != shown) {
         number->number = shown;
-        // A screen reader says "Current Number 17" on each call and undo.
-        QAccessibleValueChangeEvent value(m_number, current ? QVariant(shown) : QVariant());
+        // A screen reader says "Current Number 17" on each call and undo, or the clue.
+        QAccessibleValueChangeEvent value(m_number, !current ? QVariant()
+                                                    : words  ? QVariant(number->spoken)
+                                                             : QVariant(shown));
         QAccessible::updateAccessibility(&value);
         QAccessibleEvent description(m_number, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&description);
     }
     m_progress->setText(tr("Call %1 of %2").arg(m_game.calledCount()).arg(m_game.classSize()));
-    m_class->setText(tr("Class of %1").arg(m_game.classSize()));
+    m_class->setText(classText());
     const QString hadMessage = m_status->text();
     // A game that is not being saved is said first, for as long as it lasts.
     QStringList lines;
@@ -836,6 +951,8 @@ void CallerWindow::showCurrent()
         lines << unsavedGameMessage(m_notSavedReason);
     if (m_damaged)
         lines << damagedGameMessage();
+    else if (m_game.allCalled() && words)
+        lines << tr("All %n answers have been called.", nullptr, m_game.classSize());
     else if (m_game.allCalled())
         lines << tr("All %n numbers have been called.", nullptr, m_game.classSize());
     m_status->setText(lines.join(QLatin1Char('\n')));
@@ -848,6 +965,16 @@ void CallerWindow::showCurrent()
     m_undo->setEnabled(m_game.calledCount() > 0);
     m_autoCall->setEnabled(m_auto && (!m_game.allCalled() || m_auto->running()));
     m_board->setLatest(current.value_or(0));
+}
+
+QString CallerWindow::classText() const
+{
+    // The list's title where the class size stands, cut short where it would reach the count
+    // and the time to the next call on their line.
+    if (const std::optional<WordList> &words = m_game.words())
+        return QFontMetrics(m_class->font())
+            .elidedText(words->title, Qt::ElideRight, qMax(1, m_layout.classSize.width() / 3));
+    return tr("Class of %1").arg(m_game.classSize());
 }
 
 void CallerWindow::save()
@@ -885,8 +1012,10 @@ bool CallerWindow::callAndSay()
         startVoice();
     // Said where the voice can: the box stays checked only while it can.
     const bool speaks = speech && m_speak->isChecked();
+    // A game of a word list says the clue shown.
     if (speaks)
-        speech->say(spokenNumber(*number, speech->locale()));
+        speech->say(m_game.words() ? m_game.callText(*number)
+                                   : spokenNumber(*number, speech->locale()));
     return speaks;
 }
 
@@ -957,20 +1086,25 @@ Dialogs &CallerWindow::dialogs()
 
 void CallerWindow::newGame()
 {
-    // Whatever is asked, calling on a timer stops first.
-    if (ListSize::refuses(dialogs(), Settings::ClassSize))
+    // Whatever is asked, calling on a timer stops first. The new game is one of the word list
+    // in use when there is one, whatever the game it replaces was played with.
+    const std::optional<WordList> &list = WordListInUse::instance().list();
+    if (!list && ListSize::refuses(dialogs(), Settings::ClassSize))
         return;
     if (const qint32 called = m_game.calledCount(); called > 0) {
         MessageDialogContent question;
         question.title = windowTitle();
         question.message =
-            tr("Start a new game? The %n numbers called so far will be cleared.", nullptr, called);
+            m_game.words()
+                ? tr("Start a new game? The %n calls made so far will be cleared.", nullptr, called)
+                : tr("Start a new game? The %n numbers called so far will be cleared.", nullptr,
+                     called);
         question.yesNo = true;
         if (dialogs().MessageDialog(question) != Dialogs::ActionButton)
             return;
     }
-    m_game = CallerGame::shuffled(Settings::ClassSize);
-    m_game.setPattern(patternFor(Settings::ClassSize));
+    m_game = list ? CallerGame::shuffled(*list) : CallerGame::shuffled(Settings::ClassSize);
+    m_game.setPattern(patternFor(m_game.classSize()));
     save();
     showGame();
 }

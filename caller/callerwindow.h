@@ -123,6 +123,7 @@ private:
     void showGame();
     void showCurrent();
     void appendCall(qint32 number);
+    QString classText() const;
     void save();
     // Makes the voice's engine, where it is not made yet, and shows what it found.
     void startVoice();
@@ -161,4 +162,9 @@ private:
     CallerFont m_font;
     CallerLayout m_layout;
     QMetaObject::Connection m_focusWatch;
+    // A game of a word list: the advances, per pixel, of the answer and the word the board is
+    // sized for, and those answers.
+    qreal m_answerAdvance = 0;
+    qreal m_wordAdvance = 0;
+    QStringList m_hardestAnswers;
 };

@@ -56,8 +56,8 @@ QLabel *makeLabel(QWidget *parent, const QColor &colour, const char *name)
 
 } // namespace
 
-// One number of the card checked, lit when called, ringed when it belongs to a complete shape
-// of the pattern.
+// One number of the card checked, or the answer of a word card, lit when called, ringed when it
+// belongs to a complete shape of the pattern.
 class CheckCardCell : public QWidget
 {
     Q_OBJECT
@@ -68,12 +68,14 @@ public:
         setFocusPolicy(Qt::NoFocus);
     }
 
-    void set(qint32 number, int call, bool inPattern)
+    // text: what the cell shows, its number or an answer (fitted into the cell).
+    void set(const QString &text, bool answer, int call, bool inPattern)
     {
-        m_number = number;
+        m_text = text;
+        m_answer = answer;
         m_call = call;
         m_inPattern = inPattern;
-        setAccessibleName(QString::number(number));
+        setAccessibleName(text);
         setAccessibleDescription(
             call == 0   ? CheckCardWindow::tr("Not called yet")
             : inPattern ? CheckCardWindow::tr("Called at call %1, part of the pattern").arg(call)
@@ -106,11 +108,24 @@ protected:
                                     radius);
         }
         painter.setPen(called() ? CallerColours::CalledText : CallerColours::UncalledText);
-        painter.drawText(box, Qt::AlignCenter, QString::number(m_number));
+        if (!m_answer) {
+            painter.drawText(box, Qt::AlignCenter, m_text);
+            return;
+        }
+        // An answer as the board shows it: up to three lines, as large as the cell lets it.
+        const QRectF room = CallerLayout::boardTextRoom(QRectF(rect()));
+        const CallerTextFit fit =
+            fitCallerText(m_text, room.size(), font(), font().pixelSize(), 3, true);
+        QFont shown = font();
+        shown.setPixelSize(fit.pixels);
+        painter.setFont(shown);
+        for (int i = 0; i < fit.lines.size(); ++i)
+            painter.drawText(room.topLeft() + fit.at[i], fit.lines[i]);
     }
 
 private:
-    qint32 m_number = 0;
+    QString m_text;
+    bool m_answer = false;
     int m_call = 0; // the call that called it, 1 for the first; 0 when not called
     bool m_inPattern = false;
 };
@@ -164,8 +179,8 @@ void CheckCardGrid::setCheck(const GameCardCheck &check)
     const CardCheck &card = check.card;
     setAccessibleName(card.code ? tr("Card %1").arg(card.code->text()) : QString());
     for (int i = 0; i < int(m_cells.size()); ++i)
-        m_cells[size_t(i)]->set(card.numbers.value(i), check.cellCalls.value(i),
-                                card.progress.completeCells >> i & 1U);
+        m_cells[size_t(i)]->set(card.cells.value(i), card.code && card.code->words,
+                                check.cellCalls.value(i), card.progress.completeCells >> i & 1U);
 }
 
 QWidget *CheckCardGrid::cell(int row, int column) const

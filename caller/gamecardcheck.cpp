@@ -56,21 +56,9 @@ qint32 cardsOfBatch(qint32 cardNumber, qint32 batchSize)
 GameCardCheck checkCardInGame(const QString &typed, const CallerGame &game, qint32 batchSize)
 {
     GameCardCheck check;
-    if (game.words()) {
-        // Its numbers stand for the list's answers: a card of numbers would be checked
-        // against answers it does not show.
-        const CardCodeReading reading = readCardCode(typed);
-        check.card.message =
-            reading.code
-                ? QCoreApplication::translate(
-                      "GameCardCheck",
-                      "This game is played with the word list \"%1\": the card %2 shows numbers, "
-                      "so it cannot be checked in this game.")
-                      .arg(game.words()->title, reading.code->text())
-                : reading.message;
-        return check;
-    }
-    check.card = checkCard(typed, game.classSize(), game.pattern(), game.calls());
+    // A game of a word list checks word cards of that list alone: its numbers stand for the
+    // list's answers.
+    check.card = checkCard(typed, game.classSize(), game.pattern(), game.calls(), game.words());
     if (!check.card.code)
         return check;
     const QVector<qint32> calls = game.calls();

@@ -27,8 +27,8 @@ struct GameCardCheck {
 };
 
 // The code as typed against the game: its pattern, its class size and its calls. A game over
-// a word list checks no card of numbers. batchSize is the sheets a print job prints, as the
-// settings hold it now.
+// a word list checks the word cards of that list alone, and no card of numbers. batchSize is the
+// sheets a print job prints, as the settings hold it now.
 GameCardCheck checkCardInGame(const QString &typed, const CallerGame &game, qint32 batchSize);
 
 // How many cards of a batch the caller looks through: a card code does not say how many its

@@ -15,7 +15,8 @@ namespace
 {
 
 // The paragraphs, in UTF-8; the double spaces after step numbers and between sentences are
-// meant. A translation keeps each step's number and indent.
+// meant. A translation keeps each step's number and indent. A line indented by four spaces is
+// a line of an example, shown as it is under the paragraph before it.
 const char *const HelpParagraphs[] = {
     QT_TRANSLATE_NOOP("HelpWindow",
                       "Vantrell is a simple application to help teachers play bingo with their "
@@ -76,6 +77,23 @@ const char *const HelpParagraphs[] = {
         "arrow take the last call back.  Ctrl+N starts a new game (the caller asks first), S "
         "turns \"Speak Numbers\" on or off, F1 shows this help, Ctrl+W closes the Bingo Caller "
         "and Ctrl+Q quits Vantrell."),
+    QT_TRANSLATE_NOOP(
+        "HelpWindow",
+        "Vantrell can also play with words or facts: choose \"Open Word List...\" from the File "
+        "menu and pick a text file with one entry a line, a clue for the caller, a bar and the "
+        "answer for the cards, or a word alone, which is both; a first line ' title: names the "
+        "list, and empty lines and other lines that begin with ' are left out:"),
+    QT_TRANSLATE_NOOP("HelpWindow", "    ' title: Animals"),
+    QT_TRANSLATE_NOOP("HelpWindow", "    It says moo | cow"),
+    QT_TRANSLATE_NOOP("HelpWindow", "    dog"),
+    QT_TRANSLATE_NOOP(
+        "HelpWindow",
+        "A list needs at least 25 different answers and at most 999 entries; an answer may be up "
+        "to 40 characters long, a clue up to 200.  Vantrell keeps a copy of it: a game and its "
+        "cards stay as they were when the file changes.  \"Times Tables...\" makes a list of "
+        "facts, such as 6 × 7 with the answer 42, and \"Use Numbers\" goes back to numbers.  "
+        "With a list in use, Speak Numbers reads Speak Calls and says each clue, and a word "
+        "card's code has two more characters, which tell its list."),
     QT_TRANSLATE_NOOP("HelpWindow", "Vantrell settings are saved between sessions."),
     QT_TRANSLATE_NOOP("HelpWindow", "Application icon artwork by the Vantrell team."),
 };
@@ -84,11 +102,16 @@ const char *const HelpParagraphs[] = {
 
 QString HelpWindow::HelpText()
 {
-    QStringList paragraphs;
-    for (const char *paragraph : HelpParagraphs)
-        paragraphs << tr(paragraph);
-    // An empty line between paragraphs.
-    return paragraphs.join(QStringLiteral("\r\r"));
+    // An empty line between paragraphs; an example's lines follow the line before them.
+    QString text;
+    for (const char *paragraph : HelpParagraphs) {
+        const QString line = tr(paragraph);
+        if (!text.isEmpty())
+            text += line.startsWith(QLatin1String("    ")) ? QStringLiteral("\r")
+                                                           : QStringLiteral("\r\r");
+        text += line;
+    }
+    return text;
 }
 
 HelpWindow::HelpWindow(Shell &shell) : AppWindow(shell)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's pictures in docs/ from the program in build/: the main window and the
-# numbers page, from Vantrell run under Xvfb and openbox, and a printed card sheet, from a PDF
-# printed through the program's own print path. Needs xvfb, openbox, xdotool, imagemagick and
-# poppler-utils. Usage: bash tools/screenshots.sh [display, :99 unless given]
+# numbers page, from Vantrell run under Xvfb and openbox, and a printed card sheet and word card
+# sheet (of docs/animals.txt), from PDFs printed through the program's own print path. Needs
+# xvfb, openbox, xdotool, imagemagick and poppler-utils. Usage: bash tools/screenshots.sh
+# [display, :99 unless given]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -50,4 +51,6 @@ import -window "$page" docs/numberspage.png
 
 ./build/tools/vantrell_sheetpdf "$work/sheet.pdf"
 pdftoppm -png -r 72 -singlefile "$work/sheet.pdf" docs/cardsheet
-echo "wrote docs/mainwindow.png, docs/numberspage.png and docs/cardsheet.png"
+./build/tools/vantrell_sheetpdf "$work/words.pdf" docs/animals.txt
+pdftoppm -png -r 72 -singlefile "$work/words.pdf" docs/wordcardsheet
+echo "wrote docs/mainwindow.png, docs/numberspage.png, docs/cardsheet.png and docs/wordcardsheet.png"

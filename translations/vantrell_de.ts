@@ -58,14 +58,6 @@
         <source>The times tables were not chosen.</source>
         <translation>Die Einmaleins-Reihen wurden nicht gewählt.</translation>
     </message>
-    <message>
-        <source>The Bingo Caller calls the numbers 1 to the class size, not the word list &quot;%1&quot;.</source>
-        <translation>Der Bingo-Ausrufer ruft die Zahlen von 1 bis zur Klassengröße auf, nicht die Wortliste „%1“.</translation>
-    </message>
-    <message>
-        <source>Call the word list from the numbers page (Prepare List), or choose File &gt; Use Numbers.</source>
-        <translation>Rufen Sie die Wortliste von der Zahlenseite auf (Neue Listen), oder wählen Sie Datei &gt; Zahlen verwenden.</translation>
-    </message>
 </context>
 <context>
     <name>CallerBoard</name>
@@ -176,6 +168,32 @@
     <message>
         <source>Next call in %1 s</source>
         <translation>Nächste Ansage in %1 s</translation>
+    </message>
+    <message>
+        <source>Speak Calls</source>
+        <translation>Ansagen vorlesen</translation>
+    </message>
+    <message>
+        <source>Say each clue aloud as it is called.</source>
+        <translation>Jeden angesagten Hinweis auch laut vorlesen.</translation>
+    </message>
+    <message>
+        <source>Call %1: %2</source>
+        <translation>Ansage %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n answers have been called.</source>
+        <translation>
+            <numerusform>Die einzige Antwort wurde angesagt.</numerusform>
+            <numerusform>Alle %n Antworten wurden angesagt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Start a new game? The %n calls made so far will be cleared.</source>
+        <translation>
+            <numerusform>Ein neues Spiel beginnen? Die bisherige Ansage wird gelöscht.</numerusform>
+            <numerusform>Ein neues Spiel beginnen? Die %n bisherigen Ansagen werden gelöscht.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Check Card…</source>
@@ -590,10 +608,6 @@
             <numerusform>und %n weitere</numerusform>
         </translation>
     </message>
-    <message>
-        <source>This game is played with the word list &quot;%1&quot;: the card %2 shows numbers, so it cannot be checked in this game.</source>
-        <translation>Dieses Spiel wird mit der Wortliste „%1“ gespielt: Die Karte %2 zeigt Zahlen und lässt sich in diesem Spiel nicht prüfen.</translation>
-    </message>
 </context>
 <context>
     <name>HelpPages</name>
@@ -655,6 +669,26 @@
     <message>
         <source>In the Bingo Caller, Tab moves from one control to the next, and a white ring shows which one the keys reach: the space bar or Return then presses it.  With no ring showing, the space bar, Return and the right arrow call, and Backspace and the left arrow take the last call back.  Ctrl+N starts a new game (the caller asks first), S turns &quot;Speak Numbers&quot; on or off, F1 shows this help, Ctrl+W closes the Bingo Caller and Ctrl+Q quits Vantrell.</source>
         <translation>In der Bingo-Ansage springt die Tabulatortaste von einem Bedienelement zum nächsten, und ein weißer Ring zeigt, welches die Tasten erreichen: Leertaste oder Eingabetaste drücken es dann.  Ist kein Ring zu sehen, sagen Leertaste, Eingabetaste und Pfeil nach rechts die nächste Zahl an, Rücktaste und Pfeil nach links nehmen die letzte Ansage zurück.  Strg+N beginnt ein neues Spiel (die Ansage fragt vorher nach), S schaltet „Zahlen vorlesen“ ein oder aus, F1 zeigt diese Hilfe, Strg+W schließt die Bingo-Ansage und Strg+Q beendet Vantrell.</translation>
+    </message>
+    <message>
+        <source>Vantrell can also play with words or facts: choose &quot;Open Word List...&quot; from the File menu and pick a text file with one entry a line, a clue for the caller, a bar and the answer for the cards, or a word alone, which is both; a first line &apos; title: names the list, and empty lines and other lines that begin with &apos; are left out:</source>
+        <translation>Vantrell kann auch mit Wörtern oder Fakten spielen: Wählen Sie im Menü „Datei“ den Befehl „Wortliste öffnen...“ und dann eine Textdatei mit einem Eintrag je Zeile, einem Hinweis für die Ansage, einem senkrechten Strich und der Antwort für die Karten, oder einem Wort allein, das beides ist; eine erste Zeile &apos; title: benennt die Liste, leere Zeilen und andere Zeilen, die mit &apos; beginnen, werden übergangen:</translation>
+    </message>
+    <message>
+        <source>    &apos; title: Animals</source>
+        <translation>    &apos; title: Tiere</translation>
+    </message>
+    <message>
+        <source>    It says moo | cow</source>
+        <translation>    Sie macht Muh | Kuh</translation>
+    </message>
+    <message>
+        <source>    dog</source>
+        <translation>    Hund</translation>
+    </message>
+    <message>
+        <source>A list needs at least 25 different answers and at most 999 entries; an answer may be up to 40 characters long, a clue up to 200.  Vantrell keeps a copy of it: a game and its cards stay as they were when the file changes.  &quot;Times Tables...&quot; makes a list of facts, such as 6 × 7 with the answer 42, and &quot;Use Numbers&quot; goes back to numbers.  With a list in use, Speak Numbers reads Speak Calls and says each clue, and a word card&apos;s code has two more characters, which tell its list.</source>
+        <translation>Eine Liste braucht mindestens 25 verschiedene Antworten und höchstens 999 Einträge; eine Antwort darf bis zu 40 Zeichen lang sein, ein Hinweis bis zu 200.  Vantrell behält eine Kopie davon: Ein Spiel und seine Karten bleiben, wie sie waren, wenn sich die Datei ändert.  „Einmaleins...“ macht selbst eine Liste von Fakten, etwa 6 × 7 mit der Antwort 42, und „Zahlen verwenden“ kehrt zu den Zahlen zurück.  Ist eine Liste in Gebrauch, heißt Zahlen vorlesen dann Ansagen vorlesen und liest jeden Hinweis vor, und der Code einer Wortkarte hat zwei Zeichen mehr, die ihre Liste erkennen lassen.</translation>
     </message>
     <message>
         <source>Choose the pattern to play for under the small card beside the number: &quot;Any Line&quot; (a row, a column or a diagonal), &quot;Four Corners&quot;, &quot;X&quot;, &quot;Frame&quot; or &quot;Full Card&quot; (in a class of 25 every card would win it with the last call, so it is not offered there).  A new choice counts for the game under way.  When a student calls bingo, press C (&quot;Check Card&quot;) and type the card&apos;s code: Vantrell shows the card with the calls lit, says whether it holds the pattern and since which call, and lists the other cards of its print job that hold it too (as many cards as the &quot;Batch Size&quot; menu prints, or more copies where the card&apos;s number is higher).  Return or Escape goes back to calling.</source>

@@ -17,6 +17,20 @@
             <numerusform>Start a new game? The %n numbers called so far will be cleared.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>All %n answers have been called.</source>
+        <translation>
+            <numerusform>The only answer has been called.</numerusform>
+            <numerusform>All %n answers have been called.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Start a new game? The %n calls made so far will be cleared.</source>
+        <translation>
+            <numerusform>Start a new game? The call made so far will be cleared.</numerusform>
+            <numerusform>Start a new game? The %n calls made so far will be cleared.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CardCheck</name>

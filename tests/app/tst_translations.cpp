@@ -15,14 +15,18 @@
 #include "settings/settings.h"
 #include "settings/settingsmodel.h"
 #include "shell/menubars.h"
+#include "shell/menuitems.h"
 #include "support/fakes.h"
 #include "support/recording.h"
 #include "support/testenv.h"
+#include "support/wordlists.h"
+#include "words/wordlistinuse.h"
 #if VANTRELL_UPDATE_CHECK
 #include "update/updatewindow.h"
 #include "update/versionwindow.h"
 #endif
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFontMetricsF>
@@ -154,6 +158,7 @@ private slots:
     void translatedTextsFitFixedLayouts_data();
     void translatedTextsFitFixedLayouts();
     void cardVerdictsReadInGerman();
+    void wordGamesReadInGerman();
 };
 
 void TestTranslations::installForLocale_data()
@@ -364,6 +369,38 @@ void TestTranslations::cardVerdictsReadInGerman()
              QStringLiteral("Noch nicht: 24 Zahlen stehen noch aus."));
     QCOMPARE(CardPatterns::name(CardPattern::FullCard), QStringLiteral("Volle Karte"));
     QVERIFY(readCardCode(QString()).message.startsWith(QLatin1String("Geben Sie den Code ein")));
+}
+
+void TestTranslations::wordGamesReadInGerman()
+{
+    Translations::install(QLocale(QLocale::German, QLocale::Germany));
+    const WordList list = cardTestList(30);
+    // A word card's verdict names its answers; a card of another list is refused.
+    QVector<qint32> card(25);
+    std::iota(card.begin(), card.end(), 1);
+    QCOMPARE(verdictText(checkPattern(card, CardPattern::FourCorners, {1, 5, 21, 25}), list),
+             QStringLiteral("Bingo! Die vier Ecken sind seit Ansage 4 vollständig (%1).")
+                 .arg(list.answers.at(24).text));
+    const CardCheck other =
+        checkCard(CardCode::wordCard(7, 1, (list.fingerprint() + 1) % CardCode::ListMarks).text(),
+                  30, CardPattern::AnyLine, {}, list);
+    QVERIFY2(other.message.startsWith(
+                 QStringLiteral("Diese Karte wurde für eine andere Wortliste gemacht.")),
+             qPrintable(other.message));
+    // The caller over the list: "Speak Calls", the answers all called.
+    FakeServices fakes;
+    App app(fakes.services());
+    app.setQuitAction([] {});
+    app.loadSettings();
+    QString error;
+    QVERIFY(WordListInUse::instance().use(list, list.title, fakes.folders, &error));
+    app.route(MenuItem::FileBingoCaller, nullptr);
+    CallerWindow *caller = app.openInstance<CallerWindow>();
+    QVERIFY(caller);
+    QCOMPARE(caller->speakNumbersBox()->text(), QStringLiteral("Ansagen vorlesen"));
+    while (!caller->game().allCalled())
+        caller->callNext();
+    QCOMPARE(caller->status()->text(), QStringLiteral("Alle 30 Antworten wurden angesagt."));
 }
 
 VANTRELL_TEST_MAIN(TestTranslations)

@@ -5,6 +5,7 @@
 
 #include "platform/fonts.h"
 #include "support/testenv.h"
+#include "support/wordlists.h"
 
 #include <QFontMetricsF>
 
@@ -72,6 +73,8 @@ private slots:
     void readableOnEveryScreen();
     void controlsWrapInANarrowWindow();
     void theSameInputTheSameLayout();
+    void wordGameReadableOnEveryScreen_data();
+    void wordGameReadableOnEveryScreen();
 };
 
 void TestCallerLayout::readableOnEveryScreen_data()
@@ -217,6 +220,153 @@ void TestCallerLayout::theSameInputTheSameLayout()
     QCOMPARE(second.pattern, first.pattern);
     QCOMPARE(second.history, first.history);
     QCOMPARE(second.boardPixels, first.boardPixels);
+}
+
+void TestCallerLayout::wordGameReadableOnEveryScreen_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<QString>("widest"); // the list's widest answer
+    const QList<QPair<const char *, QSize>> screens = {
+        {"4:3 1024x768", QSize(1024, 768)},      {"4:3 1600x1200", QSize(1600, 1200)},
+        {"16:10 1280x800", QSize(1280, 800)},    {"16:9 1366x768", QSize(1366, 768)},
+        {"16:9 1920x1080", QSize(1920, 1080)},   {"16:9 3840x2160", QSize(3840, 2160)},
+        {"the smallest window", QSize(800, 500)}};
+    for (const auto &[name, screen] : screens)
+        for (int answers : {25, 40, 120, 999})
+            for (bool fullScreen : {false, true})
+                for (const char *widest :
+                     {"elephant", "photosynthesis of plants in the darkness"}) {
+                    const QSize window =
+                        fullScreen || screen.width() < 1000 ? screen : screen * 0.8;
+                    QTest::addRow("%s, %d answers, %s, widest \"%s\"", name, answers,
+                                  fullScreen ? "full screen" : "windowed", widest)
+                        << window << answers << fullScreen << QString::fromLatin1(widest);
+                }
+}
+
+void TestCallerLayout::wordGameReadableOnEveryScreen()
+{
+    QFETCH(QSize, window);
+    QFETCH(int, answers);
+    QFETCH(bool, fullScreen);
+    QFETCH(QString, widest);
+    CallerLayoutInput input = inputFor(window, answers, fullScreen);
+    input.words = true;
+    const QFontMetricsF metrics(callerFont(100));
+    input.widestAnswerAdvance = metrics.horizontalAdvance(widest) / 100;
+    input.widestWordAdvance = 0;
+    for (const QString &word : widest.split(QLatin1Char(' ')))
+        input.widestWordAdvance =
+            qMax(input.widestWordAdvance, metrics.horizontalAdvance(word) / 100);
+    input.answerPixels = [widest](const QSizeF &room, int largest) {
+        return fitCallerText(widest, room, callerFont(100), largest, 3, true, false).pixels;
+    };
+    const CallerLayout layout = layOutCaller(input);
+    const CallerFont &font = input.font;
+    const qreal height = window.height();
+    const auto said = [&](const QString &what) {
+        return qPrintable(QStringLiteral("%1 (clue up to %2 px, board %3 px in %4 columns, "
+                                         "calls %5 px)")
+                              .arg(what)
+                              .arg(layout.numberPixels)
+                              .arg(layout.boardPixels)
+                              .arg(layout.boardColumns)
+                              .arg(layout.historyPixels));
+    };
+
+    // The clue across the window, the pattern right of it, as high as the number at its least
+    // share: a one-word clue that fits the width is as large as the number would be.
+    QCOMPARE(layout.number.left(), layout.margin);
+    QCOMPARE(layout.number.right() + layout.margin + 1, layout.patternName.left());
+    QCOMPARE(layout.patternName.right(), window.width() - layout.margin - 1);
+    QCOMPARE(layout.pattern.width(), layout.pattern.height());
+    QVERIFY2(layout.pattern.height() >= CallerLayout::LeastPatternShare * height,
+             said(QStringLiteral("pattern %1 px").arg(layout.pattern.height())));
+    QVERIFY(layout.patternName.top() > layout.pattern.bottom());
+    QVERIFY(layout.patternName.bottom() <= layout.number.bottom());
+    QVERIFY(layout.patternName.width() >= input.patternChoice(layout.patternNamePixels).width());
+    QVERIFY(layout.patternNamePixels >= CallerLayout::SmallestMessagePixels);
+    QVERIFY2(layout.numberPixels * font.shortestDigit >=
+                 CallerLayout::leastNumberShare(answers) * height,
+             said(QStringLiteral("clue box too low")));
+    CallerLayoutInput numbers = input;
+    numbers.words = false;
+    const CallerLayout numbersLayout = layOutCaller(numbers);
+    // Lower only where the board and the calls would keep less than a fifth of the height: in
+    // the smallest windows, whose controls take two rows.
+    const int below = layout.board.bottom() + 1 - layout.progress.top();
+    QVERIFY2(layout.numberPixels >= numbersLayout.numberPixels ||
+                 below <= height / 5 + layout.progress.height() + layout.status.height() +
+                              2 * layout.margin,
+             said(QStringLiteral("the number would be %1 px, %2 px left below")
+                      .arg(numbersLayout.numberPixels)
+                      .arg(below)));
+    const QFont clueFont = callerFont(100);
+    QCOMPARE(
+        fitCallerText(QStringLiteral("cat"), layout.number.size(), clueFont, layout.numberPixels)
+            .pixels,
+        layout.numberPixels);
+    // A clue of 200 characters, wrapped: its letters still a thirtieth of the height.
+    const QString longClue = LongestClue;
+    QCOMPARE(longClue.size(), 200);
+    const CallerTextFit clue =
+        fitCallerText(longClue, layout.number.size(), clueFont, layout.numberPixels);
+    QVERIFY2(clue.pixels * font.shortestDigit >= height / 30,
+             said(QStringLiteral("the long clue at %1 px").arg(clue.pixels)));
+
+    // The board: the widest answer in its cell, at the board's size or smaller.
+    QVERIFY(layout.boardColumns >= 1 && layout.boardColumns <= answers);
+    const int rows = (answers + layout.boardColumns - 1) / layout.boardColumns;
+    const QRectF cell(0, 0, qreal(layout.board.width()) / layout.boardColumns,
+                      qreal(layout.board.height()) / rows);
+    const QSizeF room = CallerLayout::boardTextRoom(cell).size();
+    const CallerTextFit answer =
+        fitCallerText(widest, room, callerFont(100), layout.boardPixels, 3, true);
+    QVERIFY(answer.pixels <= layout.boardPixels);
+    // At least: where the controls take one row, a short word a 55th of the height with up to
+    // 40 answers, a 90th with up to 120, the longest answer a 150th with up to 40; in the
+    // smallest windows, whose controls take two, a short word a 70th with up to 40. (A board
+    // of hundreds of answers is for the calls to be found on, not read across the room.)
+    const bool oneRow =
+        layout.controls.isEmpty() || layout.controls.first().top() == layout.controls.last().top();
+    const qreal least = widest.size() <= 8 ? (answers <= 40 ? (oneRow ? 1.0 / 55 : 1.0 / 70)
+                                              : answers <= 120 && oneRow ? 1.0 / 90
+                                                                         : 0)
+                                           : (answers <= 40 && oneRow ? 1.0 / 150 : 0);
+    QVERIFY2(answer.pixels * font.shortestDigit >= least * height,
+             said(QStringLiteral("\"%1\" at %2 px in cells of %3 x %4")
+                      .arg(widest)
+                      .arg(answer.pixels)
+                      .arg(cell.width())
+                      .arg(cell.height())));
+
+    // The calls: five in view at least, one a row.
+    QVERIFY2(layout.history.height() / layout.historyCell.height() >=
+                 CallerLayout::LeastCallsInView,
+             said(QStringLiteral("calls of %1 px high in %2")
+                      .arg(layout.historyCell.height())
+                      .arg(layout.history.height())));
+
+    // Everything inside the window, nothing over anything else.
+    QList<QPair<QString, QRect>> parts = {{"clue", layout.number},
+                                          {"pattern", layout.pattern},
+                                          {"pattern name", layout.patternName},
+                                          {"count", layout.progress},
+                                          {"board", layout.board},
+                                          {"heading", layout.historyHeading},
+                                          {"history", layout.history}};
+    QCOMPARE(layout.controls.size(), input.controls.size());
+    for (int i = 0; i < layout.controls.size(); ++i)
+        parts << qMakePair(QStringLiteral("control %1").arg(i), layout.controls[i]);
+    const QRect whole(QPoint(0, 0), window);
+    for (int i = 0; i < parts.size(); ++i) {
+        QVERIFY2(whole.contains(parts[i].second), said(parts[i].first + " leaves the window"));
+        for (int j = i + 1; j < parts.size(); ++j)
+            QVERIFY2(!parts[i].second.intersects(parts[j].second),
+                     said(parts[i].first + " overlaps " + parts[j].first));
+    }
 }
 
 VANTRELL_TEST_MAIN(TestCallerLayout)

@@ -17,12 +17,15 @@
 #include "support/savefaults.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
+#include "support/wordlists.h"
+#include "words/wordlistinuse.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -148,6 +151,66 @@ QString shownWrongly(const CallerWindow &window)
     return {};
 }
 
+// Puts list in use, as File > Open Word List does.
+bool useList(Harness &h, const WordList &list)
+{
+    QString error;
+    const bool used = WordListInUse::instance().use(list, list.title, h.fakes.folders, &error);
+    if (!used)
+        qWarning("%s", qPrintable(error));
+    return used;
+}
+
+// What the window shows of a game of a word list against the game: empty when all agrees.
+QString wordsShownWrongly(const CallerWindow &window)
+{
+    const CallerGame &game = window.game();
+    const WordList &list = *game.words();
+    const QString clue = game.current() ? game.callText(*game.current()) : QStringLiteral("–");
+    if (window.currentNumber()->text() != clue)
+        return "current call shows " + window.currentNumber()->text() + ", not " + clue;
+    if (window.progress()->text() !=
+        QStringLiteral("Call %1 of %2").arg(game.calledCount()).arg(list.answers.size()))
+        return "progress shows " + window.progress()->text();
+    if (window.classLabel()->text() != list.title)
+        return "the list shows as " + window.classLabel()->text();
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(window.board());
+    if (!board || board->childCount() != list.answers.size())
+        return QStringLiteral("the board has not every answer");
+    for (int i = 0; i < board->childCount(); ++i) {
+        QAccessibleInterface *cell = board->child(i);
+        if (cell->text(QAccessible::Name) != list.answers.at(i).text)
+            return "cell " + QString::number(i + 1) + " named " + cell->text(QAccessible::Name);
+        if (bool(cell->state().checked) != game.isCalled(i + 1))
+            return "cell " + QString::number(i + 1) + " in the wrong state";
+    }
+    QStringList called;
+    for (const qint32 number : game.calls())
+        called << list.answers.at(number - 1).text;
+    if (historyTexts(window) != called)
+        return "history shows " + historyTexts(window).join(' ');
+    return {};
+}
+
+// A game over list whose first calls are those answers (1 for the first), in that order.
+CallerGame gameCalling(const WordList &list, const QVector<qint32> &first, qint32 called)
+{
+    QVector<qint32> order = first;
+    for (qint32 number = 1; number <= list.answers.size(); ++number)
+        if (!order.contains(number))
+            order << number;
+    return *CallerGame::fromParts(list, order, QVector<qint32>(list.answers.size(), 0), called);
+}
+
+// A list of short answers whose first clue is clue.
+WordList listWithClue(const QString &clue)
+{
+    WordList list = cardTestList(40);
+    list.answers = list.answers.mid(8, 30); // short words
+    list.answers[0].clues = QStringList{clue};
+    return list;
+}
+
 } // namespace
 
 class TestCallerWindow : public VantrellTest
@@ -204,6 +267,14 @@ private slots:
     void spaceOnAFocusedControl();
     void spaceOnNewGameKeepsTheGame();
     void currentNumberIsAnnounced();
+    void wordGameShowsCluesBoardAndCalls();
+    void clueShowsWholeAsLargeAsFits_data();
+    void clueShowsWholeAsLargeAsFits();
+    void boardFitsEveryAnswerIntoItsCell_data();
+    void boardFitsEveryAnswerIntoItsCell();
+    void speakCallsSaysTheClue();
+    void newGameTakesTheListInUse();
+    void wordGameResumesAfterItsListChangedOrWentAway();
 };
 
 void TestCallerWindow::opensOneWindowAtATime()
@@ -1585,6 +1656,326 @@ void TestCallerWindow::currentNumberIsAnnounced()
         QSKIP("No assistive technology listens on this platform: the announcements are "
               "checked where one does");
     QCOMPARE(gNumberValues, expected);
+}
+
+void TestCallerWindow::wordGameShowsCluesBoardAndCalls()
+{
+    Harness h;
+    const WordList list = cardTestList(40);
+    QVERIFY(useList(h, list));
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    QVERIFY(window->game().words());
+    QCOMPARE(*window->game().words(), list);
+    QCOMPARE(wordsShownWrongly(*window), QString());
+    QCOMPARE(window->speakNumbersBox()->text(), QStringLiteral("Speak Calls"));
+    for (int i = 0; i < 3; ++i)
+        press(window, Qt::Key_Space);
+    QCOMPARE(window->game().calledCount(), 3);
+    // The clue to read, the answer lit on the board and listed in the calls.
+    QCOMPARE(window->currentNumber()->text(),
+             QStringLiteral("clue of ") + window->game().answerText(*window->game().current()));
+    QCOMPARE(wordsShownWrongly(*window), QString());
+    QAccessibleInterface *number = QAccessible::queryAccessibleInterface(window->currentNumber());
+    QCOMPARE(number->text(QAccessible::Value), window->currentNumber()->text());
+    press(window, Qt::Key_Backspace);
+    QCOMPARE(wordsShownWrongly(*window), QString());
+    // Every call saved, the list's copy with it.
+    CallerGame saved;
+    QCOMPARE(CallerGame::load(h.gamePath(), &saved), CallerGame::Saved::Read);
+    QCOMPARE(saved, window->game());
+    // All called: said in words of answers.
+    while (window->game().calledCount() < 40)
+        window->callNext();
+    QCOMPARE(window->status()->text(), QStringLiteral("All 40 answers have been called."));
+}
+
+void TestCallerWindow::clueShowsWholeAsLargeAsFits_data()
+{
+    QTest::addColumn<QString>("clue");
+    QTest::addColumn<QSize>("size");        // empty: full screen
+    QTest::addColumn<bool>("atNumberSize"); // as large as the number would be
+    QTest::newRow("one word at the opening size on a 1366 x 768 screen")
+        << "cat" << QSize(1093, 614) << true;
+    QTest::newRow("a short word, 16:9") << "owl" << QSize(1536, 864) << true;
+    // Wider at the number's size than the clue's box beside the pattern: a little smaller.
+    QTest::newRow("a times table's fact, 16:9")
+        << QString::fromUtf8("6 × 7") << QSize(1536, 864) << false;
+    // There the board keeps a fifth of the height: the clue a little smaller than the number.
+    QTest::newRow("one word in the smallest window") << "owl" << QSize(640, 400) << false;
+    QTest::newRow("200 characters at the opening size on a 1366 x 768 screen")
+        << LongestClue << QSize(1093, 614) << false;
+    QTest::newRow("200 characters on a 1920 x 1080 screen")
+        << LongestClue << QSize(1536, 864) << false;
+    QTest::newRow("200 characters full screen") << LongestClue << QSize() << false;
+    QTest::newRow("200 characters in the smallest window")
+        << LongestClue << QSize(640, 400) << false;
+}
+
+void TestCallerWindow::clueShowsWholeAsLargeAsFits()
+{
+    QFETCH(QString, clue);
+    QFETCH(QSize, size);
+    QFETCH(bool, atNumberSize);
+    const WordList list = listWithClue(clue);
+    // The number in a game of numbers of as many in a window of this size.
+    int numberPixels = 0;
+    {
+        Harness numbers;
+        Settings::model().setAsRead(Settings::Key::ClassSize, qint32(list.answers.size()));
+        CallerWindow *window = numbers.open();
+        QVERIFY(window);
+        if (size.isEmpty()) {
+            press(window, Qt::Key_F11);
+            QTRY_COMPARE(window->geometry(), window->screen()->geometry());
+        } else {
+            window->resize(size);
+            QTRY_COMPARE(window->size(), size);
+        }
+        QCoreApplication::processEvents();
+        numberPixels = window->currentNumber()->font().pixelSize();
+        window->close();
+    }
+    Harness h;
+    QVERIFY(useList(h, list));
+    QVERIFY(gameCalling(list, {1}, 1).save(h.gamePath()));
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    if (size.isEmpty()) {
+        press(window, Qt::Key_F11);
+        QTRY_COMPARE(window->geometry(), window->screen()->geometry());
+    } else {
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+    }
+    QCoreApplication::processEvents();
+    QLabel *label = window->currentNumber();
+    QCOMPARE(label->text(), clue);
+
+    // Drawn as the label fits it, a little inside its edges: every line's ink inside the
+    // label, every word there.
+    const CallerTextFit fit = fitCallerText(clue, QSizeF(label->size()) - QSizeF(4, 4),
+                                            label->font(), label->font().pixelSize());
+    QFont shown = label->font();
+    shown.setPixelSize(fit.pixels);
+    const QFontMetricsF metrics(shown);
+    for (int i = 0; i < fit.lines.size(); ++i) {
+        const QRectF ink =
+            metrics.tightBoundingRect(fit.lines[i]).translated(fit.at[i] + QPointF(2, 2));
+        QVERIFY2(QRectF(QPointF(0, 0), QSizeF(label->size())).contains(ink),
+                 qPrintable(fit.lines[i]));
+    }
+    QCOMPARE(fit.lines.join(QLatin1Char(' ')), clue.simplified());
+    // And as it is painted: its letters' pixels, in the number's colour, clear of the label's
+    // edges, where a clipped text would touch them.
+    const QImage painted = label->grab().toImage();
+    const QColor ink = label->palette().color(QPalette::WindowText);
+    QRect inked;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            if (QColor(painted.pixel(x, y)) == ink)
+                inked |= QRect(x, y, 1, 1);
+    const qreal scale = painted.width() / qreal(label->width());
+    QVERIFY(!inked.isEmpty());
+    QVERIFY2(QRect(QPoint(0, 0), painted.size()).adjusted(1, 1, -1, -1).contains(inked),
+             qPrintable(QStringLiteral("painted at %1,%2 %3x%4 in %5x%6")
+                            .arg(inked.x())
+                            .arg(inked.y())
+                            .arg(inked.width())
+                            .arg(inked.height())
+                            .arg(painted.width())
+                            .arg(painted.height())));
+    // As large as the fit says: its ink reaches across the lines' height.
+    QVERIFY(inked.height() >=
+            0.9 * scale * (fit.at.last().y() - fit.at.first().y() + metrics.capHeight()));
+    const QString said = QStringLiteral("%1 px in a label of %2 x %3, the number %4 px")
+                             .arg(fit.pixels)
+                             .arg(label->width())
+                             .arg(label->height())
+                             .arg(numberPixels);
+    if (atNumberSize) {
+        // At least as large as the number would be.
+        QVERIFY2(fit.pixels >= numberPixels, qPrintable(said));
+        QCOMPARE(fit.lines.size(), 1);
+    } else {
+        // Shrunk, and still read across the room: its letters a thirtieth of the height.
+        QVERIFY2(fit.pixels < numberPixels, qPrintable(said));
+        QVERIFY2(metrics.tightBoundingRect(QStringLiteral("E")).height() >= window->height() / 30.0,
+                 qPrintable(said));
+    }
+    // Nothing of the window over the clue.
+    for (QWidget *other :
+         std::initializer_list<QWidget *>{window->progress(), window->board(), window->history()})
+        QVERIFY(!other->geometry().intersects(label->geometry()));
+}
+
+void TestCallerWindow::boardFitsEveryAnswerIntoItsCell_data()
+{
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("25 of the hardest answers, 1366 x 768") << 25 << QSize(1093, 614);
+    QTest::newRow("40, 1920 x 1080") << 40 << QSize(1536, 864);
+    QTest::newRow("99, the smallest window") << 99 << QSize(640, 400);
+}
+
+void TestCallerWindow::boardFitsEveryAnswerIntoItsCell()
+{
+    QFETCH(int, answers);
+    QFETCH(QSize, size);
+    Harness h;
+    const WordList list = cardTestList(answers);
+    QVERIFY(useList(h, list));
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
+    for (int i = 0; i < 5; ++i)
+        window->callNext();
+    QCoreApplication::processEvents();
+    CallerBoard *board = window->board();
+    QCOMPARE(board->classSize(), answers);
+    QCOMPARE(board->columns(), window->layout().boardColumns);
+    QCOMPARE(board->geometry(), window->layout().board);
+    int atBoardSize = 0;
+    for (qint32 number = 1; number <= answers; ++number) {
+        QWidget *cell = board->cell(number);
+        const CallerTextFit fit = board->answerFit(number);
+        const QString answer = list.answers.at(number - 1).text;
+        QCOMPARE(fit.lines.join(QString()).remove(QLatin1Char(' ')),
+                 QString(answer).remove(QLatin1Char(' ')));
+        QVERIFY(fit.lines.size() <= 3);
+        QVERIFY(fit.pixels <= cell->font().pixelSize());
+        atBoardSize += fit.pixels == cell->font().pixelSize();
+        // Each line's ink inside the cell's room, inside its box and ring.
+        const QRectF room = CallerLayout::boardTextRoom(QRectF(cell->rect()));
+        QFont font = cell->font();
+        font.setPixelSize(fit.pixels);
+        const QFontMetricsF metrics(font);
+        for (int i = 0; i < fit.lines.size(); ++i) {
+            const QRectF ink =
+                metrics.tightBoundingRect(fit.lines[i]).translated(room.topLeft() + fit.at[i]);
+            QVERIFY2(room.contains(ink), qPrintable(answer + " in " + fit.lines[i]));
+        }
+    }
+    // The hardest answers shrink in their own cells; the others stand at the board's size.
+    QVERIFY2(atBoardSize >= answers * 4 / 5 - 1, qPrintable(QString::number(atBoardSize)));
+    QCOMPARE(wordsShownWrongly(*window), QString());
+}
+
+void TestCallerWindow::speakCallsSaysTheClue()
+{
+    Harness h;
+    Settings::model().setAsRead(Settings::Key::SpeakNumbers, 1);
+    const WordList list = cardTestList(30);
+    QVERIFY(useList(h, list));
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    QCheckBox *box = window->speakNumbersBox();
+    QCOMPARE(box->text(), QStringLiteral("Speak Calls"));
+    QVERIFY(box->isChecked());
+    QVERIFY(box->toolTip().contains(QLatin1String("clue")));
+    QStringList expected;
+    for (int i = 0; i < 4; ++i) {
+        press(window, Qt::Key_Space);
+        expected << window->game().callText(*window->game().current());
+    }
+    QCOMPARE(h.fakes.speech.said, expected);
+    QVERIFY(expected.first().startsWith(QLatin1String("clue of ")));
+    // Back to numbers, a new game: numbers again, and said as numbers.
+    WordListInUse::instance().useNumbers(h.fakes.folders);
+    h.fakes.dialogs.answers = {Dialogs::ActionButton};
+    window->newGame();
+    QCOMPARE(box->text(), QStringLiteral("Speak Numbers"));
+    press(window, Qt::Key_Space);
+    QCOMPARE(h.fakes.speech.said.last(),
+             spokenNumber(*window->game().current(), h.fakes.speech.voice));
+}
+
+void TestCallerWindow::newGameTakesTheListInUse()
+{
+    Harness h;
+    const WordList animals = cardTestList(30);
+    const WordList other = cardTestList(45, QStringLiteral("Other"));
+    QVERIFY(useList(h, animals));
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    for (int i = 0; i < 3; ++i)
+        window->callNext();
+    const CallerGame before = window->game();
+
+    // Another list chosen: the game in progress stays, the next new game takes it.
+    QVERIFY(useList(h, other));
+    QCOMPARE(window->game(), before);
+    QCOMPARE(wordsShownWrongly(*window), QString());
+    h.fakes.dialogs.answers = {Dialogs::ActionButton};
+    QTest::mouseClick(window->newGameButton(), Qt::LeftButton);
+    QCOMPARE(h.fakes.dialogs.dialogs.size(), 1);
+    QCOMPARE(h.fakes.dialogs.dialogs.first().message,
+             QStringLiteral("Start a new game? The 3 calls made so far will be cleared."));
+    QCOMPARE(*window->game().words(), other);
+    QCOMPARE(window->game().calledCount(), 0);
+    QCOMPARE(wordsShownWrongly(*window), QString());
+
+    // Numbers again: the next new game is one of the class size.
+    WordListInUse::instance().useNumbers(h.fakes.folders);
+    Settings::model().setAsRead(Settings::Key::ClassSize, 33);
+    QVERIFY(window->game().words());
+    window->newGame();
+    QVERIFY(!window->game().words());
+    QCOMPARE(window->game().classSize(), 33);
+    QCOMPARE(shownWrongly(*window), QString());
+
+    // A caller opened with a list in use and no saved game plays that list.
+    window->close();
+    QVERIFY(QFile::remove(h.gamePath()));
+    QVERIFY(useList(h, animals));
+    window = h.open();
+    QVERIFY(window);
+    QCOMPARE(*window->game().words(), animals);
+    QCOMPARE(window->game().calledCount(), 0);
+}
+
+void TestCallerWindow::wordGameResumesAfterItsListChangedOrWentAway()
+{
+    // The list opened from a file, a game called from it, the caller gone as a crash leaves
+    // it; then the file edited, or the file and its copy gone.
+    for (const bool deleted : {false, true}) {
+        Harness h;
+        const QString path =
+            QDir(h.fakes.folders.Desktop()).filePath(QStringLiteral("animals.txt"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QByteArray text;
+        for (const WordAnswer &answer : cardTestList(30).answers)
+            text += answer.clues.first().toUtf8() + " | " + answer.text.toUtf8() + "\n";
+        writeFile(path, text);
+        QString error;
+        QVERIFY2(WordListInUse::instance().open(path, h.fakes.folders, &error), qPrintable(error));
+        CallerWindow *window = h.open();
+        QVERIFY(window);
+        for (int i = 0; i < 4; ++i)
+            window->callNext();
+        const CallerGame game = window->game();
+        delete window;
+
+        if (deleted) {
+            QVERIFY(QFile::remove(path));
+            WordListInUse::instance().useNumbers(h.fakes.folders);
+            QVERIFY(!QFile::exists(WordListInUse::copyPath(h.fakes.folders)));
+        } else {
+            writeFile(path, "a | b\n" + text.mid(text.indexOf('\n') + 1) + "more | answers\n");
+            QVERIFY(WordListInUse::instance().open(path, h.fakes.folders, &error));
+            QVERIFY(!(*WordListInUse::instance().list() == *game.words()));
+        }
+        window = h.open();
+        QVERIFY(window);
+        QCOMPARE(window->game(), game);
+        QCOMPARE(window->status()->text(), QString());
+        QCOMPARE(wordsShownWrongly(*window), QString());
+        press(window, Qt::Key_Space);
+        QCOMPARE(window->game().calls().mid(0, 4), game.calls());
+        QCOMPARE(window->currentNumber()->text(), game.callText(game.order().at(4)));
+        window->close();
+    }
 }
 
 VANTRELL_TEST_MAIN(TestCallerWindow)

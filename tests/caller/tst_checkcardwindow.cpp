@@ -15,6 +15,8 @@
 #include "support/numberlists.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
+#include "support/wordlists.h"
+#include "words/wordlistinuse.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -132,6 +134,7 @@ private slots:
     void autoCallStopsWhileACardIsChecked();
     void checkIsLargeEnoughForTheClass_data();
     void checkIsLargeEnoughForTheClass();
+    void wordCardIsCheckedWithItsAnswers();
 };
 
 void TestCheckCardWindow::patternIsChosenShownAndKept()
@@ -542,6 +545,54 @@ void TestCheckCardWindow::checkIsLargeEnoughForTheClass()
             QVERIFY2(!parts[i]->geometry().intersects(parts[j]->geometry()),
                      qPrintable(parts[i]->objectName() + " overlaps " + parts[j]->objectName()));
     }
+}
+
+void TestCheckCardWindow::wordCardIsCheckedWithItsAnswers()
+{
+    // A game of a word list in use: a word card of the list shows its answers, each cell
+    // named by its answer; a card of another list is refused.
+    Harness h;
+    const WordList list = cardTestList(30);
+    QString error;
+    QVERIFY2(WordListInUse::instance().use(list, list.title, h.fakes.folders, &error),
+             qPrintable(error));
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    QVERIFY(window->game().words());
+    for (int i = 0; i < 12; ++i)
+        window->callNext();
+    const CardCode card = CardCode::wordCard(321, 3, list.fingerprint());
+    CheckCardWindow *check = openCheck(window);
+    QVERIFY(check);
+    typeText(card.text());
+    type(Qt::Key_Return);
+    QVERIFY(check->showsVerdict());
+    QVERIFY(check->card()->isVisible());
+    const CardCheck expected =
+        checkCard(card.text(), 30, window->game().pattern(), window->game().calls(), list);
+    QVERIFY(expected.code);
+    QCOMPARE(check->verdict()->text(), expected.message);
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 5; ++column) {
+            QAccessibleInterface *cell =
+                QAccessible::queryAccessibleInterface(check->card()->cell(row, column));
+            const qint32 number = expected.numbers.at(5 * row + column);
+            QCOMPARE(cell->text(QAccessible::Name), list.answers.at(number - 1).text);
+            QCOMPARE(bool(cell->state().checked), window->game().isCalled(number));
+        }
+    type(Qt::Key_Escape);
+    QTRY_VERIFY(!window->checkCardWindow());
+
+    const CardCode other =
+        CardCode::wordCard(321, 3, (list.fingerprint() + 1) % CardCode::ListMarks);
+    check = openCheck(window);
+    QVERIFY(check);
+    typeText(other.text());
+    type(Qt::Key_Return);
+    QVERIFY(!check->card()->isVisible());
+    QVERIFY2(check->verdict()->text().startsWith(
+                 QLatin1String("This card was made for another word list.")),
+             qPrintable(check->verdict()->text()));
 }
 
 VANTRELL_TEST_MAIN(TestCheckCardWindow)

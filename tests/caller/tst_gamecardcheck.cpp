@@ -59,6 +59,7 @@ private slots:
     void refusedCodesGetTheirMessage_data();
     void refusedCodesGetTheirMessage();
     void cardOfNumbersInAGameOfWords();
+    void wordCardInAGameOfItsList();
     void manyWinnersAreCounted();
 };
 
@@ -224,12 +225,55 @@ void TestGameCardCheck::cardOfNumbersInAGameOfWords()
     QVERIFY(!check.card.code);
     QVERIFY(!check.card.progress.won);
     QCOMPARE(check.card.message,
-             QStringLiteral("This game is played with the word list \"%1\": the card %2 shows "
-                            "numbers, so it cannot be checked in this game.")
-                 .arg(list->title, card.text()));
+             QStringLiteral("The card %1 was made for the numbers of a class of %2, and this game "
+                            "is played with the word list \"%3\": it cannot be checked in this "
+                            "game.")
+                 .arg(card.text())
+                 .arg(game.classSize())
+                 .arg(list->title));
     QVERIFY(check.winnersText.isEmpty());
     // A code that reads as none still says what to look at.
     QCOMPARE(checkCardInGame(QString(), game, 1).card.message, readCardCode(QString()).message);
+}
+
+void TestGameCardCheck::wordCardInAGameOfItsList()
+{
+    QString error;
+    const std::optional<WordList> list = WordLists::timesTables(2, 9, &error);
+    QVERIFY2(list, qPrintable(error));
+    CallerGame game = CallerGame::shuffled(*list);
+    game.setPattern(CardPattern::AnyLine);
+    for (int i = 0; i < 20; ++i)
+        game.callNext();
+    // A card of the game's list: checked, its cells the answers, its batch looked through.
+    const CardCode card = CardCode::wordCard(321, 3, list->fingerprint());
+    const GameCardCheck check = checkCardInGame(card.text(), game, 1);
+    QVERIFY2(check.card.code, qPrintable(check.card.message));
+    QCOMPARE(check.card.code->classSize, game.classSize());
+    QCOMPARE(check.card.message, verdictText(check.card.progress, *list));
+    QCOMPARE(check.card.cells.size(), 25);
+    for (int cell = 0; cell < 25; ++cell) {
+        const qint32 number = check.card.numbers.at(cell);
+        QCOMPARE(check.card.cells.at(cell), list->answers.at(number - 1).text);
+        QCOMPARE(check.cellCalls.at(cell), int(game.calls().indexOf(number) + 1));
+    }
+    QCOMPARE(check.batchCards, 4);
+    const QVector<BatchWinner> winners =
+        batchWinners(*check.card.code, 4, CardPattern::AnyLine, game.calls());
+    QCOMPARE(check.winners.size(), winners.size());
+    for (int i = 0; i < winners.size(); ++i) {
+        QCOMPARE(check.winners.at(i).code, winners.at(i).code);
+        QCOMPARE(check.winners.at(i).sinceCall, winners.at(i).sinceCall);
+    }
+    QVERIFY(!check.winnersText.isEmpty());
+    // A card of another list is not judged.
+    const CardCode other =
+        CardCode::wordCard(321, 3, (list->fingerprint() + 1) % CardCode::ListMarks);
+    const GameCardCheck foreign = checkCardInGame(other.text(), game, 1);
+    QVERIFY(!foreign.card.code);
+    QVERIFY(foreign.card.message.startsWith(
+        QLatin1String("This card was made for another word list.")));
+    QVERIFY(foreign.winnersText.isEmpty());
 }
 
 void TestGameCardCheck::manyWinnersAreCounted()

@@ -114,10 +114,20 @@ void TestHelpWindow::helpTextLines()
     const QString text = HelpWindow::HelpText();
     const QStringList lines = text.split(QLatin1Char('\r'));
     QVERIFY(lines.size() > 2);
-    // Paragraphs with an empty line between them; no LF hides anywhere, and no line end
+    // Paragraphs with an empty line between them, an example's lines (indented by four
+    // spaces) right under the paragraph they belong to; no LF hides anywhere, and no line end
     // follows the last line, the credit for the icon.
-    for (int i = 0; i < lines.size(); ++i)
-        QVERIFY2(lines.at(i).isEmpty() == (i % 2 == 1), qPrintable(QString::number(i)));
+    int examples = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const bool example = lines.at(i).startsWith(QLatin1String("    "));
+        examples += example;
+        const bool separator = lines.at(i).isEmpty();
+        const bool afterText = i > 0 && !lines.at(i - 1).isEmpty();
+        QVERIFY2(separator ? afterText && i + 1 < lines.size() && !lines.at(i + 1).isEmpty()
+                           : i == 0 || example == afterText,
+                 qPrintable(QString::number(i) + QLatin1Char(' ') + lines.at(i)));
+    }
+    QCOMPARE(examples, 3);
     QVERIFY(lines.last().contains(icon));
     QVERIFY(!text.endsWith(QLatin1Char('\r')));
     QVERIFY(!text.contains(QLatin1Char('\n')));

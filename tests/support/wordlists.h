@@ -12,6 +12,11 @@
 inline const QString LongestAnswer = QStringLiteral("photosynthesis of plants in the darkness");
 inline const QString ThreeLineAnswer = QStringLiteral("the young cat and the old dog");
 inline const QString WidestAnswer = QString(40, QLatin1Char('W'));
+// A clue as long as a list may have it, 200 characters.
+inline const QString LongestClue =
+    QStringLiteral("Which animal sleeps through the winter in a den it has dug under the roots of "
+                   "a very old tree, wakes up hungry in the spring, and is the largest meat eater "
+                   "that lives on land in the forests of Europe?");
 inline const QString BrokenWord = QStringLiteral("Donaudampfschifffahrtsgesellschaft");
 
 inline WordList cardTestList(int count = 25, const QString &title = QStringLiteral("Animals"))

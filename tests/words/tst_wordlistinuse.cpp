@@ -4,6 +4,7 @@
 #include "words/wordlistinuse.h"
 
 #include "app/app.h"
+#include "caller/callerwindow.h"
 #include "calllist/mainwindow.h"
 #include "calllist/numberspagewindow.h"
 #include "settings/settings.h"
@@ -59,7 +60,7 @@ class TestWordListInUse : public VantrellTest
     Q_OBJECT
 private slots:
     void openedListIsShownAndRemembered();
-    void callerSaysItCallsNumbers();
+    void callerPlaysTheListInUse();
     void refusedListLeavesThePreviousChoice();
     void restartReadsTheCopyNotTheOriginal();
     void missingCopyFallsBackToNumbersAndSaysSo();
@@ -104,20 +105,19 @@ void TestWordListInUse::openedListIsShownAndRemembered()
                                           "#Pattern 0\n#AutoCallInterval 10\n"));
 }
 
-void TestWordListInUse::callerSaysItCallsNumbers()
+void TestWordListInUse::callerPlaysTheListInUse()
 {
     Program p;
     const QString path = p.file(QStringLiteral("animals.txt"));
     writeFile(path, animals());
     p.open(path);
+    // The caller plays the list, and says nothing of numbers.
     p.app.route(MenuItem::FileBingoCaller, p.main());
-    QCOMPARE(p.fakes.dialogs.messages,
-             QStringList{QStringLiteral("The Bingo Caller calls the numbers 1 to the class size, "
-                                        "not the word list \"Farm Animals\".")});
-    // With numbers in use it says nothing.
-    p.app.route(MenuItem::FileUseNumbers, p.main());
-    p.app.route(MenuItem::FileBingoCaller, p.main());
-    QCOMPARE(p.fakes.dialogs.messages.size(), 1);
+    QVERIFY(p.fakes.dialogs.messages.isEmpty());
+    CallerWindow *caller = p.app.openInstance<CallerWindow>();
+    QVERIFY(caller);
+    QVERIFY(caller->game().words());
+    QCOMPARE(*caller->game().words(), *WordListInUse::instance().list());
 }
 
 void TestWordListInUse::refusedListLeavesThePreviousChoice()
