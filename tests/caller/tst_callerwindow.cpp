@@ -721,7 +721,7 @@ void TestCallerWindow::speaksEachCall()
     h.fakes.speech.installed = installed;
     h.fakes.speech.made = made;
     h.fakes.speech.failure = QStringLiteral("The engine broke.");
-    h.fakes.speech.voice = voice;
+    h.fakes.speech.installedVoices = {{QStringLiteral("Anna"), voice}};
     CallerWindow *window = h.open();
     QVERIFY(window);
     QCheckBox *box = window->speakNumbersBox();
@@ -1888,7 +1888,7 @@ void TestCallerWindow::speakCallsSaysTheClue()
     QCOMPARE(box->text(), QStringLiteral("Speak Numbers"));
     press(window, Qt::Key_Space);
     QCOMPARE(h.fakes.speech.said.last(),
-             spokenNumber(*window->game().current(), h.fakes.speech.voice));
+             spokenNumber(*window->game().current(), h.fakes.speech.locale()));
 }
 
 void TestCallerWindow::newGameTakesTheListInUse()
