@@ -434,9 +434,9 @@ void CallerWindow::buildControls()
     m_voiceChoice->setObjectName(QStringLiteral("Voice"));
     m_voiceChoice->setAccessibleName(tr("Voice"));
     m_voiceChoice->setAccessibleDescription(tr("The voice that says each call"));
-    // As wide as its longest voice, as far as the row lets it be (layOut); the list that opens
-    // shows each voice whole.
-    m_voiceChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // As wide as its longest voice, as far as the row lets it be (layOut), not as the list
+    // would make itself; the choices it opens show each voice whole.
+    m_voiceChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     // The box itself must show on the dark ground, enabled or not.
     QPalette box = m_speak->palette();
     box.setColor(QPalette::Base, CallerColours::BoxBase);
@@ -558,14 +558,15 @@ void CallerWindow::showVoices()
     const QSignalBlocker quiet(m_voiceChoice);
     m_voiceChoice->clear();
     if (ready) {
+        const QList<SpeechVoice> all = speech->voices();
         for (const SpeechVoice &voice : std::as_const(m_offered))
-            m_voiceChoice->addItem(VoiceChoice::shownName(voice));
+            m_voiceChoice->addItem(VoiceChoice::shownName(voice, all));
         m_voiceChoice->setCurrentIndex(int(m_offered.indexOf(speaking)));
         m_voiceChoice->setToolTip(
             m_voiceGone.isEmpty()
                 ? tr("The voice that says each call, and the language it speaks.")
                 : tr("The voice chosen before, %1, is not on this computer: %2 speaks instead.")
-                      .arg(m_voiceGone, VoiceChoice::shownName(speaking)));
+                      .arg(m_voiceGone, VoiceChoice::shownName(speaking, all)));
     } else {
         // The engine is made only once the box is ticked: until then the voice remembered shows.
         const QString text = Settings::model().text(Settings::TextKey::Voice);
@@ -884,8 +885,20 @@ void CallerWindow::layOut()
         if (qobject_cast<QPushButton *>(control))
             hint.rwidth() += 2 * controlPixels;
         // A long name is cut short in the list, whole in the choices it opens.
-        if (control == m_voiceChoice)
-            hint.setWidth(qMin(hint.width(), qMax(12 * controlPixels, size.width() / 5)));
+        if (control == m_voiceChoice) {
+            const QFontMetrics metrics(controlFont);
+            int widest = 0;
+            for (int i = 0; i < m_voiceChoice->count(); ++i)
+                widest = qMax(widest, metrics.horizontalAdvance(m_voiceChoice->itemText(i)));
+            QStyleOptionComboBox option;
+            option.initFrom(m_voiceChoice);
+            const int whole = m_voiceChoice->style()
+                                  ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                     QSize(widest, hint.height()), m_voiceChoice)
+                                  .width();
+            m_voiceChoice->view()->setMinimumWidth(whole);
+            hint.setWidth(qMin(whole, qMax(12 * controlPixels, size.width() / 5)));
+        }
         input.controls << hint;
         // The seconds stay beside the button they set, the box beside the words about it, the
         // voices beside the box.

@@ -40,22 +40,41 @@ QList<SpeechVoice> offered(const QList<SpeechVoice> &voices, QLocale::Language p
     }
     if (!speaking.name.isEmpty() && !own.contains(speaking) && !others.contains(speaking))
         (speaking.locale.language() == program ? own : others) << speaking;
-    const auto byShownName = [](const SpeechVoice &a, const SpeechVoice &b) {
-        return QString::localeAwareCompare(shownName(a), shownName(b)) < 0;
+    // A language's voices together, as its name reads in the list.
+    const auto before = [](const SpeechVoice &a, const SpeechVoice &b) {
+        const QLocale &x = a.locale;
+        const QLocale &y = b.locale;
+        if (const int language =
+                QString::localeAwareCompare(x.nativeLanguageName(), y.nativeLanguageName()))
+            return language < 0;
+        if (const int country =
+                QString::localeAwareCompare(x.nativeTerritoryName(), y.nativeTerritoryName()))
+            return country < 0;
+        return QString::localeAwareCompare(a.name, b.name) < 0;
     };
-    std::stable_sort(own.begin(), own.end(), byShownName);
-    std::stable_sort(others.begin(), others.end(), byShownName);
+    std::stable_sort(own.begin(), own.end(), before);
+    std::stable_sort(others.begin(), others.end(), before);
     return own + others;
 }
 
-QString shownName(const SpeechVoice &voice)
+QString shownName(const SpeechVoice &voice, const QList<SpeechVoice> &among)
 {
     if (voice.locale.language() == QLocale::C || voice.locale.language() == QLocale::AnyLanguage)
         return voice.name;
-    return QCoreApplication::translate("CallerWindow", "%1 — %2 (%3)",
-                                       "a voice in the list of voices: its name, its language "
-                                       "and its country, both in their own language")
-        .arg(voice.name, voice.locale.nativeLanguageName(), voice.locale.nativeTerritoryName());
+    const QString language = voice.locale.nativeLanguageName();
+    const bool alike = std::any_of(among.begin(), among.end(), [&](const SpeechVoice &other) {
+        return other.locale != voice.locale && other.locale.nativeLanguageName() == language;
+    });
+    if (alike)
+        return QCoreApplication::translate("CallerWindow", "%1 — %2 (%3)",
+                                           "a voice in the list of voices: its name, its "
+                                           "language and its country, both in their own "
+                                           "language")
+            .arg(voice.name, language, voice.locale.nativeTerritoryName());
+    return QCoreApplication::translate("CallerWindow", "%1 — %2",
+                                       "a voice in the list of voices: its name and its "
+                                       "language, in its own language")
+        .arg(voice.name, language);
 }
 
 QString settingText(const SpeechVoice &voice)

@@ -22,14 +22,16 @@ QLocale::Language programLanguage();
 
 // What the list offers of an engine's voices (given language after language, each language's
 // own voice first): every voice of the program's language, then those of the other languages,
-// each group in the order of the names shown. The voice speaking is always among them.
+// each group by the names of its languages and countries, and a language's voices by their
+// names. The voice speaking is always among them.
 QList<SpeechVoice> offered(const QList<SpeechVoice> &voices, QLocale::Language program,
                            const SpeechVoice &speaking = {});
 
-// How the list shows a voice: its name, then its language and country in their own words, as
-// lists of languages show them ("kal — American English (United States)"); the name alone
-// where the engine gives no language.
-QString shownName(const SpeechVoice &voice);
+// How the list shows a voice: its name, then its language in its own words, as lists of
+// languages show them ("kal — American English"), and its country where among has a voice of
+// another country whose language has the same name ("Marie — français (France)" beside
+// "français (Belgique)"); the name alone where the engine gives no language.
+QString shownName(const SpeechVoice &voice, const QList<SpeechVoice> &among = {});
 
 // The settings' text for a voice: its locale's name, a space and its name ("en_US kal16").
 QString settingText(const SpeechVoice &voice);

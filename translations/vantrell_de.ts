@@ -265,6 +265,11 @@
         <comment>a voice in the list of voices: its name, its language and its country, both in their own language</comment>
         <translation>%1 – %2 (%3)</translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a voice in the list of voices: its name and its language, in its own language</comment>
+        <translation>%1 – %2</translation>
+    </message>
 </context>
 <context>
     <name>CardCheck</name>

@@ -921,7 +921,7 @@ void TestCallerWindow::voiceListFillsOnceMade()
     QVERIFY(!list->isEnabled());
     QCOMPARE(itemTexts(list), QStringList{"Default voice"});
     Settings::model().setText(Settings::TextKey::Voice, QStringLiteral("de_DE Hans"));
-    QCOMPARE(itemTexts(list), QStringList{"Hans — Deutsch (Deutschland)"});
+    QCOMPARE(itemTexts(list), QStringList{"Hans — Deutsch"});
     press(window, Qt::Key_Space);
     QTest::qWait(20);
     QCOMPARE(h.fakes.speech.starts, 0);
@@ -933,13 +933,12 @@ void TestCallerWindow::voiceListFillsOnceMade()
     QTest::mouseClick(window->speakNumbersBox(), Qt::LeftButton);
     QCOMPARE(h.fakes.speech.starts, 1);
     QVERIFY(list->isEnabled());
-    QCOMPARE(window->offeredVoices(), (QList<SpeechVoice>{Fiona, Kal, Anna, Hans, Marie}));
+    QCOMPARE(window->offeredVoices(), (QList<SpeechVoice>{Kal, Fiona, Anna, Hans, Marie}));
     QCOMPARE(itemTexts(list),
-             (QStringList{"Fiona — British English (United Kingdom)",
-                          "kal — American English (United States)", "Anna — Deutsch (Deutschland)",
-                          "Hans — Deutsch (Deutschland)", "Marie — français (France)"}));
+             (QStringList{"kal — American English", "Fiona — British English", "Anna — Deutsch",
+                          "Hans — Deutsch", "Marie — français"}));
     QCOMPARE(h.fakes.speech.voice(), Kal);
-    QCOMPARE(list->currentText(), QStringLiteral("kal — American English (United States)"));
+    QCOMPARE(list->currentText(), QStringLiteral("kal — American English"));
     // A screen reader on Linux names a list by what it shows: the description says what it is.
     QCOMPARE(list->accessibleName(), QStringLiteral("Voice"));
     QCOMPARE(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Description),
@@ -1048,14 +1047,14 @@ void TestCallerWindow::chosenVoiceIsRemembered()
         app.saveSettings();
         QVERIFY(!readFile(Settings::settingsFilePath(fakes.folders)).contains("Voice"));
 
-        // By the keyboard: Tab to the list, and the arrow down to the next voice, Anna.
+        // By the keyboard: Tab to the list, and the arrow down past Fiona to Anna.
         while (QApplication::focusWidget() != window->voiceChoice())
             press(window, Qt::Key_Tab);
-        QCOMPARE(window->voiceChoice()->currentText(),
-                 QStringLiteral("kal — American English (United States)"));
+        QCOMPARE(window->voiceChoice()->currentText(), QStringLiteral("kal — American English"));
         press(window, Qt::Key_Down);
-        QCOMPARE(window->voiceChoice()->currentText(),
-                 QStringLiteral("Anna — Deutsch (Deutschland)"));
+        QCOMPARE(fakes.speech.voice(), Fiona);
+        press(window, Qt::Key_Down);
+        QCOMPARE(window->voiceChoice()->currentText(), QStringLiteral("Anna — Deutsch"));
         QCOMPARE(fakes.speech.voice(), Anna);
         // The next number is said in it, in its words.
         window->callNext();
@@ -1086,8 +1085,8 @@ void TestCallerWindow::chosenVoiceIsRemembered()
         QTRY_COMPARE(fakes.speech.starts, 1);
         QCOMPARE(fakes.speech.voice(), installed ? Anna : Kal);
         QCOMPARE(window->voiceChoice()->currentText(),
-                 installed ? QStringLiteral("Anna — Deutsch (Deutschland)")
-                           : QStringLiteral("kal — American English (United States)"));
+                 installed ? QStringLiteral("Anna — Deutsch")
+                           : QStringLiteral("kal — American English"));
         // Gone, the choice is kept for the computer that has the voice.
         app.saveSettings();
         QVERIFY(
@@ -1122,7 +1121,8 @@ void TestCallerWindow::voiceListLiesBesideTheBox()
     window->resize(size);
     QTRY_COMPARE(window->size(), size);
     QTRY_VERIFY(window->voiceChoice()->isEnabled());
-    QCoreApplication::processEvents();
+    // Whatever the list does of itself after its voices came.
+    QTest::qWait(100);
     const QRect list = window->voiceChoice()->geometry();
     const QRect box = window->speakNumbersBox()->geometry();
     // On the box's row, just after it, inside the window and over nothing else.
@@ -1135,8 +1135,13 @@ void TestCallerWindow::voiceListLiesBesideTheBox()
             QVERIFY2(!list.intersects(other->geometry()), qPrintable(other->objectName()));
     for (QWidget *other : std::initializer_list<QWidget *>{window->board(), window->history()})
         QVERIFY2(!list.intersects(other->geometry()), qPrintable(other->objectName()));
-    // Wide enough to tell the voices apart.
-    QVERIFY(list.width() >= 12 * CallerLayout::controlPixels(window->centralWidget()->height()));
+    // Wide enough to tell the voices apart, and no wider than a fifth of the window where
+    // their names are long.
+    const QSize content = window->centralWidget()->size();
+    const int least = 12 * CallerLayout::controlPixels(content.height());
+    QVERIFY(list.width() >= least);
+    QVERIFY2(list.width() <= qMax(least, content.width() / 5),
+             qPrintable(QString::number(list.width())));
 
     press(window, Qt::Key_F11);
     QTRY_VERIFY(window->isFullScreen());
