@@ -6,7 +6,9 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -705,6 +707,13 @@ CallerFont CallerFont::measure(const QFont &font)
 {
     QFont reference = font;
     reference.setPixelSize(100);
+    // A font's proportions do not change while the program runs: measured once per font, not
+    // at every opening of the caller (its glyphs at this size are loaded for nothing else).
+    static QHash<QString, CallerFont> measuredBefore;
+    const QString key =
+        reference.families().join(QLatin1Char(',')) + QLatin1Char(';') + reference.key();
+    if (const auto found = measuredBefore.constFind(key); found != measuredBefore.cend())
+        return *found;
     const QFontMetricsF metrics(reference);
     CallerFont measured;
     measured.shortestDigit = 1;
@@ -718,6 +727,7 @@ CallerFont CallerFont::measure(const QFont &font)
         measured.digitAdvance = qMax(measured.digitAdvance, metrics.horizontalAdvance(text) / 100);
     }
     measured.lineHeight = metrics.lineSpacing() / 100;
+    measuredBefore.insert(key, measured);
     return measured;
 }
 
