@@ -2,9 +2,13 @@
 // where the caller's window puts the number, the counts, the board, the calls and the controls
 #include "caller/callerlayout.h"
 
+#include "platform/wordwrap.h"
+
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -608,58 +612,14 @@ qreal reach(const QString &line, const QFontMetricsF &metrics)
     return qMax(metrics.horizontalAdvance(line), ink.right()) - qMin(0.0, ink.left());
 }
 
-// The lines of text within width, wrapped at spaces (and between letters when breakWords), or
-// nothing when a word is wider and may not be broken, or more than mostLines come of it.
-std::optional<QStringList> wrapped(const QStringList &words, qreal width,
-                                   const QFontMetricsF &metrics, bool breakWords, int mostLines)
-{
-    QStringList lines;
-    QString line;
-    const auto fits = [&](const QString &candidate) { return reach(candidate, metrics) <= width; };
-    for (const QString &word : words) {
-        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (fits(joined)) {
-            line = joined;
-            continue;
-        }
-        if (!line.isEmpty())
-            lines << line;
-        line = word;
-        if (fits(line))
-            continue;
-        if (!breakWords)
-            return std::nullopt;
-        QString piece;
-        for (int i = 0; i < line.size();) {
-            int next = i + 1;
-            while (next < line.size() && (line.at(next).isMark() || line.at(next).isLowSurrogate()))
-                ++next;
-            const QString letter = line.mid(i, next - i);
-            if (!piece.isEmpty() && !fits(piece + letter)) {
-                lines << piece;
-                piece.clear();
-            }
-            piece += letter;
-            i = next;
-        }
-        line = piece;
-        if (mostLines > 0 && lines.size() > mostLines)
-            return std::nullopt;
-    }
-    if (!line.isEmpty())
-        lines << line;
-    if (mostLines > 0 && lines.size() > mostLines)
-        return std::nullopt;
-    return lines;
-}
-
 std::optional<CallerTextFit> fitAt(const QStringList &words, const QSizeF &size, QFont font,
                                    int pixels, int mostLines, bool breakWords, bool lineBoxes)
 {
     font.setPixelSize(pixels);
     const QFontMetricsF metrics(font);
-    const std::optional<QStringList> lines =
-        wrapped(words, size.width(), metrics, breakWords, mostLines);
+    const std::optional<QStringList> lines = WordWrap::wrap(
+        words, size.width(), [&](const QString &line) { return reach(line, metrics); }, breakWords,
+        mostLines);
     if (!lines || lines->isEmpty())
         return std::nullopt;
     // Each line's reach: its advance, or its ink where that goes further. A letter alone may
@@ -749,6 +709,13 @@ CallerFont CallerFont::measure(const QFont &font)
 {
     QFont reference = font;
     reference.setPixelSize(100);
+    // A font's proportions do not change while the program runs: measured once per font, not
+    // at every opening of the caller (its glyphs at this size are loaded for nothing else).
+    static QHash<QString, CallerFont> measuredBefore;
+    const QString key =
+        reference.families().join(QLatin1Char(',')) + QLatin1Char(';') + reference.key();
+    if (const auto found = measuredBefore.constFind(key); found != measuredBefore.cend())
+        return *found;
     const QFontMetricsF metrics(reference);
     CallerFont measured;
     measured.shortestDigit = 1;
@@ -762,6 +729,7 @@ CallerFont CallerFont::measure(const QFont &font)
         measured.digitAdvance = qMax(measured.digitAdvance, metrics.horizontalAdvance(text) / 100);
     }
     measured.lineHeight = metrics.lineSpacing() / 100;
+    measuredBefore.insert(key, measured);
     return measured;
 }
 

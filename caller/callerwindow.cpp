@@ -41,6 +41,7 @@
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -816,7 +817,8 @@ void CallerWindow::layOut()
     input.fullScreen = !controls;
     input.font = m_font;
     const QString widestCount = tr("Call %1 of %2").arg(m_game.classSize()).arg(m_game.classSize());
-    input.countsAdvance = QFontMetricsF(boldFont(100)).horizontalAdvance(widestCount) / 100;
+    const QFontMetricsF reference(boldFont(100));
+    input.countsAdvance = reference.horizontalAdvance(widestCount) / 100;
     if (!m_status->text().isEmpty())
         input.messageHeight = [this](int width, int pixels) {
             const QFontMetrics metrics(boldFont(pixels));
@@ -842,20 +844,25 @@ void CallerWindow::layOut()
     }
     // Cards are printed for every word list, and for some class sizes only.
     input.pattern = m_game.words() || CardNumberPool::acceptsClassSize(m_game.classSize());
-    // The choice as its style draws it with its widest name, for each type the layout tries.
+    // The choice as its style draws it with its widest name, for each type the layout tries:
+    // the name's size from its proportions at 100 pixels, rounded up (and a pixel more for the
+    // rounding of a font's ascent and descent at each size). Measured at each type, the
+    // choice would load a font for every size tried, and the window shows one of them.
+    qreal widestName = 0;
+    for (int i = 0; i < m_patternChoice->count(); ++i)
+        widestName = qMax(widestName, reference.horizontalAdvance(m_patternChoice->itemText(i)));
+    const qreal nameAdvance = widestName / 100;
+    const qreal nameHeight = reference.height() / 100;
     auto choices = std::make_shared<std::map<int, QSize>>();
-    input.patternChoice = [this, choices](int pixels) {
+    input.patternChoice = [this, choices, nameAdvance, nameHeight](int pixels) {
         auto found = choices->find(pixels);
         if (found != choices->end())
             return found->second;
-        const QFontMetrics metrics(boldFont(pixels));
-        int widest = 0;
-        for (int i = 0; i < m_patternChoice->count(); ++i)
-            widest = qMax(widest, metrics.horizontalAdvance(m_patternChoice->itemText(i)));
         QStyleOptionComboBox option;
         option.initFrom(m_patternChoice);
         option.frame = m_patternChoice->hasFrame();
-        const QSize text(widest, qMax(metrics.height(), 14) + 2);
+        const QSize text(int(std::ceil(nameAdvance * pixels)),
+                         qMax(int(std::ceil(nameHeight * pixels)) + 1, 14) + 2);
         const QSize asked = m_patternChoice->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
                                                                        text, m_patternChoice);
         choices->emplace(pixels, asked);

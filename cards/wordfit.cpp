@@ -3,6 +3,7 @@
 #include "cards/wordfit.h"
 
 #include "platform/fonts.h"
+#include "platform/wordwrap.h"
 
 #include <QFontMetricsF>
 #include <optional>
@@ -13,57 +14,16 @@ namespace WordFits
 namespace
 {
 
-// The fewest lines, each within width, that text makes wrapped at spaces, or broken between
-// letters too when breakWords; nothing when a word is wider than width and may not be broken.
-std::optional<QStringList> wrapped(const QString &text, double width, const QFontMetricsF &metrics,
-                                   bool breakWords)
-{
-    QStringList lines;
-    QString line;
-    const auto fits = [&](const QString &candidate) {
-        return metrics.horizontalAdvance(candidate) <= width;
-    };
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (fits(joined)) {
-            line = joined;
-            continue;
-        }
-        if (!line.isEmpty())
-            lines << line;
-        line = word;
-        if (fits(line))
-            continue;
-        if (!breakWords)
-            return std::nullopt;
-        // Letter by letter, keeping a letter and its combining marks together.
-        QString piece;
-        for (int i = 0; i < line.size();) {
-            int next = i + 1;
-            while (next < line.size() && (line.at(next).isMark() || line.at(next).isLowSurrogate()))
-                ++next;
-            const QString letter = line.mid(i, next - i);
-            if (!piece.isEmpty() && !fits(piece + letter)) {
-                lines << piece;
-                piece.clear();
-            }
-            piece += letter;
-            i = next;
-        }
-        line = piece;
-    }
-    if (!line.isEmpty())
-        lines << line;
-    return lines;
-}
-
 std::optional<WordFit> fitAt(const QString &text, double side, const QString &family, int size,
                              bool breakWords)
 {
     const QFontMetricsF metrics(namedFont(family, size, false));
     const double room = side - 2 * Margin;
-    const std::optional<QStringList> lines = wrapped(text, room, metrics, breakWords);
-    if (!lines || lines->size() > MostLines)
+    const std::optional<QStringList> lines = WordWrap::wrap(
+        text.split(QLatin1Char(' '), Qt::SkipEmptyParts), room,
+        [&](const QString &line) { return metrics.horizontalAdvance(line); }, breakWords,
+        MostLines);
+    if (!lines)
         return std::nullopt;
     // The lines' own ink height: the first line's ascent and the last's descent, a line's
     // height between.

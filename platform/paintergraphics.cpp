@@ -96,22 +96,26 @@ void PainterGraphics::applyPen()
     }
 }
 
-QStringList PainterGraphics::wrapLines(const QString &text, double wrap) const
+bool PainterGraphics::fitsOnOneLine(const QString &text, double wrap) const
 {
     // Lines break only at spaces: a text without one is a single word, never broken.
     if (wrap <= 0 || !text.contains(QLatin1Char(' ')))
-        return {text};
+        return true;
     const Face &current = face();
-    const QFontMetricsF &metrics = current.metrics;
     auto advance = current.advances.constFind(text);
     if (advance == current.advances.cend()) {
         if (current.advances.size() >= MostCachedTexts)
             current.advances.clear();
-        advance = current.advances.insert(text, metrics.horizontalAdvance(text));
+        advance = current.advances.insert(text, current.metrics.horizontalAdvance(text));
     }
-    if (*advance <= wrap)
-        return {text};
+    return *advance <= wrap;
+}
 
+QStringList PainterGraphics::wrapLines(const QString &text, double wrap) const
+{
+    if (fitsOnOneLine(text, wrap))
+        return {text};
+    const QFontMetricsF &metrics = face().metrics;
     QStringList lines;
     QString line;
     const QStringList words = text.split(QLatin1Char(' '));
@@ -155,6 +159,11 @@ void PainterGraphics::DrawString(const QString &text, double x, double y, double
 {
     applyFont();
     applyPen();
+    // Nearly every text of a page is one line: drawn as it is, without a list of its lines.
+    if (fitsOnOneLine(text, wrap)) {
+        drawLine(text, x, y);
+        return;
+    }
     double baseline = y;
     for (const QString &line : wrapLines(text, wrap)) {
         drawLine(line, x, baseline);

@@ -64,6 +64,8 @@ private:
         mutable QHash<QString, qreal> advances;
     };
     const Face &face() const;
+    // Whether DrawString draws text as one line at that wrap width, for the current font.
+    bool fitsOnOneLine(const QString &text, double wrap) const;
     void applyFont();
     void applyPen();
     void drawLine(const QString &text, double x, double baseline);

@@ -8,6 +8,7 @@ target_sources(vantrell_logic PRIVATE
     platform/printjob.h platform/printjob.cpp
     platform/services.h
     platform/shuffle.h
+    platform/wordwrap.h platform/wordwrap.cpp
 )
 target_sources(vantrell_ui PRIVATE
     platform/focusframestyle.h platform/focusframestyle.cpp

@@ -23,6 +23,7 @@
 #include <QTextStream>
 #include <QThread>
 #include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -139,5 +140,13 @@ int main(int argc, char *argv[])
     }
     window->close();
     runFor(50);
-    return 0;
+    // What the check looks at is written, and the caller has closed as it does for a user,
+    // its game saved. The process leaves here, without taking Qt's speech engine down: Qt
+    // 6.4's flite engine and its PulseAudio output at times fault in their own teardown
+    // (a failed assertion in PulseAudio's main loop, QAudioSink's destructor in the engine's
+    // thread, an audio buffer never freed), which is no finding about the sound.
+    out.flush();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(0);
 }

@@ -115,10 +115,9 @@ check() {
         root=(sudo --preserve-env=ASAN_OPTIONS,UBSAN_OPTIONS,ASAN_SYMBOLIZER_PATH)
     "${root[@]}" bash tools/cups-check.sh pages build-check/tools/vantrell_queueprint
 
-    # The caller's voice through a private sound server runs on demand (tools/sound-check.sh),
-    # not here: Qt 6.4's flite engine and its PulseAudio output at times abort as the program
-    # ends (a failed assertion in PulseAudio's main loop, a fault in QAudioSink's destructor),
-    # whatever the program does, and would fail the check for nothing of the program's own.
+    # The caller's voice through a private sound server with a null sink: three calls, and the
+    # sound of each recorded from the sink.
+    bash tools/sound-check.sh build-check/tools/vantrell_soundcall
 
     local fuzzed=0
     for target in build-check/tests/fuzz_*; do
