@@ -63,6 +63,8 @@ void App::followRunEnds()
     // load above is no change to save.
     connect(&Settings::model(), &SettingsModel::changed, &m_pendingSave,
             qOverload<>(&QTimer::start));
+    connect(&Settings::model(), &SettingsModel::textChanged, &m_pendingSave,
+            qOverload<>(&QTimer::start));
     // A logout may end the process without a quit: the settings are saved while it asks.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &App::saveSettings);
     m_quitSignals = std::make_unique<QuitSignals>();

@@ -51,9 +51,6 @@ bool showsLastCalls(QSize area, int pixels, int digits, const CallerFont &font, 
 int placeControls(const CallerLayoutInput &input, int margin, QVector<QRect> *rects)
 {
     const int height = input.window.height();
-    int rowHeight = int(height * 0.06);
-    for (const QSize &hint : input.controls)
-        rowHeight = qMax(rowHeight, hint.height());
     QVector<QPoint> places(input.controls.size());
     int left = margin;
     int row = 0;
@@ -76,6 +73,11 @@ int placeControls(const CallerLayoutInput &input, int margin, QVector<QRect> *re
         first = last + 1;
     }
     const int rows = input.controls.isEmpty() ? 0 : row + 1;
+    // Rows a little higher than the controls need, for a pointer on a whiteboard; a little
+    // less so where they wrap, which leaves the board its room.
+    int rowHeight = int(height * (rows > 1 ? 0.05 : 0.06));
+    for (const QSize &hint : input.controls)
+        rowHeight = qMax(rowHeight, hint.height());
     // Rows as far apart as controls in a row: room for the focus ring between them.
     const int top = height - margin - rows * rowHeight - qMax(0, rows - 1) * margin;
     rects->clear();

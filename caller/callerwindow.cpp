@@ -8,6 +8,7 @@
 #include "caller/checkcardwindow.h"
 #include "caller/patterndiagram.h"
 #include "caller/spokennumber.h"
+#include "caller/voicechoice.h"
 #include "cards/cardcheck.h"
 #include "cards/cardnumberpool.h"
 #include "platform/firstpaint.h"
@@ -225,8 +226,9 @@ QString voiceProblem(const Speech *speech)
 }
 
 // The keys a focused control keeps for itself: Space and Return press a focused button or
-// tick a focused box, as everywhere on the desktop, and a number field takes Return; a click
-// leaves no control with the focus, so that after it Space calls again.
+// tick a focused box, as everywhere on the desktop, a number field takes Return, and a list
+// takes letters, which pick what it offers by its first letters; a click leaves no control
+// with the focus, so that after it Space calls again.
 class ControlKeys : public QObject
 {
 public:
@@ -242,7 +244,12 @@ protected:
             auto *key = static_cast<QKeyEvent *>(event);
             const bool activates = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
                                    (key->key() == Qt::Key_Space && !isTextControl(control));
-            if (activates && key->modifiers() == Qt::NoModifier && control->hasFocus()) {
+            const bool letter =
+                qobject_cast<QComboBox *>(control) && !key->text().isEmpty() &&
+                key->text().at(0).isPrint() &&
+                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+            if (((activates && key->modifiers() == Qt::NoModifier) || letter) &&
+                control->hasFocus()) {
                 event->accept();
                 return true;
             }
@@ -419,11 +426,18 @@ void CallerWindow::buildControls()
     m_autoCall = new QPushButton(tr("Auto Call"), m_content);
     m_interval = new QSpinBox(m_content);
     m_speak = new QCheckBox(tr("Speak Numbers"), m_content);
+    m_voiceChoice = new QComboBox(m_content);
     m_checkCard = new QPushButton(tr("Check Card\u2026"), m_content);
     m_callNext->setObjectName(QStringLiteral("CallNext"));
     m_undo->setObjectName(QStringLiteral("UndoLastCall"));
     m_newGame->setObjectName(QStringLiteral("NewGame"));
     m_speak->setObjectName(QStringLiteral("SpeakNumbers"));
+    m_voiceChoice->setObjectName(QStringLiteral("Voice"));
+    m_voiceChoice->setAccessibleName(tr("Voice"));
+    m_voiceChoice->setAccessibleDescription(tr("The voice that says each call"));
+    // As wide as its longest voice, as far as the row lets it be (layOut), not as the list
+    // would make itself; the choices it opens show each voice whole.
+    m_voiceChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     // The box itself must show on the dark ground, enabled or not.
     QPalette box = m_speak->palette();
     box.setColor(QPalette::Base, CallerColours::BoxBase);
@@ -469,6 +483,17 @@ void CallerWindow::buildControls()
         if (checked)
             startVoice();
     });
+    connect(m_voiceChoice, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0 && index < m_offered.size())
+            chooseVoice(m_offered.at(index));
+    });
+    // The voice follows the setting however it changes: the list, or a load.
+    connect(&Settings::model(), &SettingsModel::textChanged, this, [this](Settings::TextKey key) {
+        if (key != Settings::TextKey::Voice)
+            return;
+        useRememberedVoice();
+        showVoices();
+    });
     // The box follows the setting however it changes: the box, or a load.
     connect(&Settings::model(), &SettingsModel::changed, this, [this](Settings::Key key) {
         if (key != Settings::Key::SpeakNumbers)
@@ -483,13 +508,82 @@ void CallerWindow::buildControls()
 
 void CallerWindow::startVoice()
 {
-    if (Speech *speech = shell().services().speech)
-        speech->start();
+    if (Speech *speech = shell().services().speech) {
+        const bool made = speech->status() != Speech::Status::NotStarted;
+        if (speech->start() == Speech::Status::Ready && !made)
+            useRememberedVoice();
+    }
     showVoice();
+}
+
+void CallerWindow::useRememberedVoice()
+{
+    Speech *speech = shell().services().speech;
+    if (!speech || speech->status() != Speech::Status::Ready)
+        return;
+    const QList<SpeechVoice> voices = speech->voices();
+    const QString text = Settings::model().text(Settings::TextKey::Voice);
+    const std::optional<SpeechVoice> chosen = VoiceChoice::remembered(voices, text);
+    m_voiceGone =
+        chosen || text.trimmed().isEmpty() ? QString() : VoiceChoice::fromSettingText(text).name;
+    if (chosen) {
+        speech->setVoice(*chosen);
+        return;
+    }
+    // None chosen: the engine's own voice where it speaks the program's language, as the
+    // desktop's speech settings may have chosen it; else its voice for that language. The
+    // choice stays remembered for a computer that has its voice.
+    const QLocale::Language program = VoiceChoice::programLanguage();
+    if (!m_voiceGone.isEmpty() || speech->voice().locale.language() != program)
+        if (const std::optional<QLocale> locale = VoiceChoice::defaultLocale(voices, program))
+            speech->setLanguage(*locale);
+}
+
+void CallerWindow::chooseVoice(const SpeechVoice &voice)
+{
+    Speech *speech = shell().services().speech;
+    if (!speech || !m_offered.contains(voice) || !speech->setVoice(voice))
+        return;
+    Settings::model().setText(Settings::TextKey::Voice, VoiceChoice::settingText(voice));
+    showVoices();
+}
+
+void CallerWindow::showVoices()
+{
+    Speech *speech = shell().services().speech;
+    const bool ready = speech && speech->status() == Speech::Status::Ready;
+    const SpeechVoice speaking = ready ? speech->voice() : SpeechVoice();
+    m_offered =
+        ready ? VoiceChoice::offered(speech->voices(), VoiceChoice::programLanguage(), speaking)
+              : QList<SpeechVoice>();
+    const QSignalBlocker quiet(m_voiceChoice);
+    m_voiceChoice->clear();
+    if (ready) {
+        const QList<SpeechVoice> all = speech->voices();
+        for (const SpeechVoice &voice : std::as_const(m_offered))
+            m_voiceChoice->addItem(VoiceChoice::shownName(voice, all));
+        m_voiceChoice->setCurrentIndex(int(m_offered.indexOf(speaking)));
+        m_voiceChoice->setToolTip(
+            m_voiceGone.isEmpty()
+                ? tr("The voice that says each call, and the language it speaks.")
+                : tr("The voice chosen before, %1, is not on this computer: %2 speaks instead.")
+                      .arg(m_voiceGone, VoiceChoice::shownName(speaking, all)));
+    } else {
+        // The engine is made only once the box is ticked: until then the voice remembered shows.
+        const QString text = Settings::model().text(Settings::TextKey::Voice);
+        m_voiceChoice->addItem(text.trimmed().isEmpty()
+                                   ? tr("Default voice")
+                                   : VoiceChoice::shownName(VoiceChoice::fromSettingText(text)));
+        m_voiceChoice->setToolTip(tr("Tick \"Speak Numbers\" to choose among the voices."));
+    }
+    m_voiceChoice->setEnabled(ready);
+    if (isVisible())
+        layOut();
 }
 
 void CallerWindow::showVoice()
 {
+    showVoices();
     const QString problem = voiceProblem(shell().services().speech);
     const bool hadNote = !m_voiceNote->text().isEmpty();
     m_voiceNote->setText(problem);
@@ -548,7 +642,8 @@ void CallerWindow::buildAutoCall()
 
 QVector<QWidget *> CallerWindow::controlRow() const
 {
-    return {m_callNext, m_undo, m_newGame, m_autoCall, m_interval, m_speak, m_checkCard};
+    return {m_callNext, m_undo,  m_newGame,     m_autoCall,
+            m_interval, m_speak, m_voiceChoice, m_checkCard};
 }
 
 QVector<QWidget *> CallerWindow::focusOrder() const
@@ -779,8 +874,10 @@ void CallerWindow::layOut()
     QVector<QWidget *> placed;
     for (QWidget *control : controlRow()) {
         control->setFont(controlFont);
-        control->setVisible(controls);
-        if (!controls)
+        // Where there is no voice, the words why stand in place of the list of voices.
+        const bool shown = controls && !(control == m_voiceChoice && note);
+        control->setVisible(shown);
+        if (!shown)
             continue;
         if (control == m_speak && note) {
             m_voiceNote->setFont(
@@ -794,9 +891,26 @@ void CallerWindow::layOut()
         // Buttons a little wider than their words, for a pointer on a whiteboard.
         if (qobject_cast<QPushButton *>(control))
             hint.rwidth() += 2 * controlPixels;
+        // A long name is cut short in the list, whole in the choices it opens.
+        if (control == m_voiceChoice) {
+            const QFontMetrics metrics(controlFont);
+            int widest = 0;
+            for (int i = 0; i < m_voiceChoice->count(); ++i)
+                widest = qMax(widest, metrics.horizontalAdvance(m_voiceChoice->itemText(i)));
+            QStyleOptionComboBox option;
+            option.initFrom(m_voiceChoice);
+            const int whole = m_voiceChoice->style()
+                                  ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                     QSize(widest, hint.height()), m_voiceChoice)
+                                  .width();
+            m_voiceChoice->view()->setMinimumWidth(whole);
+            hint.setWidth(qMin(whole, qMax(12 * controlPixels, size.width() / 5)));
+        }
         input.controls << hint;
-        // The seconds stay beside the button they set, the box beside the words about it.
-        input.joined << (control == m_interval || (control == m_speak && note));
+        // The seconds stay beside the button they set, the box beside the words about it, the
+        // voices beside the box.
+        input.joined << (control == m_interval || (control == m_speak && note) ||
+                         control == m_voiceChoice);
         placed << control;
     }
     // A control hidden in full screen leaves the focus to the content area.

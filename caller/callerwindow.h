@@ -4,6 +4,7 @@
 
 #include "caller/callergame.h"
 #include "caller/callerlayout.h"
+#include "platform/services.h"
 #include "shell/appwindow.h"
 
 #include <QPointer>
@@ -46,6 +47,9 @@ public:
     // Plays the game in progress for pattern, saves it so, and keeps the choice for the next
     // games; not a pattern every card of the game's class wins at once.
     void choosePattern(CardPattern pattern);
+    // Says the next numbers in voice, one of those the list offers, and remembers it.
+    void chooseVoice(const SpeechVoice &voice);
+
     // Opens Check Card over the caller, calls on a timer stopped first; or brings it to the
     // front.
     void checkCard();
@@ -68,6 +72,11 @@ public:
     QCheckBox *speakNumbersBox() const { return m_speak; }
     // Beside the box: why no voice is available, empty while one is.
     QLabel *voiceNote() const { return m_voiceNote; }
+    // Beside the box: the voice that says the numbers. Until the voice is made, the voice
+    // remembered, not to be chosen; hidden while there is no voice.
+    QComboBox *voiceChoice() const { return m_voiceChoice; }
+    // The voices the list offers, in its order; none until the voice is made.
+    const QList<SpeechVoice> &offeredVoices() const { return m_offered; }
     QPushButton *autoCallButton() const { return m_autoCall; }
     QSpinBox *autoCallInterval() const { return m_interval; }
     QLabel *autoCallStatus() const { return m_autoStatus; }
@@ -129,6 +138,11 @@ private:
     void startVoice();
     // The box and the words beside it, as the voice's status has them.
     void showVoice();
+    // Once the voice is made: speaks in the voice remembered, or where it is gone, or none is,
+    // in the engine's own voice for the program's language.
+    void useRememberedVoice();
+    // The list of voices, as the voice's status and choice have it.
+    void showVoices();
 
     CallerGame m_game;
     QString m_path;
@@ -149,6 +163,9 @@ private:
     QPushButton *m_newGame;
     QCheckBox *m_speak;
     QLabel *m_voiceNote;
+    QComboBox *m_voiceChoice;
+    QList<SpeechVoice> m_offered;
+    QString m_voiceGone; // the voice remembered that the engine no longer has
     QPushButton *m_autoCall;
     QSpinBox *m_interval;
     QLabel *m_autoStatus;

@@ -5,6 +5,7 @@ target_sources(vantrell_logic PRIVATE
     caller/callerlayout.h caller/callerlayout.cpp
     caller/gamecardcheck.h caller/gamecardcheck.cpp
     caller/spokennumber.h caller/spokennumber.cpp
+    caller/voicechoice.h caller/voicechoice.cpp
 )
 target_sources(vantrell_ui PRIVATE
     caller/callercolours.h

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QtGlobal>
 
-// In English, 1 to 999 as words ("forty-two", "one hundred and five"; American English leaves
-// out the "and"). In any other language, and outside that range, the digits: every speech
+// 1 to 999 as words in the voice's language where the program knows them: in English
+// ("forty-two", "one hundred and five"; American English leaves out the "and"), and in German
+// as one word ("zweiundvierzig", "hunderteins"; "dreissig" in Switzerland and Liechtenstein,
+// which write no ß). In any other language, and outside that range, the digits: every speech
 // engine reads those in its own language.
 QString spokenNumber(qint32 number, const QLocale &voice);

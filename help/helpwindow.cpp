@@ -60,6 +60,15 @@ const char *const HelpParagraphs[] = {
         "itself when every number has been called, and on \"New Game\"."),
     QT_TRANSLATE_NOOP(
         "HelpWindow",
+        "Beside \"Speak Numbers\", choose the voice that says the numbers: the voices of "
+        "Vantrell's own language come first, then those of the other languages on the "
+        "computer, each with its language and country.  English and German voices say the "
+        "numbers in words, the others in digits.  The list offers the voices once \"Speak "
+        "Numbers\" has been checked, and the choice is kept; when the voice chosen is no longer "
+        "on the computer, its own voice for Vantrell's language speaks instead.  While a list "
+        "has the focus, letters choose in it, and A, S and C do nothing else."),
+    QT_TRANSLATE_NOOP(
+        "HelpWindow",
         "Choose the pattern to play for under the small card beside the number: \"Any Line\" (a "
         "row, a column or a diagonal), \"Four Corners\", \"X\", \"Frame\" or \"Full Card\" (in "
         "a class of 25 every card would win it with the last call, so it is not offered there).  "

@@ -386,6 +386,26 @@ QLocale OnDemandSpeech::locale() const
     return m_voice ? m_voice->locale() : QLocale();
 }
 
+QList<SpeechVoice> OnDemandSpeech::voices() const
+{
+    return m_voice ? m_voice->voices() : QList<SpeechVoice>();
+}
+
+SpeechVoice OnDemandSpeech::voice() const
+{
+    return m_voice ? m_voice->voice() : SpeechVoice();
+}
+
+bool OnDemandSpeech::setVoice(const SpeechVoice &voice)
+{
+    return m_voice && m_voice->setVoice(voice);
+}
+
+bool OnDemandSpeech::setLanguage(const QLocale &locale)
+{
+    return m_voice && m_voice->setLanguage(locale);
+}
+
 void OnDemandSpeech::say(const QString &text)
 {
     if (m_voice)

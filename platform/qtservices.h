@@ -105,6 +105,10 @@ public:
     QString problem() const override;
     void setStatusHandler(std::function<void()> handler) override;
     QLocale locale() const override;
+    QList<SpeechVoice> voices() const override;
+    SpeechVoice voice() const override;
+    bool setVoice(const SpeechVoice &voice) override;
+    bool setLanguage(const QLocale &locale) override;
     void say(const QString &text) override;
 
     // The names of the speech engines installed in the plugin folders given (Qt's when none).

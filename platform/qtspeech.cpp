@@ -28,7 +28,67 @@ Speech::Status QtSpeech::start()
     m_status = examine();
     if (m_status == Status::Failed)
         m_problem = m_engine->errorString();
+    if (m_status == Status::Ready)
+        m_voices = listVoices();
     return m_status;
+}
+
+QList<SpeechVoice> QtSpeech::listVoices()
+{
+    // Qt 6.4 gives the voices of the engine's language alone: each language in turn, and back
+    // to the one the engine started with. (Speech-dispatcher's espeak-ng has about a hundred
+    // languages of a hundred voices each; they take about 40 ms.)
+    const QLocale started = m_engine->locale();
+    const QVoice startedVoice = m_engine->voice();
+    QList<SpeechVoice> all;
+    for (const QLocale &locale : m_engine->availableLocales()) {
+        m_engine->setLocale(locale);
+        const QString own = m_engine->voice().name();
+        const QList<QVoice> voices = m_engine->availableVoices();
+        const qsizetype first = all.size();
+        for (const QVoice &voice : voices) {
+            const SpeechVoice listed{voice.name(), locale};
+            if (all.contains(listed))
+                continue;
+            if (voice.name() == own)
+                all.insert(first, listed);
+            else
+                all.append(listed);
+        }
+    }
+    m_engine->setLocale(started);
+    m_engine->setVoice(startedVoice);
+    return all;
+}
+
+SpeechVoice QtSpeech::voice() const
+{
+    if (!m_engine)
+        return {};
+    return {m_engine->voice().name(), m_engine->locale()};
+}
+
+bool QtSpeech::setVoice(const SpeechVoice &voice)
+{
+    if (!m_engine || !m_voices.contains(voice))
+        return false;
+    if (m_engine->locale() != voice.locale)
+        m_engine->setLocale(voice.locale);
+    for (const QVoice &offered : m_engine->availableVoices())
+        if (offered.name() == voice.name) {
+            m_engine->setVoice(offered);
+            return true;
+        }
+    return false;
+}
+
+bool QtSpeech::setLanguage(const QLocale &locale)
+{
+    // The engine's own voice for the language is listed first of the language's voices.
+    for (const SpeechVoice &listed : std::as_const(m_voices))
+        if (listed.locale == locale)
+            return setVoice(listed);
+    return false;
 }
 
 Speech::Status QtSpeech::examine() const

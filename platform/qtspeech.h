@@ -25,9 +25,15 @@ public:
     QString problem() const override { return m_problem; }
     void setStatusHandler(std::function<void()> handler) override;
     QLocale locale() const override;
+    QList<SpeechVoice> voices() const override { return m_voices; }
+    SpeechVoice voice() const override;
+    bool setVoice(const SpeechVoice &voice) override;
+    bool setLanguage(const QLocale &locale) override;
     void say(const QString &text) override;
 
 private:
+    // Every voice of every language the engine has, its own voice for each first.
+    QList<SpeechVoice> listVoices();
     // What the engine, just made, found.
     Status examine() const;
     // One try at saying m_text.
@@ -38,6 +44,7 @@ private:
     void setStatus(Status status);
 
     std::unique_ptr<QTextToSpeech> m_engine;
+    QList<SpeechVoice> m_voices;
     Status m_status = Status::NotStarted;
     QString m_problem;
     std::function<void()> m_handler;

@@ -141,6 +141,18 @@ public:
     virtual std::unique_ptr<ClockTimer> newTimer(std::function<void()> handler) = 0;
 };
 
+// One of a speech engine's voices: its name, as the engine gives it, and the language it speaks.
+// The same name may stand for voices of several languages.
+struct SpeechVoice {
+    QString name;
+    QLocale locale = QLocale::c();
+    bool operator==(const SpeechVoice &other) const
+    {
+        return name == other.name && locale == other.locale;
+    }
+    bool operator!=(const SpeechVoice &other) const { return !(*this == other); }
+};
+
 // A voice that reads text aloud. Its engine is made only when it is first wanted (start):
 // making it loads the engine, its voices and the sound libraries.
 class Speech
@@ -167,6 +179,16 @@ public:
     virtual void setStatusHandler(std::function<void()> handler) = 0;
     // The language the voice speaks.
     virtual QLocale locale() const = 0;
+    // Once the engine is made, its voices in every language it has: language after language,
+    // the engine's own voice for each language first. None before.
+    virtual QList<SpeechVoice> voices() const = 0;
+    // The voice that speaks; before the engine is made, none (an empty name).
+    virtual SpeechVoice voice() const = 0;
+    // Speaks with voice from now on; false, and no change, where it is none of voices().
+    virtual bool setVoice(const SpeechVoice &voice) = 0;
+    // Speaks with the engine's own voice for locale from now on, where the engine has voices
+    // for exactly that locale; false, and no change, where it has none.
+    virtual bool setLanguage(const QLocale &locale) = 0;
     // Starts saying text, cutting short whatever is still being said; returns at once. Says
     // nothing unless status() is Ready.
     virtual void say(const QString &text) = 0;

@@ -72,7 +72,7 @@ inline constexpr Setting Table[] = {
 
 // The settings that hold a text rather than a number, kept the same way: one line each, and
 // none at all while the text is empty, so that a file without them reads as it always has.
-enum class TextKey { WordList };
+enum class TextKey { WordList, Voice };
 struct TextSetting {
     TextKey key;
     const char *directive;
@@ -80,6 +80,9 @@ struct TextSetting {
 inline constexpr TextSetting TextTable[] = {
     // The word list in use, as the teacher opened it; empty: the game is played with numbers.
     {TextKey::WordList, "WordList"},
+    // The caller's voice as the teacher chose it, its locale and name ("en_US kal16"); empty:
+    // the engine's own voice for the program's language.
+    {TextKey::Voice, "Voice"},
 };
 
 // Every setting back to 0 or empty and the directive list empty: the state before the settings are

@@ -231,6 +231,45 @@
         <source>No voice: the speech engine could not be started. %1</source>
         <translation>Keine Stimme: Die Sprachausgabe konnte nicht gestartet werden. %1</translation>
     </message>
+    <message>
+        <source>Voice</source>
+        <translation>Stimme</translation>
+    </message>
+    <message>
+        <source>The voice that says each call</source>
+        <translation>Die Stimme, die jede Ansage vorliest</translation>
+    </message>
+    <message>
+        <source>The voice that says each call, and the language it speaks.</source>
+        <translation>Die Stimme, die jede Ansage vorliest, und die Sprache, die sie spricht.</translation>
+    </message>
+    <message>
+        <source>The voice chosen before, %1, is not on this computer: %2 speaks instead.</source>
+        <translation>Die zuvor gewählte Stimme, %1, ist auf diesem Computer nicht vorhanden: Stattdessen spricht %2.</translation>
+    </message>
+    <message>
+        <source>Default voice</source>
+        <translation>Standardstimme</translation>
+    </message>
+    <message>
+        <source>Tick &quot;Speak Numbers&quot; to choose among the voices.</source>
+        <translation>Kreuzen Sie „Zahlen vorlesen“ an, um unter den Stimmen zu wählen.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>The code of the language of this translation (de for German): the caller&apos;s voice speaks it by default, and its voices come first in the list.</comment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>%1 — %2 (%3)</source>
+        <comment>a voice in the list of voices: its name, its language and its country, both in their own language</comment>
+        <translation>%1 – %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a voice in the list of voices: its name and its language, in its own language</comment>
+        <translation>%1 – %2</translation>
+    </message>
 </context>
 <context>
     <name>CardCheck</name>
@@ -693,6 +732,10 @@
     <message>
         <source>Choose the pattern to play for under the small card beside the number: &quot;Any Line&quot; (a row, a column or a diagonal), &quot;Four Corners&quot;, &quot;X&quot;, &quot;Frame&quot; or &quot;Full Card&quot; (in a class of 25 every card would win it with the last call, so it is not offered there).  A new choice counts for the game under way.  When a student calls bingo, press C (&quot;Check Card&quot;) and type the card&apos;s code: Vantrell shows the card with the calls lit, says whether it holds the pattern and since which call, and lists the other cards of its print job that hold it too (as many cards as the &quot;Batch Size&quot; menu prints, or more copies where the card&apos;s number is higher).  Return or Escape goes back to calling.</source>
         <translation>Wählen Sie das Muster, um das gespielt wird, unter der kleinen Karte neben der Zahl: „Beliebige Linie“ (eine Reihe, eine Spalte oder eine Diagonale), „Vier Ecken“, „X“, „Rahmen“ oder „Volle Karte“ (in einer Klasse mit 25 gewänne sie jede Karte mit der letzten Ansage, deshalb steht sie dort nicht zur Wahl).  Eine neue Wahl gilt für das laufende Spiel.  Ruft jemand Bingo, drücken Sie C („Karte prüfen“) und geben Sie den Code der Karte ein: Vantrell zeigt die Karte mit den angesagten Zahlen hervorgehoben, sagt, ob sie das Muster hat und seit welcher Ansage, und nennt die anderen Karten ihres Druckauftrags, die es auch haben (so viele Karten, wie das Menü „Bogenanzahl“ druckt, oder mehr Kopien, wo die Nummer der Karte höher ist).  Eingabetaste oder Escape führen zurück zum Ansagen.</translation>
+    </message>
+    <message>
+        <source>Beside &quot;Speak Numbers&quot;, choose the voice that says the numbers: the voices of Vantrell&apos;s own language come first, then those of the other languages on the computer, each with its language and country.  English and German voices say the numbers in words, the others in digits.  The list offers the voices once &quot;Speak Numbers&quot; has been checked, and the choice is kept; when the voice chosen is no longer on the computer, its own voice for Vantrell&apos;s language speaks instead.  While a list has the focus, letters choose in it, and A, S and C do nothing else.</source>
+        <translation>Neben „Zahlen vorlesen“ wählen Sie die Stimme, die die Zahlen vorliest: Zuerst stehen die Stimmen in Vantrells eigener Sprache, dann die der anderen Sprachen auf dem Computer, jede mit ihrer Sprache und ihrem Land.  Englische und deutsche Stimmen sagen die Zahlen in Worten, die anderen in Ziffern.  Die Liste bietet die Stimmen an, sobald „Zahlen vorlesen“ angekreuzt ist, und die Wahl bleibt erhalten; ist die gewählte Stimme nicht mehr auf dem Computer, spricht stattdessen dessen eigene Stimme für Vantrells Sprache.  Solange eine Liste den Fokus hat, wählen Buchstaben in ihr, und A, S und C tun nichts anderes.</translation>
     </message>
 </context>
 <context>

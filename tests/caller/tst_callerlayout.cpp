@@ -17,16 +17,19 @@ QFont callerFont(int pixels)
     return namedFont(QStringLiteral("Helvetica"), pixels, true);
 }
 
-// The controls along the bottom as the window asks for them: each caption's width and some.
-QVector<QSize> controlHints(int height)
+// The controls along the bottom as the window asks for them: each caption's width and some;
+// the list of voices no wider than a fifth of the window, or twelve times its type.
+QVector<QSize> controlHints(QSize window)
 {
-    const int pixels = CallerLayout::controlPixels(height);
+    const int pixels = CallerLayout::controlPixels(window.height());
     const QFontMetricsF metrics(callerFont(pixels));
     QVector<QSize> hints;
-    for (const char *caption : {"Call Next Number", "Undo Last Call", "New Game", "Auto Call",
-                                "60 s", "Speak Numbers", "Check Card\u2026"})
-        hints << QSize(int(metrics.horizontalAdvance(QLatin1String(caption))) + 3 * pixels,
+    for (const char *caption :
+         {"Call Next Number", "Undo Last Call", "New Game", "Auto Call", "60 s", "Speak Numbers",
+          "kal \u2014 American English (United States)", "Check Card\u2026"})
+        hints << QSize(int(metrics.horizontalAdvance(QString::fromUtf8(caption))) + 3 * pixels,
                        int(metrics.height() * 1.6));
+    hints[6].setWidth(qMin(hints[6].width(), qMax(12 * pixels, window.width() / 5)));
     return hints;
 }
 
@@ -41,8 +44,9 @@ CallerLayoutInput inputFor(QSize window, qint32 classSize, bool fullScreen)
                               .horizontalAdvance(QStringLiteral("Call %1 of %1").arg(classSize)) /
                           100;
     if (!fullScreen) {
-        input.controls = controlHints(window.height());
-        input.joined = {false, false, false, false, true, false, false};
+        input.controls = controlHints(window);
+        // The seconds beside Auto Call, the voices beside Speak Numbers.
+        input.joined = {false, false, false, false, true, false, true, false};
     }
     // The widest name, and room for the choice's arrow.
     input.patternChoice = [](int pixels) {
@@ -205,9 +209,12 @@ void TestCallerLayout::controlsWrapInANarrowWindow()
     }
     QVERIFY(layout.history.bottom() < layout.controls.first().top());
     QVERIFY(layout.board.bottom() < layout.controls.first().top());
-    // The seconds beside Auto Call, whichever row that is on.
+    // The seconds beside Auto Call, and the voices beside Speak Numbers, whichever row that is
+    // on.
     QCOMPARE(layout.controls[4].top(), layout.controls[3].top());
     QVERIFY(layout.controls[4].left() > layout.controls[3].right());
+    QCOMPARE(layout.controls[6].top(), layout.controls[5].top());
+    QVERIFY(layout.controls[6].left() > layout.controls[5].right());
 }
 
 void TestCallerLayout::theSameInputTheSameLayout()

@@ -39,6 +39,14 @@
 #include <QStyle>
 #include <memory>
 
+Q_DECLARE_METATYPE(SpeechVoice)
+
+// A voice as a failed comparison shows it.
+char *toString(const SpeechVoice &voice)
+{
+    return QTest::toString(voice.locale.name() + QLatin1Char(' ') + voice.name);
+}
+
 namespace
 {
 
@@ -151,6 +159,21 @@ QString shownWrongly(const CallerWindow &window)
     return {};
 }
 
+// An engine's voices as Qt gives them, language after language, each language's own first.
+const SpeechVoice Fiona{QStringLiteral("Fiona"), QLocale(QLocale::English, QLocale::UnitedKingdom)};
+const SpeechVoice Kal{QStringLiteral("kal"), QLocale(QLocale::English, QLocale::UnitedStates)};
+const SpeechVoice Anna{QStringLiteral("Anna"), QLocale(QLocale::German, QLocale::Germany)};
+const SpeechVoice Hans{QStringLiteral("Hans"), QLocale(QLocale::German, QLocale::Germany)};
+const SpeechVoice Marie{QStringLiteral("Marie"), QLocale(QLocale::French, QLocale::France)};
+
+QStringList itemTexts(const QComboBox *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->itemText(i);
+    return texts;
+}
+
 // Puts list in use, as File > Open Word List does.
 bool useList(Harness &h, const WordList &list)
 {
@@ -242,6 +265,14 @@ private slots:
     void speakNumbersBoxFollowsTheSetting();
     void speakNumbersIsRemembered_data();
     void speakNumbersIsRemembered();
+    void voiceListFillsOnceMade();
+    void voiceSpeaksAtFirst_data();
+    void voiceSpeaksAtFirst();
+    void chosenVoiceIsRemembered();
+    void voiceListLiesBesideTheBox_data();
+    void voiceListLiesBesideTheBox();
+    void keysInAList_data();
+    void keysInAList();
     void newGameAsksFirst_data();
     void newGameAsksFirst();
     void newGameQuestionDefaultsToNo();
@@ -262,6 +293,7 @@ private slots:
     void commandKeys();
     void keysInTheSecondsField_data();
     void keysInTheSecondsField();
+    void tabReachesEveryControl_data();
     void tabReachesEveryControl();
     void spaceOnAFocusedControl_data();
     void spaceOnAFocusedControl();
@@ -656,7 +688,7 @@ void TestCallerWindow::speaksEachCall_data()
         << 0 << true << ready << english << false << false << "";
     QTest::newRow("ticked by hand: said from then on")
         << 0 << true << ready << english << true << true << "";
-    QTest::newRow("a German voice: said as digits")
+    QTest::newRow("a German voice: said in German words")
         << 1 << true << ready << QLocale(QLocale::German, QLocale::Germany) << false << true << "";
     QTest::newRow("no engine installed: off, disabled, and why")
         << 1 << false << ready << english << false << false
@@ -721,7 +753,7 @@ void TestCallerWindow::speaksEachCall()
     h.fakes.speech.installed = installed;
     h.fakes.speech.made = made;
     h.fakes.speech.failure = QStringLiteral("The engine broke.");
-    h.fakes.speech.voice = voice;
+    h.fakes.speech.installedVoices = {{QStringLiteral("Anna"), voice}};
     CallerWindow *window = h.open();
     QVERIFY(window);
     QCheckBox *box = window->speakNumbersBox();
@@ -874,6 +906,286 @@ void TestCallerWindow::speakNumbersIsRemembered()
     app.saveSettings();
     QVERIFY(readFile(Settings::settingsFilePath(fakes.folders))
                 .contains(checked ? "\n#SpeakNumbers 0\n" : "\n#SpeakNumbers 1\n"));
+}
+
+void TestCallerWindow::voiceListFillsOnceMade()
+{
+    Harness h;
+    h.fakes.speech.installedVoices = {Marie, Anna, Hans, Kal, Fiona};
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    QComboBox *list = window->voiceChoice();
+    // Before the box is ticked no engine is made, not even to fill the list, nor when the
+    // voice remembered changes: the list shows that voice, and cannot be chosen from.
+    QVERIFY(list->isVisible());
+    QVERIFY(!list->isEnabled());
+    QCOMPARE(itemTexts(list), QStringList{"Default voice"});
+    Settings::model().setText(Settings::TextKey::Voice, QStringLiteral("de_DE Hans"));
+    QCOMPARE(itemTexts(list), QStringList{"Hans — Deutsch"});
+    press(window, Qt::Key_Space);
+    QTest::qWait(20);
+    QCOMPARE(h.fakes.speech.starts, 0);
+    QVERIFY(window->offeredVoices().isEmpty());
+    Settings::model().setText(Settings::TextKey::Voice, QString());
+
+    // Made: the program's language first (English here), then the others, each with its
+    // language in its own words; the engine's voice for the program's language speaks.
+    QTest::mouseClick(window->speakNumbersBox(), Qt::LeftButton);
+    QCOMPARE(h.fakes.speech.starts, 1);
+    QVERIFY(list->isEnabled());
+    QCOMPARE(window->offeredVoices(), (QList<SpeechVoice>{Kal, Fiona, Anna, Hans, Marie}));
+    QCOMPARE(itemTexts(list),
+             (QStringList{"kal — American English", "Fiona — British English", "Anna — Deutsch",
+                          "Hans — Deutsch", "Marie — français"}));
+    QCOMPARE(h.fakes.speech.voice(), Kal);
+    QCOMPARE(list->currentText(), QStringLiteral("kal — American English"));
+    // A screen reader on Linux names a list by what it shows: the description says what it is.
+    QCOMPARE(list->accessibleName(), QStringLiteral("Voice"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Description),
+             QStringLiteral("The voice that says each call"));
+    // Made for the list alone, never more than once.
+    QCOMPARE(h.fakes.speech.starts, 1);
+}
+
+void TestCallerWindow::voiceSpeaksAtFirst_data()
+{
+    QTest::addColumn<QList<SpeechVoice>>("voices"); // the engine's; it starts with the first
+    QTest::addColumn<QString>("remembered");        // #Voice
+    QTest::addColumn<bool>("german");               // the program speaks German
+    QTest::addColumn<SpeechVoice>("speaks");
+    QTest::addColumn<bool>("gone"); // the voice remembered is gone, and the list says so
+    const QList<SpeechVoice> voices{Marie, Anna, Hans, Kal, Fiona};
+    QTest::newRow("none chosen: the engine's own voice for English")
+        << voices << "" << false << Kal << false;
+    QTest::newRow("none chosen, the engine's own voice English: kept")
+        << QList<SpeechVoice>{Fiona, Kal, Anna} << "" << false << Fiona << false;
+    QTest::newRow("none chosen, in German: the engine's own German voice")
+        << voices << "" << true << Anna << false;
+    QTest::newRow("none chosen, no voice of the program's language: the engine's own")
+        << QList<SpeechVoice>{Marie, Anna} << "" << false << Marie << false;
+    QTest::newRow("the voice remembered") << voices << "de_DE Hans" << false << Hans << false;
+    QTest::newRow("a voice of another language remembered")
+        << voices << "fr_FR Marie" << true << Marie << false;
+    QTest::newRow("remembered by its name alone, as typed into the file")
+        << voices << "Hans" << false << Hans << false;
+    QTest::newRow("remembered in a language the engine now gives it another country")
+        << voices << "de_AT Hans" << false << Hans << false;
+    QTest::newRow("remembered, gone: the engine's own voice for English")
+        << voices << "de_DE Greta" << false << Kal << true;
+    QTest::newRow("remembered, gone, in German: the engine's own German voice")
+        << voices << "en_US rms" << true << Anna << true;
+    QTest::newRow("remembered, gone, though the engine's voice is of the language")
+        << QList<SpeechVoice>{Fiona, Kal} << "en_GB Greta" << false << Kal << true;
+}
+
+void TestCallerWindow::voiceSpeaksAtFirst()
+{
+    QFETCH(QList<SpeechVoice>, voices);
+    QFETCH(QString, remembered);
+    QFETCH(bool, german);
+    QFETCH(SpeechVoice, speaks);
+    QFETCH(bool, gone);
+    struct TestLanguageAtTheEnd {
+        ~TestLanguageAtTheEnd() { installTestTranslations(); }
+    } english;
+    if (german)
+        Translations::install(QLocale(QLocale::German, QLocale::Germany));
+    Harness h;
+    h.fakes.speech.installedVoices = voices;
+    Settings::model().setAsRead(Settings::Key::SpeakNumbers, 1);
+    Settings::model().setText(Settings::TextKey::Voice, remembered);
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    QTRY_COMPARE(h.fakes.speech.starts, 1);
+    QCOMPARE(h.fakes.speech.voice(), speaks);
+    QComboBox *list = window->voiceChoice();
+    QCOMPARE(window->offeredVoices().value(list->currentIndex()), speaks);
+    // The voices of the program's language first.
+    const QLocale::Language program = german ? QLocale::German : QLocale::English;
+    const QList<SpeechVoice> offered = window->offeredVoices();
+    QCOMPARE(offered.size(), voices.size());
+    for (int i = 1; i < offered.size(); ++i)
+        QVERIFY(offered[i - 1].locale.language() == program ||
+                offered[i].locale.language() != program);
+    // A voice gone is said quietly, by the list: no message, and the choice stays for a
+    // computer that has the voice.
+    QCOMPARE(list->toolTip().contains(QStringLiteral("is not on this computer")) ||
+                 list->toolTip().contains(QStringLiteral("Computer nicht vorhanden")),
+             gone);
+    QCOMPARE(h.fakes.dialogs.messages, QStringList());
+    QVERIFY(h.fakes.dialogs.dialogs.isEmpty());
+    QVERIFY(window->voiceNote()->text().isEmpty());
+    QCOMPARE(Settings::model().text(Settings::TextKey::Voice), remembered);
+
+    // Each number in the words of the voice's language.
+    press(window, Qt::Key_Space);
+    QCOMPARE(h.fakes.speech.saidIn, QList<SpeechVoice>{speaks});
+    QCOMPARE(h.fakes.speech.said,
+             QStringList{spokenNumber(*window->game().current(), speaks.locale)});
+}
+
+void TestCallerWindow::chosenVoiceIsRemembered()
+{
+    QByteArray saved;
+    {
+        FakeServices fakes;
+        fakes.speech.installedVoices = {Kal, Fiona, Anna, Marie};
+        writeFile(Settings::settingsFilePath(fakes.folders), "#ClassSize 42\n#SpeakNumbers 1\n");
+        App app(fakes.services());
+        app.setQuitAction([] {});
+        app.start();
+        app.route(MenuItem::FileBingoCaller, nullptr);
+        CallerWindow *window = app.openInstance<CallerWindow>();
+        QVERIFY(window);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTRY_VERIFY(window->voiceChoice()->isEnabled());
+        QCOMPARE(fakes.speech.voice(), Kal);
+        window->callNext();
+        QCOMPARE(fakes.speech.said.last(), spokenNumber(*window->game().current(), Kal.locale));
+        // Nothing chosen yet: the file is as it was.
+        app.saveSettings();
+        QVERIFY(!readFile(Settings::settingsFilePath(fakes.folders)).contains("Voice"));
+
+        // By the keyboard: Tab to the list, and the arrow down past Fiona to Anna.
+        while (QApplication::focusWidget() != window->voiceChoice())
+            press(window, Qt::Key_Tab);
+        QCOMPARE(window->voiceChoice()->currentText(), QStringLiteral("kal — American English"));
+        press(window, Qt::Key_Down);
+        QCOMPARE(fakes.speech.voice(), Fiona);
+        press(window, Qt::Key_Down);
+        QCOMPARE(window->voiceChoice()->currentText(), QStringLiteral("Anna — Deutsch"));
+        QCOMPARE(fakes.speech.voice(), Anna);
+        // The next number is said in it, in its words.
+        window->callNext();
+        QCOMPARE(fakes.speech.saidIn.last(), Anna);
+        QCOMPARE(fakes.speech.said.last(), spokenNumber(*window->game().current(), Anna.locale));
+        // Kept a moment later, as every setting is.
+        QVERIFY(app.saveWaiting());
+        QTRY_VERIFY_WITH_TIMEOUT(!app.saveWaiting(), 5 * App::SaveDelay);
+        saved = readFile(Settings::settingsFilePath(fakes.folders));
+        QVERIFY2(saved.endsWith("\n#Voice de_DE Anna\n"), saved.constData());
+        QVERIFY(window->close());
+    }
+    Settings::resetToStart();
+
+    // The next opening, with the voice still there, and then without it.
+    for (bool installed : {true, false}) {
+        FakeServices fakes;
+        fakes.speech.installedVoices = {Kal, Fiona, Marie};
+        if (installed)
+            fakes.speech.installedVoices << Anna;
+        writeFile(Settings::settingsFilePath(fakes.folders), saved);
+        App app(fakes.services());
+        app.setQuitAction([] {});
+        app.start();
+        app.route(MenuItem::FileBingoCaller, nullptr);
+        CallerWindow *window = app.openInstance<CallerWindow>();
+        QVERIFY(window);
+        QTRY_COMPARE(fakes.speech.starts, 1);
+        QCOMPARE(fakes.speech.voice(), installed ? Anna : Kal);
+        QCOMPARE(window->voiceChoice()->currentText(),
+                 installed ? QStringLiteral("Anna — Deutsch")
+                           : QStringLiteral("kal — American English"));
+        // Gone, the choice is kept for the computer that has the voice.
+        app.saveSettings();
+        QVERIFY(
+            readFile(Settings::settingsFilePath(fakes.folders)).endsWith("\n#Voice de_DE Anna\n"));
+        QVERIFY(window->close());
+        Settings::resetToStart();
+    }
+}
+
+void TestCallerWindow::voiceListLiesBesideTheBox_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("smallest") << QSize(640, 400);
+    QTest::newRow("a laptop's") << QSize(1093, 614);
+    QTest::newRow("a projector's") << QSize(1536, 840);
+}
+
+void TestCallerWindow::voiceListLiesBesideTheBox()
+{
+    QFETCH(QSize, size);
+    Harness h;
+    // Names as long as speech-dispatcher's voices have.
+    h.fakes.speech.installedVoices = {
+        {QStringLiteral("Armenian (East Armenia)+Half-LifeAnnouncementSystem"),
+         QLocale(QLocale::Armenian, QLocale::Armenia)},
+        {QStringLiteral("English (America, New York City)+RicishayMax2"),
+         QLocale(QLocale::English, QLocale::UnitedStates)},
+        Kal};
+    Settings::model().setAsRead(Settings::Key::SpeakNumbers, 1);
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
+    QTRY_VERIFY(window->voiceChoice()->isEnabled());
+    // Whatever the list does of itself after its voices came.
+    QTest::qWait(100);
+    const QRect list = window->voiceChoice()->geometry();
+    const QRect box = window->speakNumbersBox()->geometry();
+    // On the box's row, just after it, inside the window and over nothing else.
+    QCOMPARE(list.top(), box.top());
+    QVERIFY(list.left() > box.right());
+    QVERIFY(list.left() - box.right() < 40);
+    QVERIFY(QRect(QPoint(0, 0), window->centralWidget()->size()).contains(list));
+    for (QWidget *other : window->controlRow())
+        if (other != window->voiceChoice())
+            QVERIFY2(!list.intersects(other->geometry()), qPrintable(other->objectName()));
+    for (QWidget *other : std::initializer_list<QWidget *>{window->board(), window->history()})
+        QVERIFY2(!list.intersects(other->geometry()), qPrintable(other->objectName()));
+    // Wide enough to tell the voices apart, and no wider than a fifth of the window where
+    // their names are long.
+    const QSize content = window->centralWidget()->size();
+    const int least = 12 * CallerLayout::controlPixels(content.height());
+    QVERIFY(list.width() >= least);
+    QVERIFY2(list.width() <= qMax(least, content.width() / 5),
+             qPrintable(QString::number(list.width())));
+
+    press(window, Qt::Key_F11);
+    QTRY_VERIFY(window->isFullScreen());
+    QVERIFY(!window->voiceChoice()->isVisible());
+}
+
+void TestCallerWindow::keysInAList_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("key");
+    for (const char *list : {"Pattern", "Voice"})
+        for (const auto &[name, key] : {std::pair<const char *, int>{"A", Qt::Key_A},
+                                        {"S", Qt::Key_S},
+                                        {"C", Qt::Key_C},
+                                        {"K", Qt::Key_K}})
+            QTest::addRow("%s in the list of %s", name, list) << QString(list) << key;
+}
+
+void TestCallerWindow::keysInAList()
+{
+    QFETCH(QString, list);
+    QFETCH(int, key);
+    Harness h;
+    h.fakes.speech.installedVoices = {Fiona, Kal, Anna};
+    Settings::model().setAsRead(Settings::Key::SpeakNumbers, 1);
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    QTRY_VERIFY(window->voiceChoice()->isEnabled());
+    window->callNext();
+    auto *target = window->findChild<QComboBox *>(list);
+    QVERIFY(target);
+    while (QApplication::focusWidget() != target)
+        press(window, Qt::Key_Tab);
+    press(window, Qt::Key(key));
+    // A letter picks in the list, by the first letters of what it offers: none of the
+    // caller's letter keys acts.
+    QVERIFY(!window->autoCalling());
+    QVERIFY(window->speakNumbersBox()->isChecked());
+    QCOMPARE(Settings::SpeakNumbers, 1);
+    QVERIFY(!window->checkCardWindow());
+    QCOMPARE(window->game().calledCount(), 1);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(target));
+    if (list == QLatin1String("Voice"))
+        QCOMPARE(h.fakes.speech.voice(), key == Qt::Key_K ? Kal : key == Qt::Key_A ? Anna : Fiona);
 }
 
 void TestCallerWindow::newGameAsksFirst_data()
@@ -1483,18 +1795,33 @@ void TestCallerWindow::keysInTheSecondsField()
     QVERIFY(h.fakes.dialogs.dialogs.isEmpty());
 }
 
+void TestCallerWindow::tabReachesEveryControl_data()
+{
+    QTest::addColumn<bool>("speaking");
+    // Until the voice is made, the list of voices shows the one remembered and cannot be
+    // chosen from: Tab passes it by.
+    QTest::newRow("Speak Numbers off") << false;
+    QTest::newRow("Speak Numbers on") << true;
+}
+
 void TestCallerWindow::tabReachesEveryControl()
 {
+    QFETCH(bool, speaking);
     Harness h;
+    Settings::model().setAsRead(Settings::Key::SpeakNumbers, speaking ? 1 : 0);
     CallerWindow *window = h.open();
     QVERIFY(window);
     window->callNext(); // Undo Last Call can be pressed
+    QTRY_COMPARE(window->voiceChoice()->isEnabled(), speaking);
     // At first no control has the focus, and no ring shows.
     QVERIFY(!window->focusOrder().contains(QApplication::focusWidget()));
     QVERIFY(!window->focusRing()->isVisible());
 
+    QVector<QWidget *> reachable = window->focusOrder();
+    if (!speaking)
+        reachable.removeOne(window->voiceChoice());
     QVector<QWidget *> reached;
-    for (int i = 0; i < window->focusOrder().size(); ++i) {
+    for (int i = 0; i < reachable.size(); ++i) {
         press(window, Qt::Key_Tab);
         QWidget *focus = QApplication::focusWidget();
         reached << focus;
@@ -1513,10 +1840,16 @@ void TestCallerWindow::tabReachesEveryControl()
         if (auto *button = qobject_cast<QPushButton *>(focus))
             QVERIFY(!button->isDefault() && !button->autoDefault());
     }
-    // The choice of pattern under the diagram, then the controls along the bottom.
-    QCOMPARE(reached, window->focusOrder());
+    // The choice of pattern under the diagram, then the controls along the bottom, the list of
+    // voices just after the box.
+    QCOMPARE(reached, reachable);
     QCOMPARE(reached.first(), static_cast<QWidget *>(window->patternChoice()));
-    QCOMPARE(reached.mid(1), window->controlRow());
+    QCOMPARE(reached.mid(1, 6), window->controlRow().mid(0, 6));
+    QCOMPARE(reached.contains(window->voiceChoice()), speaking);
+    if (speaking)
+        QCOMPARE(reached.indexOf(window->voiceChoice()),
+                 reached.indexOf(window->speakNumbersBox()) + 1);
+    QCOMPARE(reached.last(), static_cast<QWidget *>(window->checkCardButton()));
     // Reading order: left to right along a row, row after row.
     for (int i = 1; i < reached.size(); ++i)
         QVERIFY(reached[i]->y() > reached[i - 1]->y() ||
@@ -1888,7 +2221,7 @@ void TestCallerWindow::speakCallsSaysTheClue()
     QCOMPARE(box->text(), QStringLiteral("Speak Numbers"));
     press(window, Qt::Key_Space);
     QCOMPARE(h.fakes.speech.said.last(),
-             spokenNumber(*window->game().current(), h.fakes.speech.voice));
+             spokenNumber(*window->game().current(), h.fakes.speech.locale()));
 }
 
 void TestCallerWindow::newGameTakesTheListInUse()

@@ -12,6 +12,12 @@
 
 Q_DECLARE_METATYPE(Speech::Status)
 
+// A voice as a failed comparison shows it.
+char *toString(const SpeechVoice &voice)
+{
+    return QTest::toString(voice.locale.name() + QLatin1Char(' ') + voice.name);
+}
+
 namespace
 {
 
@@ -28,11 +34,23 @@ void setScript(const QVariantMap &script)
 {
     qApp->setProperty("scriptedSpeech", script);
     qApp->setProperty("scriptedSpeechSaid", QStringList());
+    qApp->setProperty("scriptedSpeechVoices", QStringList());
 }
 
 QStringList said()
 {
     return qApp->property("scriptedSpeechSaid").toStringList();
+}
+
+// The voice each text was said in, as "locale name".
+QStringList saidIn()
+{
+    return qApp->property("scriptedSpeechVoices").toStringList();
+}
+
+SpeechVoice voice(const char *locale, const char *name)
+{
+    return {QString::fromUtf8(name), QLocale(QString::fromLatin1(locale))};
 }
 
 } // namespace
@@ -48,6 +66,7 @@ private slots:
     void saysAgainWhatTheEngineStopped_data();
     void saysAgainWhatTheEngineStopped();
     void aTextCutShortFallsSilentToo();
+    void listsTheVoicesOfEveryLanguage();
     void throughTheModule();
     void withoutTheModule();
 };
@@ -178,6 +197,49 @@ void TestQtSpeech::aTextCutShortFallsSilentToo()
     QCOMPARE(said(), (QStringList{"0 one", "0 two"}));
 }
 
+void TestQtSpeech::listsTheVoicesOfEveryLanguage()
+{
+    // As flite takes the last of its English voices for its own, and starts with it.
+    setScript({{"locales", QVariantMap{{"de_DE", QStringList{"Anna", "Hans"}},
+                                       {"en_US", QStringList{"slt", "kal", "awb"}},
+                                       {"fr_FR", QStringList{"Marie"}}}},
+               {"own", QVariantMap{{"en_US", "awb"}}}});
+    QtSpeech speech;
+    QVERIFY(speech.voices().isEmpty());
+    QCOMPARE(speech.voice(), SpeechVoice());
+    QCOMPARE(speech.start(), Speech::Status::Ready);
+    // Language after language, each language's own voice first; the voice the engine started
+    // with still speaks.
+    QCOMPARE(speech.voices(), (QList<SpeechVoice>{voice("de_DE", "Anna"), voice("de_DE", "Hans"),
+                                                  voice("en_US", "awb"), voice("en_US", "slt"),
+                                                  voice("en_US", "kal"), voice("fr_FR", "Marie")}));
+    QCOMPARE(speech.voice(), voice("en_US", "awb"));
+    QCOMPARE(speech.locale(), QLocale(QLocale::English, QLocale::UnitedStates));
+
+    // A voice of another language speaks from then on.
+    QVERIFY(speech.setVoice(voice("de_DE", "Hans")));
+    QCOMPARE(speech.voice(), voice("de_DE", "Hans"));
+    QCOMPARE(speech.locale(), QLocale(QLocale::German, QLocale::Germany));
+    speech.say(QStringLiteral("zweiundvierzig"));
+    QTest::qWait(20);
+    QCOMPARE(saidIn(), QStringList{"de_DE Hans"});
+    // Nothing changes for a voice the engine does not have, nor for one in another language.
+    QVERIFY(!speech.setVoice(voice("de_DE", "Greta")));
+    QVERIFY(!speech.setVoice(voice("de_AT", "Hans")));
+    QCOMPARE(speech.voice(), voice("de_DE", "Hans"));
+
+    // A language: the engine's own voice for it.
+    QVERIFY(speech.setLanguage(QLocale(QLocale::English, QLocale::UnitedStates)));
+    QCOMPARE(speech.voice(), voice("en_US", "awb"));
+    QVERIFY(speech.setLanguage(QLocale(QLocale::French, QLocale::France)));
+    QCOMPARE(speech.voice(), voice("fr_FR", "Marie"));
+    QVERIFY(!speech.setLanguage(QLocale(QLocale::English, QLocale::UnitedKingdom)));
+    QCOMPARE(speech.voice(), voice("fr_FR", "Marie"));
+    speech.say(QStringLiteral("42"));
+    QTest::qWait(20);
+    QCOMPARE(saidIn(), (QStringList{"de_DE Hans", "fr_FR Marie"}));
+}
+
 void TestQtSpeech::throughTheModule()
 {
     // The module's voice is one for the process, as the module is: an engine that stops every
@@ -191,6 +253,12 @@ void TestQtSpeech::throughTheModule()
     QCOMPARE(speech.start(), Speech::Status::Ready);
     QVERIFY(mapped("vantrell_scriptedspeech"));
     QCOMPARE(speech.locale(), QLocale(QLocale::English, QLocale::UnitedStates));
+    // The module's voices, and the choice among them, reach the program.
+    QCOMPARE(speech.voices(), QList<SpeechVoice>{voice("en_US", "voice 0")});
+    QCOMPARE(speech.voice(), voice("en_US", "voice 0"));
+    QVERIFY(speech.setVoice(voice("en_US", "voice 0")));
+    QVERIFY(!speech.setVoice(voice("en_GB", "voice 0")));
+    QVERIFY(speech.setLanguage(QLocale(QLocale::English, QLocale::UnitedStates)));
     int silences = 0;
     speech.setSilentHandler([&silences] { ++silences; });
     speech.say(QStringLiteral("seven"));
@@ -211,6 +279,10 @@ void TestQtSpeech::withoutTheModule()
     QString error;
     QVERIFY(!module.services(&error));
     QCOMPARE(speech.problem(), error);
+    QVERIFY(speech.voices().isEmpty());
+    QCOMPARE(speech.voice(), SpeechVoice());
+    QVERIFY(!speech.setVoice(voice("en_US", "voice 0")));
+    QVERIFY(!speech.setLanguage(QLocale(QLocale::English, QLocale::UnitedStates)));
     speech.say(QStringLiteral("nine"));
 }
 

@@ -154,10 +154,40 @@ Speech::Status RecordingSpeech::start()
     return status();
 }
 
+QList<SpeechVoice> RecordingSpeech::voices() const
+{
+    return m_status ? installedVoices : QList<SpeechVoice>();
+}
+
+SpeechVoice RecordingSpeech::voice() const
+{
+    if (!m_status || installedVoices.isEmpty())
+        return {};
+    return m_voice.value_or(installedVoices.first());
+}
+
+bool RecordingSpeech::setVoice(const SpeechVoice &chosen)
+{
+    if (!voices().contains(chosen))
+        return false;
+    m_voice = chosen;
+    return true;
+}
+
+bool RecordingSpeech::setLanguage(const QLocale &locale)
+{
+    for (const SpeechVoice &own : voices())
+        if (own.locale == locale)
+            return setVoice(own);
+    return false;
+}
+
 void RecordingSpeech::say(const QString &text)
 {
-    if (status() == Status::Ready)
+    if (status() == Status::Ready) {
         said << text;
+        saidIn << voice();
+    }
 }
 
 void RecordingSpeech::fail(Status s)

@@ -127,7 +127,11 @@ public:
     {
         m_handler = std::move(handler);
     }
-    QLocale locale() const override { return voice; }
+    QLocale locale() const override { return voice().locale; }
+    QList<SpeechVoice> voices() const override;
+    SpeechVoice voice() const override;
+    bool setVoice(const SpeechVoice &voice) override;
+    bool setLanguage(const QLocale &locale) override;
     void say(const QString &text) override;
     // The voice falls silent, as after the last text said.
     void finishSpeaking() const { fellSilent(); }
@@ -138,13 +142,18 @@ public:
     bool installed = true;       // false: no engine installed
     Status made = Status::Ready; // what the engine finds once it is made
     QString failure;             // what it says when made is Failed
-    QLocale voice = QLocale(QLocale::English, QLocale::UnitedKingdom);
+    // The voices the engine has, language after language, each language's own voice first;
+    // the first of all is the one it starts with.
+    QList<SpeechVoice> installedVoices = {
+        {QStringLiteral("Fiona"), QLocale(QLocale::English, QLocale::UnitedKingdom)}};
     QStringList said;
-    int starts = 0; // engines made
+    QList<SpeechVoice> saidIn; // the voice each text was said in
+    int starts = 0;            // engines made
 
 private:
     std::optional<Status> m_status; // none until an engine is made, or refused for want of one
     std::function<void()> m_handler;
+    std::optional<SpeechVoice> m_voice; // chosen since the engine was made
 };
 
 // Records what a job announced and how far it came; presses Cancel when told to.
