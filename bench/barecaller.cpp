@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -47,10 +48,33 @@ private:
     QString m_text;
 };
 
+// The pattern a game is played for, five by five squares, as the caller shows it.
+class Diagram : public QWidget
+{
+public:
+    explicit Diagram(QWidget *parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        const qreal side = qMin(width(), height()) / 5.0;
+        for (int row = 0; row < 5; ++row)
+            for (int column = 0; column < 5; ++column) {
+                painter.setBrush(row == column || row + column == 4 ? QColor(0xf5, 0xb7, 0x31)
+                                                                    : QColor(0x1b, 0x22, 0x30));
+                painter.drawRoundedRect(
+                    QRectF(column * side, row * side, side, side).adjusted(1, 1, -1, -1), 2, 2);
+            }
+    }
+};
+
 QLabel *label(const QString &text, QWidget *parent, int pixelSize, const QColor &colour)
 {
     auto *shown = new QLabel(text, parent);
-    QFont font = shown->font();
+    QFont font(QStringLiteral("Helvetica"));
     font.setPixelSize(pixelSize);
     font.setBold(true);
     shown->setFont(font);
@@ -76,6 +100,12 @@ public:
         setPalette(dark);
         setAutoFillBackground(true);
 
+        // The caller's type: Helvetica (on Debian, URW's Nimbus Sans), bold.
+        QFont type(QStringLiteral("Helvetica"));
+        type.setPixelSize(16);
+        type.setBold(true);
+        setFont(type);
+
         m_number = label(QString(QChar(0x2013)), this, 300, Qt::white);
         m_number->setAlignment(Qt::AlignCenter);
         m_progress = label(QStringLiteral("Call 0 of 99"), this, 30, Text);
@@ -88,6 +118,11 @@ public:
         m_history->setFlow(QListView::LeftToRight);
         m_history->setWrapping(true);
         m_history->setFrameShape(QFrame::NoFrame);
+        m_pattern = new QComboBox(this);
+        m_pattern->addItems({QStringLiteral("Any Line"), QStringLiteral("Four Corners"),
+                             QStringLiteral("X"), QStringLiteral("Frame"),
+                             QStringLiteral("Full Card")});
+        m_diagram = new Diagram(this);
         for (const QString &text :
              {QStringLiteral("Call Next Number"), QStringLiteral("Undo Last Call"),
               QStringLiteral("New Game"), QStringLiteral("Auto Call")})
@@ -97,6 +132,7 @@ public:
         m_interval->setValue(10);
         m_interval->setSuffix(QStringLiteral(" s"));
         m_speak = new QCheckBox(QStringLiteral("Speak Numbers"), this);
+        m_checkCard = new QPushButton(QStringLiteral("Check Card\u2026"), this);
 
         const QRect available = screen()->availableGeometry();
         const QSize size = available.size() * 0.8;
@@ -109,6 +145,8 @@ protected:
         const int w = width(), h = height(), margin = 16;
         const int row = 36, top = h - margin - row;
         int left = margin;
+        m_pattern->setGeometry(left, top, m_pattern->sizeHint().width(), row);
+        left += m_pattern->width() + margin;
         for (QPushButton *button : m_buttons) {
             const int buttonWidth = button->sizeHint().width() + 28;
             button->setGeometry(left, top, buttonWidth, row);
@@ -117,10 +155,13 @@ protected:
         m_interval->setGeometry(left, top, m_interval->sizeHint().width(), row);
         m_speak->setGeometry(w - margin - m_speak->sizeHint().width(), top,
                              m_speak->sizeHint().width(), row);
+        m_checkCard->setGeometry(m_speak->x() - margin - m_checkCard->sizeHint().width(), top,
+                                 m_checkCard->sizeHint().width(), row);
         const int column = w * 3 / 10;
         m_number->setGeometry(margin, margin, column, h / 2);
         m_progress->setGeometry(margin, margin + h / 2, column, 40);
         m_class->setGeometry(margin, margin + h / 2 + 40, column, 24);
+        m_diagram->setGeometry(margin, margin + h / 2 + 72, 60, 60);
         const QRect area(3 * margin + column, margin, w - 4 * margin - column, top - 2 * margin);
         m_board->setGeometry(area.left(), area.top(), area.width(), area.height() * 2 / 3);
         const int cellWidth = m_board->width() / 10, cellHeight = m_board->height() / 10;
@@ -140,6 +181,9 @@ private:
     QList<QPushButton *> m_buttons;
     QSpinBox *m_interval;
     QCheckBox *m_speak;
+    QComboBox *m_pattern;
+    QWidget *m_diagram;
+    QPushButton *m_checkCard;
 };
 
 } // namespace
