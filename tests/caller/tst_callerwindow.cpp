@@ -6,6 +6,7 @@
 #include "caller/autocall.h"
 #include "caller/callerboard.h"
 #include "caller/spokennumber.h"
+#include "callerharness.h"
 #include "calllist/mainwindow.h"
 #include "help/helpwindow.h"
 #include "platform/qtservices.h"
@@ -51,29 +52,7 @@ namespace
 {
 
 // The fakes and an application over them, its settings loaded, as at start.
-struct Harness {
-    FakeServices fakes;
-    App app{fakes.services()};
-    int quits = 0;
-    Harness()
-    {
-        app.setQuitAction([this] { ++quits; });
-        app.loadSettings();
-    }
-    QString gamePath() const { return CallerGame::filePath(fakes.folders); }
-    // Opens the caller through its menu item, frontmost, or gives null when refused.
-    CallerWindow *open()
-    {
-        app.route(MenuItem::FileBingoCaller, nullptr);
-        CallerWindow *window = app.openInstance<CallerWindow>();
-        if (window) {
-            window->activateWindow();
-            if (!QTest::qWaitForWindowActive(window))
-                return nullptr;
-        }
-        return window;
-    }
-};
+using Harness = CallerHarness;
 
 // A key as the keyboard gives it: to the control that has the focus, if any.
 void press(CallerWindow *window, Qt::Key key)
@@ -1244,15 +1223,9 @@ void TestCallerWindow::newGameAsksFirst()
 void TestCallerWindow::newGameQuestionDefaultsToNo()
 {
     // Through the real message box: a teacher pressing Return out of habit keeps the game.
-    FakeServices fakes;
     QtDialogs realDialogs;
-    Services services = fakes.services();
-    services.dialogs = &realDialogs;
-    App app(services);
-    app.setQuitAction([] {});
-    app.loadSettings();
-    app.route(MenuItem::FileBingoCaller, nullptr);
-    CallerWindow *window = app.openInstance<CallerWindow>();
+    Harness h(&realDialogs);
+    CallerWindow *window = h.open();
     QVERIFY(window);
     for (int i = 0; i < 4; ++i)
         window->callNext();
@@ -1915,18 +1888,10 @@ void TestCallerWindow::spaceOnNewGameKeepsTheGame()
 {
     // A teacher who tabbed to New Game and goes on pressing Space is asked first, and the
     // question's own default keeps the game: through the real message box.
-    FakeServices fakes;
     QtDialogs realDialogs;
-    Services services = fakes.services();
-    services.dialogs = &realDialogs;
-    App app(services);
-    app.setQuitAction([] {});
-    app.loadSettings();
-    app.route(MenuItem::FileBingoCaller, nullptr);
-    CallerWindow *window = app.openInstance<CallerWindow>();
+    Harness h(&realDialogs);
+    CallerWindow *window = h.open();
     QVERIFY(window);
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
     for (int i = 0; i < 4; ++i)
         window->callNext();
     const CallerGame before = window->game();

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "caller/checkcardwindow.h"
 #include "caller/patterndiagram.h"
+#include "callerharness.h"
 #include "cards/cardnumberpool.h"
 #include "settings/settings.h"
 #include "settings/settingsmodel.h"
@@ -32,27 +33,7 @@ namespace
 using Numbers = QVector<qint32>;
 
 // The fakes and an application over them, its settings loaded, as at start.
-struct Harness {
-    FakeServices fakes;
-    App app{fakes.services()};
-    Harness()
-    {
-        app.setQuitAction([] {});
-        app.loadSettings();
-    }
-    QString gamePath() const { return CallerGame::filePath(fakes.folders); }
-    // Opens the caller through its menu item, frontmost, or gives null.
-    CallerWindow *open()
-    {
-        app.route(MenuItem::FileBingoCaller, nullptr);
-        CallerWindow *window = app.openInstance<CallerWindow>();
-        if (window) {
-            window->activateWindow();
-            if (!QTest::qWaitForWindowActive(window))
-                return nullptr;
-        }
-        return window;
-    }
+struct Harness : CallerHarness {
     // A game of 42 saved for the caller to resume: first called first, then the rest of 1 to
     // 42, called calls made, played for pattern.
     void saveGame(const Numbers &first, int called, CardPattern pattern)
