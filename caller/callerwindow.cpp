@@ -321,7 +321,7 @@ CallerWindow::CallerWindow(Shell &shell) : AppWindow(shell)
     }();
     Q_UNUSED(installed);
     setWindowTitle(tr("Bingo Caller"));
-    setMinimumSize(640, 400);
+    setMinimumSize(LeastSize);
     QPalette dark = palette();
     dark.setColor(QPalette::Window, CallerColours::Background);
     dark.setColor(QPalette::WindowText, CallerColours::Text);
@@ -796,9 +796,14 @@ void CallerWindow::placeOnScreen()
         return;
     }
     const QRect available = screen->availableGeometry();
-    const QSize size =
-        (available.size() * 0.8).expandedTo(minimumSize()).boundedTo(available.size());
-    setGeometry(QRect(available.center() - QPoint(size.width() / 2, size.height() / 2), size));
+    // It opens at four fifths of the screen. On a screen too small for the least size (a
+    // laptop's 1366 x 768 at twice the density is 683 x 384) the least size gives way, so that
+    // the whole window, its frame and title too, stays in view.
+    const QSize share = available.size() * 0.8;
+    setMinimumSize(LeastSize.boundedTo(share));
+    const QSize size = share.expandedTo(minimumSize()).boundedTo(available.size());
+    const QSize room = available.size() - size;
+    setGeometry(QRect(available.topLeft() + QPoint(room.width() / 2, room.height() / 2), size));
 }
 
 void CallerWindow::layOut()

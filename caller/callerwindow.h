@@ -113,6 +113,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // The least size the window is laid out well at, where the screen has room for it.
+    static constexpr QSize LeastSize{640, 400};
     void buildControls();
     void buildAutoCall();
     void buildPattern();

@@ -16,3 +16,10 @@ if(VANTRELL_DBUS_RUN_SESSION AND VANTRELL_DBUS_SEND AND VANTRELL_XVFB_RUN)
             $<TARGET_FILE:tst_callerwindow> currentNumberIsAnnounced)
     set_tests_properties(caller/callerwindow-screenreader PROPERTIES TIMEOUT 120)
 endif()
+# The caller on a 1366 x 768 screen at twice the density, 683 x 384 points, with window frames:
+# smaller than the caller's least size.
+add_test(NAME caller/callerwindow-on-small-screen
+    COMMAND tst_callerwindow opensOneWindowAtATime)
+set_tests_properties(caller/callerwindow-on-small-screen PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/data/small-screen.json"
+    TIMEOUT 120)

@@ -298,7 +298,7 @@ void TestCallerWindow::opensOneWindowAtATime()
     QVERIFY(window->minimumSize() != window->maximumSize());
     // A comfortable size on the screen it opens on.
     const QRect screen = window->screen()->availableGeometry();
-    QVERIFY(screen.contains(window->geometry()));
+    QVERIFY(screen.contains(window->frameGeometry()));
     QVERIFY(window->width() > screen.width() / 2 && window->height() > screen.height() / 2);
 
     QCOMPARE(h.open(), window);
