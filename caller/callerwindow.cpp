@@ -369,7 +369,11 @@ CallerWindow::CallerWindow(Shell &shell) : AppWindow(shell)
     };
     // No control has the focus at first: Space calls.
     content->setFocus();
-    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this] { showFocus(); });
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+            keepFocusFromTheNextControl(old, now);
+            showFocus();
+        });
     placeOnScreen();
 }
 
@@ -975,6 +979,17 @@ void CallerWindow::layOut()
         m_history->item(i)->setSizeHint(l.historyCell);
     m_history->scrollToBottom();
     showFocus();
+}
+
+void CallerWindow::keepFocusFromTheNextControl(QWidget *old, QWidget *now)
+{
+    // A control that hides or turns off while it has the focus (the list of voices when the
+    // voice goes, Call Next Number at the end of the game) would pass it on to the next one,
+    // and the next Space would press that: the content area takes it instead, and Space calls.
+    const QVector<QWidget *> order = focusOrder();
+    if (old && now && order.contains(old) && order.contains(now) &&
+        (!old->isVisible() || !old->isEnabled()))
+        m_content->setFocus();
 }
 
 void CallerWindow::showFocus()

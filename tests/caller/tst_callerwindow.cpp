@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "caller/autocall.h"
 #include "caller/callerboard.h"
+#include "caller/checkcardwindow.h"
 #include "caller/spokennumber.h"
 #include "callerharness.h"
 #include "calllist/mainwindow.h"
@@ -277,6 +278,8 @@ private slots:
     void spaceOnAFocusedControl_data();
     void spaceOnAFocusedControl();
     void spaceOnNewGameKeepsTheGame();
+    void focusStaysWhenItsControlTurnsOff_data();
+    void focusStaysWhenItsControlTurnsOff();
     void currentNumberIsAnnounced();
     void wordGameShowsCluesBoardAndCalls();
     void clueShowsWholeAsLargeAsFits_data();
@@ -1908,6 +1911,51 @@ void TestCallerWindow::spaceOnNewGameKeepsTheGame()
     QCOMPARE(asked,
              QStringLiteral("Start a new game? The 4 numbers called so far will be cleared."));
     QCOMPARE(window->game(), before);
+}
+
+void TestCallerWindow::focusStaysWhenItsControlTurnsOff_data()
+{
+    QTest::addColumn<bool>("voiceGoes");
+    QTest::newRow("Call Next Number, at the end of the game") << false;
+    QTest::newRow("the list of voices, when the voice goes") << true;
+}
+
+void TestCallerWindow::focusStaysWhenItsControlTurnsOff()
+{
+    // The focused control turns off or hides under the teacher's hands: the next Space must
+    // not press the control after it (Undo Last Call, Check Card).
+    QFETCH(bool, voiceGoes);
+    Harness h;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 25);
+    h.fakes.speech.installedVoices = {Kal, Fiona};
+    if (voiceGoes)
+        Settings::model().setAsRead(Settings::Key::SpeakNumbers, 1);
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    if (voiceGoes)
+        QTRY_VERIFY(window->voiceChoice()->isEnabled());
+    else
+        while (window->game().calledCount() < 24)
+            window->callNext();
+    QWidget *control =
+        voiceGoes ? static_cast<QWidget *>(window->voiceChoice()) : window->callNextButton();
+    for (int tab = 0; tab < 20 && QApplication::focusWidget() != control; ++tab)
+        press(window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control);
+
+    if (voiceGoes) {
+        h.fakes.speech.fail(Speech::Status::NoSoundOutput);
+        QVERIFY(!control->isVisible());
+    } else {
+        press(window, Qt::Key_Space);
+        QVERIFY(window->game().allCalled());
+        QVERIFY(!control->isEnabled());
+    }
+    QCOMPARE(QApplication::focusWidget(), window->centralWidget());
+    const int called = window->game().calledCount();
+    press(window, Qt::Key_Space);
+    QCOMPARE(window->game().calledCount(), voiceGoes ? called + 1 : called);
+    QVERIFY(!window->findChild<CheckCardWindow *>());
 }
 
 void TestCallerWindow::currentNumberIsAnnounced()
