@@ -225,10 +225,17 @@ QString voiceProblem(const Speech *speech)
         .trimmed();
 }
 
+// The caller's own letters: A (Auto Call), S (Speak Numbers) and C (Check Card). They act
+// wherever the focus is, but in a number field.
+bool isCallerLetter(int key)
+{
+    return key == Qt::Key_A || key == Qt::Key_S || key == Qt::Key_C;
+}
+
 // The keys a focused control keeps for itself: Space and Return press a focused button or
 // tick a focused box, as everywhere on the desktop, a number field takes Return, and a list
-// takes letters, which pick what it offers by its first letters; a click leaves no control
-// with the focus, so that after it Space calls again.
+// takes the letters but the caller's own, which pick what it offers by its first letters; a
+// click leaves no control with the focus, so that after it Space calls again.
 class ControlKeys : public QObject
 {
 public:
@@ -245,8 +252,8 @@ protected:
             const bool activates = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
                                    (key->key() == Qt::Key_Space && !isTextControl(control));
             const bool letter =
-                qobject_cast<QComboBox *>(control) && !key->text().isEmpty() &&
-                key->text().at(0).isPrint() &&
+                qobject_cast<QComboBox *>(control) && !isCallerLetter(key->key()) &&
+                !key->text().isEmpty() && key->text().at(0).isPrint() &&
                 !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
             if (((activates && key->modifiers() == Qt::NoModifier) || letter) &&
                 control->hasFocus()) {

@@ -1134,18 +1134,26 @@ void TestCallerWindow::keysInAList_data()
 {
     QTest::addColumn<QString>("list");
     QTest::addColumn<int>("key");
-    for (const char *list : {"Pattern", "Voice"})
-        for (const auto &[name, key] : {std::pair<const char *, int>{"A", Qt::Key_A},
-                                        {"S", Qt::Key_S},
-                                        {"C", Qt::Key_C},
-                                        {"K", Qt::Key_K}})
-            QTest::addRow("%s in the list of %s", name, list) << QString(list) << key;
+    QTest::addColumn<QString>("acts"); // empty: the letter picks in the list
+    for (const char *list : {"Pattern", "Voice"}) {
+        QTest::addRow("A in the list of %s: Auto Call", list)
+            << QString(list) << int(Qt::Key_A) << "auto call";
+        QTest::addRow("S in the list of %s: Speak Numbers", list)
+            << QString(list) << int(Qt::Key_S) << "speak";
+        QTest::addRow("C in the list of %s: Check Card", list)
+            << QString(list) << int(Qt::Key_C) << "check card";
+        QTest::addRow("K in the list of %s: picks in it", list)
+            << QString(list) << int(Qt::Key_K) << "";
+        QTest::addRow("F in the list of %s: picks in it", list)
+            << QString(list) << int(Qt::Key_F) << "";
+    }
 }
 
 void TestCallerWindow::keysInAList()
 {
     QFETCH(QString, list);
     QFETCH(int, key);
+    QFETCH(QString, acts);
     Harness h;
     h.fakes.speech.installedVoices = {Fiona, Kal, Anna};
     Settings::model().setAsRead(Settings::Key::SpeakNumbers, 1);
@@ -1155,19 +1163,27 @@ void TestCallerWindow::keysInAList()
     window->callNext();
     auto *target = window->findChild<QComboBox *>(list);
     QVERIFY(target);
+    const QString before = target->currentText();
     while (QApplication::focusWidget() != target)
         press(window, Qt::Key_Tab);
     press(window, Qt::Key(key));
-    // A letter picks in the list, by the first letters of what it offers: none of the
-    // caller's letter keys acts.
-    QVERIFY(!window->autoCalling());
-    QVERIFY(window->speakNumbersBox()->isChecked());
-    QCOMPARE(Settings::SpeakNumbers, 1);
-    QVERIFY(!window->checkCardWindow());
-    QCOMPARE(window->game().calledCount(), 1);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(target));
-    if (list == QLatin1String("Voice"))
-        QCOMPARE(h.fakes.speech.voice(), key == Qt::Key_K ? Kal : key == Qt::Key_A ? Anna : Fiona);
+    // The caller's own letters act as anywhere; another letter picks in the list, by the
+    // first letters of what it offers.
+    QCOMPARE(window->autoCalling(), acts == QLatin1String("auto call"));
+    QCOMPARE(window->speakNumbersBox()->isChecked(), acts != QLatin1String("speak"));
+    QCOMPARE(Settings::SpeakNumbers, acts == QLatin1String("speak") ? 0 : 1);
+    QCOMPARE(bool(window->checkCardWindow()), acts == QLatin1String("check card"));
+    if (!acts.isEmpty())
+        QCOMPARE(target->currentText(), before);
+    else if (list == QLatin1String("Voice"))
+        QCOMPARE(h.fakes.speech.voice(), key == Qt::Key_K ? Kal : Fiona);
+    else
+        QCOMPARE(target->currentText(),
+                 key == Qt::Key_F ? QStringLiteral("Four Corners") : QStringLiteral("Any Line"));
+    if (acts != QLatin1String("check card"))
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(target));
+    if (acts == QLatin1String("auto call"))
+        window->toggleAutoCall();
 }
 
 void TestCallerWindow::newGameAsksFirst_data()
