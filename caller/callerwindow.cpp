@@ -535,8 +535,9 @@ void CallerWindow::useRememberedVoice()
     const QList<SpeechVoice> voices = speech->voices();
     const QString text = Settings::model().text(Settings::TextKey::Voice);
     const std::optional<SpeechVoice> chosen = VoiceChoice::remembered(voices, text);
-    m_voiceGone =
-        chosen || text.trimmed().isEmpty() ? QString() : VoiceChoice::fromSettingText(text).name;
+    m_voiceGone = chosen || text.trimmed().isEmpty()
+                      ? QString()
+                      : VoiceChoice::shownName(VoiceChoice::fromSettingText(text).name);
     if (chosen) {
         speech->setVoice(*chosen);
         return;
@@ -907,8 +908,12 @@ void CallerWindow::layOut()
         // Buttons a little wider than their words, for a pointer on a whiteboard.
         if (qobject_cast<QPushButton *>(control))
             hint.rwidth() += 2 * controlPixels;
-        // A long name is cut short in the list, whole in the choices it opens.
-        if (control == m_voiceChoice) {
+        // A long name is cut short in the list, whole in the choices it opens. Its choices
+        // are made only once it offers voices: until then the list holds one name, and
+        // opening the caller makes no popup for it.
+        if (control == m_voiceChoice && !m_voiceChoice->isEnabled()) {
+            hint.setWidth(qMin(hint.width(), qMax(12 * controlPixels, size.width() / 5)));
+        } else if (control == m_voiceChoice) {
             const QFontMetrics metrics(controlFont);
             int widest = 0;
             for (int i = 0; i < m_voiceChoice->count(); ++i)
