@@ -17,6 +17,7 @@
 #include "support/boxwatcher.h"
 #include "support/fakes.h"
 #include "support/savefaults.h"
+#include "support/speechvoices.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
 #include "support/wordlists.h"
@@ -40,14 +41,6 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <memory>
-
-Q_DECLARE_METATYPE(SpeechVoice)
-
-// A voice as a failed comparison shows it.
-char *toString(const SpeechVoice &voice)
-{
-    return QTest::toString(voice.locale.name() + QLatin1Char(' ') + voice.name);
-}
 
 namespace
 {

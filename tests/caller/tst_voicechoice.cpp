@@ -3,15 +3,8 @@
 // and the choice remembered and found again
 #include "caller/voicechoice.h"
 
+#include "support/speechvoices.h"
 #include "support/testenv.h"
-
-Q_DECLARE_METATYPE(SpeechVoice)
-
-// A voice as a failed comparison shows it.
-char *toString(const SpeechVoice &voice)
-{
-    return QTest::toString(voice.locale.name() + QLatin1Char(' ') + voice.name);
-}
 
 namespace
 {
