@@ -132,6 +132,9 @@ public:
         m_interval->setValue(10);
         m_interval->setSuffix(QStringLiteral(" s"));
         m_speak = new QCheckBox(QStringLiteral("Speak Numbers"), this);
+        m_voice = new QComboBox(this);
+        m_voice->addItem(QStringLiteral("Default voice"));
+        m_voice->setEnabled(false);
         m_checkCard = new QPushButton(QStringLiteral("Check Card\u2026"), this);
 
         const QRect available = screen()->availableGeometry();
@@ -153,7 +156,9 @@ protected:
             left += buttonWidth + margin;
         }
         m_interval->setGeometry(left, top, m_interval->sizeHint().width(), row);
-        m_speak->setGeometry(w - margin - m_speak->sizeHint().width(), top,
+        m_voice->setGeometry(w - margin - m_voice->sizeHint().width(), top,
+                             m_voice->sizeHint().width(), row);
+        m_speak->setGeometry(m_voice->x() - margin - m_speak->sizeHint().width(), top,
                              m_speak->sizeHint().width(), row);
         m_checkCard->setGeometry(m_speak->x() - margin - m_checkCard->sizeHint().width(), top,
                                  m_checkCard->sizeHint().width(), row);
@@ -182,6 +187,7 @@ private:
     QSpinBox *m_interval;
     QCheckBox *m_speak;
     QComboBox *m_pattern;
+    QComboBox *m_voice;
     QWidget *m_diagram;
     QPushButton *m_checkCard;
 };

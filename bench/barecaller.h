@@ -3,6 +3,6 @@
 // timed against
 #pragma once
 
-// Opens the window: the widgets the caller shows (its pattern choice and diagram and Check Card
-// among them), in its type, as large as the caller opens, class size 99.
+// Opens the window: the widgets the caller shows (its pattern choice and diagram, its list of
+// voices and Check Card among them), in its type, as large as the caller opens, class size 99.
 void openBareCaller();

@@ -225,10 +225,17 @@ QString voiceProblem(const Speech *speech)
         .trimmed();
 }
 
+// The caller's own letters: A (Auto Call), S (Speak Numbers) and C (Check Card). They act
+// wherever the focus is, but in a number field.
+bool isCallerLetter(int key)
+{
+    return key == Qt::Key_A || key == Qt::Key_S || key == Qt::Key_C;
+}
+
 // The keys a focused control keeps for itself: Space and Return press a focused button or
 // tick a focused box, as everywhere on the desktop, a number field takes Return, and a list
-// takes letters, which pick what it offers by its first letters; a click leaves no control
-// with the focus, so that after it Space calls again.
+// takes the letters but the caller's own, which pick what it offers by its first letters; a
+// click leaves no control with the focus, so that after it Space calls again.
 class ControlKeys : public QObject
 {
 public:
@@ -245,8 +252,8 @@ protected:
             const bool activates = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
                                    (key->key() == Qt::Key_Space && !isTextControl(control));
             const bool letter =
-                qobject_cast<QComboBox *>(control) && !key->text().isEmpty() &&
-                key->text().at(0).isPrint() &&
+                qobject_cast<QComboBox *>(control) && !isCallerLetter(key->key()) &&
+                !key->text().isEmpty() && key->text().at(0).isPrint() &&
                 !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
             if (((activates && key->modifiers() == Qt::NoModifier) || letter) &&
                 control->hasFocus()) {
@@ -369,7 +376,11 @@ CallerWindow::CallerWindow(Shell &shell) : AppWindow(shell)
     };
     // No control has the focus at first: Space calls.
     content->setFocus();
-    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this] { showFocus(); });
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+            keepFocusFromTheNextControl(old, now);
+            showFocus();
+        });
     placeOnScreen();
 }
 
@@ -524,8 +535,9 @@ void CallerWindow::useRememberedVoice()
     const QList<SpeechVoice> voices = speech->voices();
     const QString text = Settings::model().text(Settings::TextKey::Voice);
     const std::optional<SpeechVoice> chosen = VoiceChoice::remembered(voices, text);
-    m_voiceGone =
-        chosen || text.trimmed().isEmpty() ? QString() : VoiceChoice::fromSettingText(text).name;
+    m_voiceGone = chosen || text.trimmed().isEmpty()
+                      ? QString()
+                      : VoiceChoice::shownName(VoiceChoice::fromSettingText(text).name);
     if (chosen) {
         speech->setVoice(*chosen);
         return;
@@ -896,8 +908,12 @@ void CallerWindow::layOut()
         // Buttons a little wider than their words, for a pointer on a whiteboard.
         if (qobject_cast<QPushButton *>(control))
             hint.rwidth() += 2 * controlPixels;
-        // A long name is cut short in the list, whole in the choices it opens.
-        if (control == m_voiceChoice) {
+        // A long name is cut short in the list, whole in the choices it opens. Its choices
+        // are made only once it offers voices: until then the list holds one name, and
+        // opening the caller makes no popup for it.
+        if (control == m_voiceChoice && !m_voiceChoice->isEnabled()) {
+            hint.setWidth(qMin(hint.width(), qMax(12 * controlPixels, size.width() / 5)));
+        } else if (control == m_voiceChoice) {
             const QFontMetrics metrics(controlFont);
             int widest = 0;
             for (int i = 0; i < m_voiceChoice->count(); ++i)
@@ -975,6 +991,17 @@ void CallerWindow::layOut()
         m_history->item(i)->setSizeHint(l.historyCell);
     m_history->scrollToBottom();
     showFocus();
+}
+
+void CallerWindow::keepFocusFromTheNextControl(QWidget *old, QWidget *now)
+{
+    // A control that hides or turns off while it has the focus (the list of voices when the
+    // voice goes, Call Next Number at the end of the game) would pass it on to the next one,
+    // and the next Space would press that: the content area takes it instead, and Space calls.
+    const QVector<QWidget *> order = focusOrder();
+    if (old && now && order.contains(old) && order.contains(now) &&
+        (!old->isVisible() || !old->isEnabled()))
+        m_content->setFocus();
 }
 
 void CallerWindow::showFocus()

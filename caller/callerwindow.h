@@ -122,6 +122,7 @@ private:
     // Calls the next number; true when the voice is saying it.
     bool callAndSay();
     void showAutoCall();
+    void keepFocusFromTheNextControl(QWidget *old, QWidget *now);
     void showFocus();
     // The dialogs, calls on a timer paused first: nothing is called behind a question.
     Dialogs &dialogs();

@@ -57,10 +57,18 @@ QList<SpeechVoice> offered(const QList<SpeechVoice> &voices, QLocale::Language p
     return own + others;
 }
 
+QString shownName(const QString &name)
+{
+    if (name.size() <= ShownLetters)
+        return name;
+    return name.left(ShownLetters - 1) + QChar(0x2026);
+}
+
 QString shownName(const SpeechVoice &voice, const QList<SpeechVoice> &among)
 {
+    const QString name = shownName(voice.name);
     if (voice.locale.language() == QLocale::C || voice.locale.language() == QLocale::AnyLanguage)
-        return voice.name;
+        return name;
     const QString language = voice.locale.nativeLanguageName();
     const bool alike = std::any_of(among.begin(), among.end(), [&](const SpeechVoice &other) {
         return other.locale != voice.locale && other.locale.nativeLanguageName() == language;
@@ -70,11 +78,11 @@ QString shownName(const SpeechVoice &voice, const QList<SpeechVoice> &among)
                                            "a voice in the list of voices: its name, its "
                                            "language and its country, both in their own "
                                            "language")
-            .arg(voice.name, language, voice.locale.nativeTerritoryName());
+            .arg(name, language, voice.locale.nativeTerritoryName());
     return QCoreApplication::translate("CallerWindow", "%1 — %2",
                                        "a voice in the list of voices: its name and its "
                                        "language, in its own language")
-        .arg(voice.name, language);
+        .arg(name, language);
 }
 
 QString settingText(const SpeechVoice &voice)

@@ -31,7 +31,11 @@ QList<SpeechVoice> offered(const QList<SpeechVoice> &voices, QLocale::Language p
 // languages show them ("kal — American English"), and its country where among has a voice of
 // another country whose language has the same name ("Marie — français (France)" beside
 // "français (Belgique)"); the name alone where the engine gives no language.
+// A name of more than ShownLetters letters (a hand-edited settings file may hold any) is cut
+// short, with an ellipsis.
 QString shownName(const SpeechVoice &voice, const QList<SpeechVoice> &among = {});
+constexpr int ShownLetters = 60;
+QString shownName(const QString &name);
 
 // The settings' text for a voice: its locale's name, a space and its name ("en_US kal16").
 QString settingText(const SpeechVoice &voice);

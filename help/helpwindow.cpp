@@ -66,7 +66,7 @@ const char *const HelpParagraphs[] = {
         "numbers in words, the others in digits.  The list offers the voices once \"Speak "
         "Numbers\" has been checked, and the choice is kept; when the voice chosen is no longer "
         "on the computer, its own voice for Vantrell's language speaks instead.  While a list "
-        "has the focus, letters choose in it, and A, S and C do nothing else."),
+        "has the focus, other letters choose in it; A, S and C keep their meaning."),
     QT_TRANSLATE_NOOP(
         "HelpWindow",
         "Choose the pattern to play for under the small card beside the number: \"Any Line\" (a "

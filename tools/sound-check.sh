@@ -60,6 +60,8 @@ printf 'autospawn = no\n' >"$dir/client.conf"
 export HOME=$dir/home XDG_RUNTIME_DIR=$dir/runtime PULSE_RUNTIME_PATH=$dir/runtime/pulse \
     PULSE_STATE_PATH=$dir/state PULSE_CLIENTCONFIG=$dir/client.conf \
     PULSE_SERVER=unix:$dir/native QT_QPA_PLATFORM=offscreen LANG=C LC_ALL=C
+# In a sanitizer build, the program looks for leaks before it leaves (tools/sound-check.supp).
+export LSAN_OPTIONS=suppressions=$tools_dir/sound-check.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 
 # -n: no default script, so no real sound card, no other sink; just the null sink and the socket.
 pulseaudio -n --daemonize=no --system=no --exit-idle-time=-1 --use-pid-file=no \

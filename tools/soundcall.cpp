@@ -25,6 +25,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define VANTRELL_LEAK_CHECK 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define VANTRELL_LEAK_CHECK 1
+#endif
+#ifdef VANTRELL_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace
 {
 
@@ -148,5 +159,10 @@ int main(int argc, char *argv[])
     out.flush();
     std::fflush(stdout);
     std::fflush(stderr);
+#ifdef VANTRELL_LEAK_CHECK
+    // Under the leak checker, what the program lost while it called is looked for now, with
+    // the engine still held: a leak found ends the process with the checker's report.
+    __lsan_do_leak_check();
+#endif
     std::_Exit(0);
 }

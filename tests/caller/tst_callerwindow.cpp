@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "caller/autocall.h"
 #include "caller/callerboard.h"
+#include "caller/checkcardwindow.h"
 #include "caller/spokennumber.h"
 #include "callerharness.h"
 #include "calllist/mainwindow.h"
@@ -16,6 +17,7 @@
 #include "support/boxwatcher.h"
 #include "support/fakes.h"
 #include "support/savefaults.h"
+#include "support/speechvoices.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
 #include "support/wordlists.h"
@@ -39,14 +41,6 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <memory>
-
-Q_DECLARE_METATYPE(SpeechVoice)
-
-// A voice as a failed comparison shows it.
-char *toString(const SpeechVoice &voice)
-{
-    return QTest::toString(voice.locale.name() + QLatin1Char(' ') + voice.name);
-}
 
 namespace
 {
@@ -277,6 +271,8 @@ private slots:
     void spaceOnAFocusedControl_data();
     void spaceOnAFocusedControl();
     void spaceOnNewGameKeepsTheGame();
+    void focusStaysWhenItsControlTurnsOff_data();
+    void focusStaysWhenItsControlTurnsOff();
     void currentNumberIsAnnounced();
     void wordGameShowsCluesBoardAndCalls();
     void clueShowsWholeAsLargeAsFits_data();
@@ -1131,18 +1127,26 @@ void TestCallerWindow::keysInAList_data()
 {
     QTest::addColumn<QString>("list");
     QTest::addColumn<int>("key");
-    for (const char *list : {"Pattern", "Voice"})
-        for (const auto &[name, key] : {std::pair<const char *, int>{"A", Qt::Key_A},
-                                        {"S", Qt::Key_S},
-                                        {"C", Qt::Key_C},
-                                        {"K", Qt::Key_K}})
-            QTest::addRow("%s in the list of %s", name, list) << QString(list) << key;
+    QTest::addColumn<QString>("acts"); // empty: the letter picks in the list
+    for (const char *list : {"Pattern", "Voice"}) {
+        QTest::addRow("A in the list of %s: Auto Call", list)
+            << QString(list) << int(Qt::Key_A) << "auto call";
+        QTest::addRow("S in the list of %s: Speak Numbers", list)
+            << QString(list) << int(Qt::Key_S) << "speak";
+        QTest::addRow("C in the list of %s: Check Card", list)
+            << QString(list) << int(Qt::Key_C) << "check card";
+        QTest::addRow("K in the list of %s: picks in it", list)
+            << QString(list) << int(Qt::Key_K) << "";
+        QTest::addRow("F in the list of %s: picks in it", list)
+            << QString(list) << int(Qt::Key_F) << "";
+    }
 }
 
 void TestCallerWindow::keysInAList()
 {
     QFETCH(QString, list);
     QFETCH(int, key);
+    QFETCH(QString, acts);
     Harness h;
     h.fakes.speech.installedVoices = {Fiona, Kal, Anna};
     Settings::model().setAsRead(Settings::Key::SpeakNumbers, 1);
@@ -1152,19 +1156,27 @@ void TestCallerWindow::keysInAList()
     window->callNext();
     auto *target = window->findChild<QComboBox *>(list);
     QVERIFY(target);
+    const QString before = target->currentText();
     while (QApplication::focusWidget() != target)
         press(window, Qt::Key_Tab);
     press(window, Qt::Key(key));
-    // A letter picks in the list, by the first letters of what it offers: none of the
-    // caller's letter keys acts.
-    QVERIFY(!window->autoCalling());
-    QVERIFY(window->speakNumbersBox()->isChecked());
-    QCOMPARE(Settings::SpeakNumbers, 1);
-    QVERIFY(!window->checkCardWindow());
-    QCOMPARE(window->game().calledCount(), 1);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(target));
-    if (list == QLatin1String("Voice"))
-        QCOMPARE(h.fakes.speech.voice(), key == Qt::Key_K ? Kal : key == Qt::Key_A ? Anna : Fiona);
+    // The caller's own letters act as anywhere; another letter picks in the list, by the
+    // first letters of what it offers.
+    QCOMPARE(window->autoCalling(), acts == QLatin1String("auto call"));
+    QCOMPARE(window->speakNumbersBox()->isChecked(), acts != QLatin1String("speak"));
+    QCOMPARE(Settings::SpeakNumbers, acts == QLatin1String("speak") ? 0 : 1);
+    QCOMPARE(bool(window->checkCardWindow()), acts == QLatin1String("check card"));
+    if (!acts.isEmpty())
+        QCOMPARE(target->currentText(), before);
+    else if (list == QLatin1String("Voice"))
+        QCOMPARE(h.fakes.speech.voice(), key == Qt::Key_K ? Kal : Fiona);
+    else
+        QCOMPARE(target->currentText(),
+                 key == Qt::Key_F ? QStringLiteral("Four Corners") : QStringLiteral("Any Line"));
+    if (acts != QLatin1String("check card"))
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(target));
+    if (acts == QLatin1String("auto call"))
+        window->toggleAutoCall();
 }
 
 void TestCallerWindow::newGameAsksFirst_data()
@@ -1908,6 +1920,51 @@ void TestCallerWindow::spaceOnNewGameKeepsTheGame()
     QCOMPARE(asked,
              QStringLiteral("Start a new game? The 4 numbers called so far will be cleared."));
     QCOMPARE(window->game(), before);
+}
+
+void TestCallerWindow::focusStaysWhenItsControlTurnsOff_data()
+{
+    QTest::addColumn<bool>("voiceGoes");
+    QTest::newRow("Call Next Number, at the end of the game") << false;
+    QTest::newRow("the list of voices, when the voice goes") << true;
+}
+
+void TestCallerWindow::focusStaysWhenItsControlTurnsOff()
+{
+    // The focused control turns off or hides under the teacher's hands: the next Space must
+    // not press the control after it (Undo Last Call, Check Card).
+    QFETCH(bool, voiceGoes);
+    Harness h;
+    Settings::model().setAsRead(Settings::Key::ClassSize, 25);
+    h.fakes.speech.installedVoices = {Kal, Fiona};
+    if (voiceGoes)
+        Settings::model().setAsRead(Settings::Key::SpeakNumbers, 1);
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    if (voiceGoes)
+        QTRY_VERIFY(window->voiceChoice()->isEnabled());
+    else
+        while (window->game().calledCount() < 24)
+            window->callNext();
+    QWidget *control =
+        voiceGoes ? static_cast<QWidget *>(window->voiceChoice()) : window->callNextButton();
+    for (int tab = 0; tab < 20 && QApplication::focusWidget() != control; ++tab)
+        press(window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control);
+
+    if (voiceGoes) {
+        h.fakes.speech.fail(Speech::Status::NoSoundOutput);
+        QVERIFY(!control->isVisible());
+    } else {
+        press(window, Qt::Key_Space);
+        QVERIFY(window->game().allCalled());
+        QVERIFY(!control->isEnabled());
+    }
+    QCOMPARE(QApplication::focusWidget(), window->centralWidget());
+    const int called = window->game().calledCount();
+    press(window, Qt::Key_Space);
+    QCOMPARE(window->game().calledCount(), voiceGoes ? called + 1 : called);
+    QVERIFY(!window->findChild<CheckCardWindow *>());
 }
 
 void TestCallerWindow::currentNumberIsAnnounced()

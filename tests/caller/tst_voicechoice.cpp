@@ -3,15 +3,8 @@
 // and the choice remembered and found again
 #include "caller/voicechoice.h"
 
+#include "support/speechvoices.h"
 #include "support/testenv.h"
-
-Q_DECLARE_METATYPE(SpeechVoice)
-
-// A voice as a failed comparison shows it.
-char *toString(const SpeechVoice &voice)
-{
-    return QTest::toString(voice.locale.name() + QLatin1Char(' ') + voice.name);
-}
 
 namespace
 {
@@ -133,6 +126,15 @@ void TestVoiceChoice::shownName_data()
     QTest::newRow("a language the engine does not name: the voice's name alone")
         << SpeechVoice{QStringLiteral("Bishnupriya Manipuri"), QLocale::c()} << QList<SpeechVoice>{}
         << "Bishnupriya Manipuri";
+    QTest::newRow("a name of a hand-edited file, 63,000 letters long: cut short")
+        << SpeechVoice{QString(63000, QLatin1Char('x')), QLocale::c()} << QList<SpeechVoice>{}
+        << QString(59, QLatin1Char('x')) + QChar(0x2026);
+    QTest::newRow("and with its language")
+        << SpeechVoice{QString(61, QLatin1Char('y')), QLocale(QLocale::German, QLocale::Germany)}
+        << QList<SpeechVoice>{} << QString(59, QLatin1Char('y')) + QChar(0x2026) + " — Deutsch";
+    QTest::newRow("a name of 60 letters: whole")
+        << SpeechVoice{QString(60, QLatin1Char('z')), QLocale::c()} << QList<SpeechVoice>{}
+        << QString(60, QLatin1Char('z'));
 }
 
 void TestVoiceChoice::shownName()

@@ -5,18 +5,13 @@
 #include "platform/qtspeech.h"
 #include "platform/servicesmodule.h"
 
+#include "support/speechvoices.h"
 #include "support/testenv.h"
 
 #include <QDir>
 #include <QFile>
 
 Q_DECLARE_METATYPE(Speech::Status)
-
-// A voice as a failed comparison shows it.
-char *toString(const SpeechVoice &voice)
-{
-    return QTest::toString(voice.locale.name() + QLatin1Char(' ') + voice.name);
-}
 
 namespace
 {
