@@ -15,6 +15,9 @@ namespace
 {
 
 constexpr int Rounds = 21;
+// Opening the caller takes some 20 ms, against 50 for a start: one busy moment of a shared
+// machine weighs more in it, and more rounds keep its median steady.
+constexpr int CallerRounds = 41;
 // What the caller loads only to speak: the speech engine, Qt Multimedia and the sound libraries.
 const QRegularExpression SpeechOrSound(
     QStringLiteral("lib(Qt6TextToSpeech|Qt6Multimedia|pulse|asound|flite|qtexttospeech)[^/]*$"));
@@ -117,7 +120,7 @@ int main(int argc, char *argv[])
                       {{QStringLiteral("to first paint"), QStringLiteral("ms"), 1.2},
                        {QStringLiteral("peak RSS"), QStringLiteral("KiB")},
                        {QStringLiteral("libraries"), QStringLiteral("mapped")}});
-    caller.run(Rounds, start(vantrell, home.path(), shortcut, &speech),
+    caller.run(CallerRounds, start(vantrell, home.path(), shortcut, &speech),
                start(bare, home.path(), shortcut));
     caller.print(out);
     out << "  speech and sound libraries mapped with Speak Numbers off: "
