@@ -11,6 +11,7 @@
 #include "help/aboutbox.h"
 #include "help/helpwindow.h"
 #include "platform/checkedsave.h"
+#include "platform/firstpaint.h"
 #include "settings/settings.h"
 #include "settings/settingsmodel.h"
 #include "shell/listsize.h"
@@ -55,6 +56,8 @@ void App::start()
     loadSettings();
     followRunEnds();
     instance<MainWindow>();
+    // Once the main window shows, while the teacher reads it.
+    afterFirstPaint(nullptr, &CallerWindow::measureTypeAhead);
 }
 
 void App::followRunEnds()

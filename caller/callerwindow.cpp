@@ -279,6 +279,11 @@ protected:
 
 } // namespace
 
+void CallerWindow::measureTypeAhead()
+{
+    CallerFont::measure(boldFont(100));
+}
+
 // A ring round the control that has the keyboard focus: thick and light on the dark ground,
 // unlike anything a button shows of itself.
 class FocusRing : public QWidget

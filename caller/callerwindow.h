@@ -28,6 +28,9 @@ class CallerWindow : public AppWindow
     Q_OBJECT
 public:
     explicit CallerWindow(Shell &shell);
+    // Measures the caller's type ahead, while the program has nothing else to do: the caller
+    // then opens without waiting for it (a font of its own size, loaded for that alone).
+    static void measureTypeAhead();
     ~CallerWindow() override;
 
     // Each saves the game at once, so that a crash loses nothing.
