@@ -55,9 +55,8 @@ void App::start()
 {
     loadSettings();
     followRunEnds();
-    instance<MainWindow>();
-    // Once the main window shows, while the teacher reads it.
-    afterFirstPaint(nullptr, &CallerWindow::measureTypeAhead);
+    // Once the main window shows, while the teacher reads it; not at all if it goes first.
+    afterFirstPaint(instance<MainWindow>(), &CallerWindow::measureTypeAhead);
 }
 
 void App::followRunEnds()
