@@ -188,6 +188,15 @@ QFont boldFont(int pixelSize)
     return namedFont(QStringLiteral("Helvetica"), qMax(1, pixelSize), true);
 }
 
+// The size a list of choices takes round a text of this size, as its style draws it.
+QSize comboBoxAround(const QComboBox *box, QSize text)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.frame = box->hasFrame();
+    return box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, box);
+}
+
 // The pattern a new game for a class of classSize is played for: the one chosen last, unless
 // every card of the class would win it at once.
 CardPattern patternFor(qint32 classSize)
@@ -880,13 +889,9 @@ void CallerWindow::layOut()
         auto found = choices->find(pixels);
         if (found != choices->end())
             return found->second;
-        QStyleOptionComboBox option;
-        option.initFrom(m_patternChoice);
-        option.frame = m_patternChoice->hasFrame();
         const QSize text(int(std::ceil(nameAdvance * pixels)),
                          qMax(int(std::ceil(nameHeight * pixels)) + 1, 14) + 2);
-        const QSize asked = m_patternChoice->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
-                                                                       text, m_patternChoice);
+        const QSize asked = comboBoxAround(m_patternChoice, text);
         choices->emplace(pixels, asked);
         return asked;
     };
@@ -916,21 +921,17 @@ void CallerWindow::layOut()
         // A long name is cut short in the list, whole in the choices it opens. Its choices
         // are made only once it offers voices: until then the list holds one name, and
         // opening the caller makes no popup for it.
+        const int widestVoiceList = qMax(12 * controlPixels, size.width() / 5);
         if (control == m_voiceChoice && !m_voiceChoice->isEnabled()) {
-            hint.setWidth(qMin(hint.width(), qMax(12 * controlPixels, size.width() / 5)));
+            hint.setWidth(qMin(hint.width(), widestVoiceList));
         } else if (control == m_voiceChoice) {
             const QFontMetrics metrics(controlFont);
             int widest = 0;
             for (int i = 0; i < m_voiceChoice->count(); ++i)
                 widest = qMax(widest, metrics.horizontalAdvance(m_voiceChoice->itemText(i)));
-            QStyleOptionComboBox option;
-            option.initFrom(m_voiceChoice);
-            const int whole = m_voiceChoice->style()
-                                  ->sizeFromContents(QStyle::CT_ComboBox, &option,
-                                                     QSize(widest, hint.height()), m_voiceChoice)
-                                  .width();
+            const int whole = comboBoxAround(m_voiceChoice, QSize(widest, hint.height())).width();
             m_voiceChoice->view()->setMinimumWidth(whole);
-            hint.setWidth(qMin(whole, qMax(12 * controlPixels, size.width() / 5)));
+            hint.setWidth(qMin(whole, widestVoiceList));
         }
         input.controls << hint;
         // The seconds stay beside the button they set, the box beside the words about it, the
