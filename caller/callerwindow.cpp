@@ -940,9 +940,6 @@ void CallerWindow::layOut()
                          control == m_voiceChoice);
         placed << control;
     }
-    // A control hidden in full screen leaves the focus to the content area.
-    if (!controls && m_content->isAncestorOf(QApplication::focusWidget()))
-        m_content->setFocus();
     m_layout = layOutCaller(input);
     const CallerLayout &l = m_layout;
     for (int i = 0; i < placed.size(); ++i)
