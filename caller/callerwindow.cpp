@@ -75,7 +75,6 @@ public:
     qint32 number = 0; // 0 before the first call
     qint32 highest = 0;
     bool clue = false;
-    QString spoken; // a clue, as a screen reader reads it; empty for a number
 
     // How the clue is drawn: its size, lines and their places in the label, kept a little
     // inside its edges, where the smoothing of the letters' outlines would reach them.
@@ -141,7 +140,7 @@ public:
         case QAccessible::Description:
         case QAccessible::Value:
             if (label()->number && label()->clue)
-                return label()->spoken;
+                return label()->QLabel::text(); // the clue, as it shows
             return label()->number ? QString::number(label()->number)
                                    : CallerWindow::tr("No number called yet");
         default:
@@ -151,7 +150,7 @@ public:
     QVariant currentValue() const override
     {
         if (label()->number && label()->clue)
-            return label()->spoken;
+            return label()->QLabel::text();
         return label()->number ? QVariant(label()->number) : QVariant();
     }
     void setCurrentValue(const QVariant &) override {}
@@ -1086,13 +1085,12 @@ void CallerWindow::showCurrent()
     const qint32 shown = current.value_or(0);
     number->highest = m_game.classSize();
     number->clue = words.has_value();
-    number->spoken = current && words ? m_game.callText(*current) : QString();
     number->update();
     if (number->number != shown) {
         number->number = shown;
         // A screen reader says "Current Number 17" on each call and undo, or the clue.
         QAccessibleValueChangeEvent value(m_number, !current ? QVariant()
-                                                    : words  ? QVariant(number->spoken)
+                                                    : words  ? QVariant(number->text())
                                                              : QVariant(shown));
         QAccessible::updateAccessibility(&value);
         QAccessibleEvent description(m_number, QAccessible::DescriptionChanged);
