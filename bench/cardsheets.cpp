@@ -13,6 +13,7 @@
 #include "platform/qtservices.h"
 #include "settings/settings.h"
 #include "settings/settingsmodel.h"
+#include "shell/menuitems.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -116,7 +117,7 @@ int main(int argc, char *argv[])
     MainWindow *main = app.openInstance<MainWindow>();
     QElapsedTimer command;
     command.start();
-    app.route(QStringLiteral("FilePrintBingoCardBatch"), main);
+    app.route(MenuItem::FilePrintBingoCardBatch, main);
     std::printf("printed %.3f\n", command.nsecsElapsed() / 1e6);
     return 0;
 }

@@ -133,13 +133,7 @@ std::optional<qint32> CallerGame::undoLast()
 
 QString CallerGame::filePath(const Folders &folders)
 {
-    // Without a preferences folder there is nowhere the settings go, and the game stays in
-    // memory rather than land in whatever folder the program was started from.
-    if (folders.Preferences().isEmpty())
-        return {};
-    return QFileInfo(Settings::settingsFilePath(folders))
-        .dir()
-        .filePath(QLatin1String(GameFileName));
+    return Settings::fileBesideSettings(folders, GameFileName);
 }
 
 QByteArray CallerGame::toDirectives() const

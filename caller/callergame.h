@@ -52,7 +52,6 @@ public:
     // show for it. For numbers both are the number itself.
     QString callText(qint32 number) const;
     QString answerText(qint32 number) const;
-    const QVector<qint32> &clueChoice() const { return m_clues; }
 
     // Calls the next number of the order; nothing once all are called.
     std::optional<qint32> callNext();

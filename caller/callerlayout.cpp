@@ -88,6 +88,30 @@ int placeControls(const CallerLayoutInput &input, int margin, QVector<QRect> *re
 }
 
 // One way of laying the window out, and how well it keeps the rules.
+// The height the window's message takes in a column of width, at the quiet type or smaller,
+// so that it takes no more than room where it can; sets its type in l.
+int messageFor(const CallerLayoutInput &in, int width, int room, CallerLayout *l)
+{
+    l->statusPixels = l->quietPixels;
+    if (!in.messageHeight)
+        return 0;
+    int height = in.messageHeight(width, l->statusPixels);
+    while (height > room && l->statusPixels > CallerLayout::SmallestMessagePixels)
+        height = in.messageHeight(width, --l->statusPixels);
+    // Never less than the two lines the message has always had room for.
+    return qMax(height, 2 * lineHeight(l->statusPixels, in.font));
+}
+
+// The calls' heading at the top of calls, in the quiet type, and their list under it.
+void placeHeadingAndList(const QRect &calls, const CallerFont &font, CallerLayout *l)
+{
+    const int quiet = lineHeight(l->quietPixels, font);
+    l->historyHeading = QRect(calls.left(), calls.top(), calls.width(), quiet);
+    const int top = calls.top() + quiet;
+    l->history = QRect(QPoint(calls.left(), top),
+                       QSize(qMax(1, calls.width()), qMax(1, calls.bottom() + 1 - top)));
+}
+
 struct Plan {
     CallerLayout layout;
     bool keepsRules = false;
@@ -198,7 +222,7 @@ public:
             y += quiet;
             y = qMax(y, l.patternName.bottom() + 1);
             // The message may take half of what is left of the column.
-            const int message = messageFor(column, (areaBottom - y) / 2, &l);
+            const int message = messageFor(in, column, (areaBottom - y) / 2, &l);
             l.status = QRect(m, y, column, qMax(1, message));
             y += message;
             fits = y <= areaBottom;
@@ -223,7 +247,7 @@ public:
             l.autoCall = l.progress;
             y += progress;
             // The message may take a quarter of what is left above the controls.
-            const int message = messageFor(column, (areaBottom - y) / 4, &l);
+            const int message = messageFor(in, column, (areaBottom - y) / 4, &l);
             l.status = QRect(m, y, column, qMax(1, message));
             y += message;
             fits = y <= areaBottom;
@@ -243,20 +267,6 @@ public:
             result.share >= CallerLayout::leastNumberShare(in.classSize) - 1e-9 &&
             showsLastCalls(l.history.size(), l.boardPixels, digits, font, in.scrollBarWidth);
         return result;
-    }
-
-    // The height the message takes in a column of width, at the quiet type or smaller, so that
-    // it takes no more than room where it can; sets the type in l.
-    int messageFor(int width, int room, CallerLayout *l) const
-    {
-        l->statusPixels = l->quietPixels;
-        if (!in.messageHeight)
-            return 0;
-        int height = in.messageHeight(width, l->statusPixels);
-        while (height > room && l->statusPixels > CallerLayout::SmallestMessagePixels)
-            height = in.messageHeight(width, --l->statusPixels);
-        // Never less than the two lines the message has always had room for.
-        return qMax(height, 2 * lineHeight(l->statusPixels, font));
     }
 
     CallerLayout best() const
@@ -325,11 +335,7 @@ private:
 
     void placeHistory(const QRect &calls, CallerLayout *l) const
     {
-        const int quiet = lineHeight(l->quietPixels, font);
-        l->historyHeading = QRect(calls.left(), calls.top(), calls.width(), quiet);
-        const int top = calls.top() + quiet;
-        l->history = QRect(QPoint(calls.left(), top),
-                           QSize(qMax(1, calls.width()), qMax(1, calls.bottom() + 1 - top)));
+        placeHeadingAndList(calls, font, l);
         l->historyPixels = historyPixels(l->history.size(), l->boardPixels);
         l->historyCell = CallerLayout::historyCellSize(l->historyPixels, digits, font);
     }
@@ -478,7 +484,7 @@ public:
         l.classSize = l.progress;
         l.autoCall = l.progress;
         y += progress;
-        const int message = messageFor(column, (areaBottom - y) / 4, &l);
+        const int message = messageFor(in, column, (areaBottom - y) / 4, &l);
         l.status = QRect(m, y, column, qMax(1, message));
         y += message;
 
@@ -526,17 +532,6 @@ private:
         l->patternName = QRect(right + 1 - nameWidth, y + side + m / 2, nameWidth, nameHeight);
         l->pattern = QRect(l->patternName.center().x() - side / 2, y, side, side);
         return nameWidth;
-    }
-
-    int messageFor(int columnWidth, int room, CallerLayout *l) const
-    {
-        l->statusPixels = l->quietPixels;
-        if (!in.messageHeight)
-            return 0;
-        int messageHeight = in.messageHeight(columnWidth, l->statusPixels);
-        while (messageHeight > room && l->statusPixels > CallerLayout::SmallestMessagePixels)
-            messageHeight = in.messageHeight(columnWidth, --l->statusPixels);
-        return qMax(messageHeight, 2 * lineHeight(l->statusPixels, font));
     }
 
     // The columns that let the widest answer be largest, on one line or spread over up to
@@ -587,11 +582,7 @@ private:
     // The calls, one a row, under their heading.
     void placeCalls(const QRect &calls, CallerLayout *l) const
     {
-        const int quiet = lineHeight(l->quietPixels, font);
-        l->historyHeading = QRect(calls.left(), calls.top(), calls.width(), quiet);
-        const int top = calls.top() + quiet;
-        l->history = QRect(QPoint(calls.left(), top),
-                           QSize(calls.width(), qMax(1, calls.bottom() + 1 - top)));
+        placeHeadingAndList(calls, font, l);
         const int pixels = callsPixels(calls.height(), *l);
         l->historyPixels = pixels;
         l->historyCell =

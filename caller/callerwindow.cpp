@@ -75,7 +75,6 @@ public:
     qint32 number = 0; // 0 before the first call
     qint32 highest = 0;
     bool clue = false;
-    QString spoken; // a clue, as a screen reader reads it; empty for a number
 
     // How the clue is drawn: its size, lines and their places in the label, kept a little
     // inside its edges, where the smoothing of the letters' outlines would reach them.
@@ -141,7 +140,7 @@ public:
         case QAccessible::Description:
         case QAccessible::Value:
             if (label()->number && label()->clue)
-                return label()->spoken;
+                return label()->QLabel::text(); // the clue, as it shows
             return label()->number ? QString::number(label()->number)
                                    : CallerWindow::tr("No number called yet");
         default:
@@ -151,7 +150,7 @@ public:
     QVariant currentValue() const override
     {
         if (label()->number && label()->clue)
-            return label()->spoken;
+            return label()->QLabel::text();
         return label()->number ? QVariant(label()->number) : QVariant();
     }
     void setCurrentValue(const QVariant &) override {}
@@ -186,6 +185,15 @@ QLabel *makeLabel(QWidget *parent, const QColor &colour, Qt::Alignment alignment
 QFont boldFont(int pixelSize)
 {
     return namedFont(QStringLiteral("Helvetica"), qMax(1, pixelSize), true);
+}
+
+// The size a list of choices takes round a text of this size, as its style draws it.
+QSize comboBoxAround(const QComboBox *box, QSize text)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.frame = box->hasFrame();
+    return box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, box);
 }
 
 // The pattern a new game for a class of classSize is played for: the one chosen last, unless
@@ -880,13 +888,9 @@ void CallerWindow::layOut()
         auto found = choices->find(pixels);
         if (found != choices->end())
             return found->second;
-        QStyleOptionComboBox option;
-        option.initFrom(m_patternChoice);
-        option.frame = m_patternChoice->hasFrame();
         const QSize text(int(std::ceil(nameAdvance * pixels)),
                          qMax(int(std::ceil(nameHeight * pixels)) + 1, 14) + 2);
-        const QSize asked = m_patternChoice->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
-                                                                       text, m_patternChoice);
+        const QSize asked = comboBoxAround(m_patternChoice, text);
         choices->emplace(pixels, asked);
         return asked;
     };
@@ -916,21 +920,17 @@ void CallerWindow::layOut()
         // A long name is cut short in the list, whole in the choices it opens. Its choices
         // are made only once it offers voices: until then the list holds one name, and
         // opening the caller makes no popup for it.
+        const int widestVoiceList = qMax(12 * controlPixels, size.width() / 5);
         if (control == m_voiceChoice && !m_voiceChoice->isEnabled()) {
-            hint.setWidth(qMin(hint.width(), qMax(12 * controlPixels, size.width() / 5)));
+            hint.setWidth(qMin(hint.width(), widestVoiceList));
         } else if (control == m_voiceChoice) {
             const QFontMetrics metrics(controlFont);
             int widest = 0;
             for (int i = 0; i < m_voiceChoice->count(); ++i)
                 widest = qMax(widest, metrics.horizontalAdvance(m_voiceChoice->itemText(i)));
-            QStyleOptionComboBox option;
-            option.initFrom(m_voiceChoice);
-            const int whole = m_voiceChoice->style()
-                                  ->sizeFromContents(QStyle::CT_ComboBox, &option,
-                                                     QSize(widest, hint.height()), m_voiceChoice)
-                                  .width();
+            const int whole = comboBoxAround(m_voiceChoice, QSize(widest, hint.height())).width();
             m_voiceChoice->view()->setMinimumWidth(whole);
-            hint.setWidth(qMin(whole, qMax(12 * controlPixels, size.width() / 5)));
+            hint.setWidth(qMin(whole, widestVoiceList));
         }
         input.controls << hint;
         // The seconds stay beside the button they set, the box beside the words about it, the
@@ -939,9 +939,6 @@ void CallerWindow::layOut()
                          control == m_voiceChoice);
         placed << control;
     }
-    // A control hidden in full screen leaves the focus to the content area.
-    if (!controls && m_content->isAncestorOf(QApplication::focusWidget()))
-        m_content->setFocus();
     m_layout = layOutCaller(input);
     const CallerLayout &l = m_layout;
     for (int i = 0; i < placed.size(); ++i)
@@ -1088,13 +1085,12 @@ void CallerWindow::showCurrent()
     const qint32 shown = current.value_or(0);
     number->highest = m_game.classSize();
     number->clue = words.has_value();
-    number->spoken = current && words ? m_game.callText(*current) : QString();
     number->update();
     if (number->number != shown) {
         number->number = shown;
         // A screen reader says "Current Number 17" on each call and undo, or the clue.
         QAccessibleValueChangeEvent value(m_number, !current ? QVariant()
-                                                    : words  ? QVariant(number->spoken)
+                                                    : words  ? QVariant(number->text())
                                                              : QVariant(shown));
         QAccessible::updateAccessibility(&value);
         QAccessibleEvent description(m_number, QAccessible::DescriptionChanged);

@@ -246,45 +246,65 @@ QString wordsText(const QString &title, const QStringList &calls)
     return lines.join(QLatin1Char('\n'));
 }
 
-QSizeF wordsExtent(const QString &title, const QStringList &calls, const QString &makerWebAddress)
+namespace
+{
+
+// A call as the page shows it: its text (numbered, or how many more there are) and where.
+struct PlacedCall {
+    QString text;
+    double left;
+    int row;
+};
+
+QVector<PlacedCall> placedCalls(const QStringList &calls, const WordsLayout &layout)
+{
+    QVector<PlacedCall> placed;
+    for (int i = 0; i < calls.size() && i <= layout.shown; ++i) {
+        const int rows = qMax(1, layout.rows);
+        placed.append(
+            {i < layout.shown ? numbered(i, calls.at(i)) : moreCalls(int(calls.size()) - i),
+             WordsLeft + (i / rows) * (layout.columnWidth + WordsColumnGap), i % rows});
+    }
+    return placed;
+}
+
+QSizeF extentOf(const QString &title, const QStringList &calls, const QString &makerWebAddress,
+                const WordsLayout &layout)
 {
     const QFontMetricsF page(PainterGraphics::fontFor(PageFont, PageSize, true));
-    const WordsLayout layout = wordsLayout(calls);
     const QFontMetricsF metrics(PainterGraphics::fontFor(PageFont, layout.size, true));
     double right = qMax(HeadingX + page.horizontalAdvance(wordsHeading(title)),
                         AddressX + page.horizontalAdvance(makerWebAddress));
-    for (int i = 0; i < calls.size() && i <= layout.shown; ++i) {
-        const int column = i / qMax(1, layout.rows);
-        const double left = WordsLeft + column * (layout.columnWidth + WordsColumnGap);
-        const QString text =
-            i < layout.shown ? numbered(i, calls.at(i)) : moreCalls(int(calls.size()) - i);
-        right = qMax(right, left + qMin(layout.columnWidth, metrics.horizontalAdvance(text)));
-    }
+    for (const PlacedCall &call : placedCalls(calls, layout))
+        right =
+            qMax(right, call.left + qMin(layout.columnWidth, metrics.horizontalAdvance(call.text)));
     return QSizeF(right, AddressBaseline + page.descent());
+}
+
+} // namespace
+
+QSizeF wordsExtent(const QString &title, const QStringList &calls, const QString &makerWebAddress)
+{
+    return extentOf(title, calls, makerWebAddress, wordsLayout(calls));
 }
 
 void paintWords(Graphics &g, const QString &title, const QStringList &calls,
                 const QString &makerWebAddress)
 {
-    g.setPageExtent(wordsExtent(title, calls, makerWebAddress));
+    // Laid out once: its search measures every call at each size it tries.
+    const WordsLayout layout = wordsLayout(calls);
+    g.setPageExtent(extentOf(title, calls, makerWebAddress, layout));
     g.TextFont(PageFont);
     g.TextSize(PageSize);
     g.ForeColor(QColor(0, 0, 0));
     g.Bold(true);
     g.DrawString(wordsHeading(title), HeadingX, HeadingBaseline, 0);
 
-    const WordsLayout layout = wordsLayout(calls);
     g.TextSize(layout.size);
     const QFontMetricsF metrics(PainterGraphics::fontFor(PageFont, layout.size, true));
-    for (int i = 0; i < calls.size() && i <= layout.shown; ++i) {
-        const int column = i / qMax(1, layout.rows);
-        const int row = i % qMax(1, layout.rows);
-        const QString text = metrics.elidedText(i < layout.shown ? numbered(i, calls.at(i))
-                                                                 : moreCalls(int(calls.size()) - i),
-                                                Qt::ElideRight, layout.columnWidth);
-        g.DrawString(text, WordsLeft + column * (layout.columnWidth + WordsColumnGap),
-                     WordsTop + row * layout.lineStep, 0);
-    }
+    for (const PlacedCall &call : placedCalls(calls, layout))
+        g.DrawString(metrics.elidedText(call.text, Qt::ElideRight, layout.columnWidth), call.left,
+                     WordsTop + call.row * layout.lineStep, 0);
 
     g.TextSize(PageSize);
     g.DrawString(makerWebAddress, AddressX, AddressBaseline, 0);

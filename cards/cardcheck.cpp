@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
+#include <QtAlgorithms>
 #include <algorithm>
 
 namespace
@@ -65,9 +66,7 @@ PatternProgress progressOf(const QVector<qint32> &card, const QVector<CardShape>
             }
             continue;
         }
-        int missing = 0;
-        for (quint32 rest = missingCells; rest; rest &= rest - 1)
-            ++missing;
+        const int missing = int(qPopulationCount(missingCells));
         if (!progress.won && missing < fewestMissing) {
             fewestMissing = missing;
             progress.shape = shape;

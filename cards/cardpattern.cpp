@@ -5,6 +5,7 @@
 #include "settings/settings.h"
 
 #include <QCoreApplication>
+#include <QtAlgorithms>
 
 namespace
 {
@@ -53,10 +54,7 @@ CardShape risingDiagonal()
 
 int CardShape::size() const
 {
-    int count = 0;
-    for (quint32 rest = cells; rest; rest &= rest - 1)
-        ++count;
-    return count;
+    return int(qPopulationCount(cells));
 }
 
 namespace CardPatterns

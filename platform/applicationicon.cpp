@@ -9,10 +9,10 @@
 #include <QImageReader>
 #include <QPixmap>
 
-QIcon builtInIcon(const QString &id, const QList<int> &sizes)
+QIcon builtInIcon(const QString &id)
 {
     QIcon builtIn;
-    for (int size : sizes) {
+    for (int size : {16, 32, 48, 64, 128, 256}) {
         // Read as the PNG it is: a reader left to find the format out loads every image format
         // plugin to ask it first.
         QImageReader reader(QStringLiteral(":/icons/%1x%1/apps/%2.png").arg(size).arg(id), "png");

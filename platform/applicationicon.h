@@ -3,14 +3,10 @@
 #pragma once
 
 #include <QIcon>
-#include <QList>
 #include <QString>
 
-// The sizes the icon is built into the program in.
-inline const QList<int> BuiltInIconSizes = {16, 32, 48, 64, 128, 256};
-
-// The copy of the icon named id built into the program, in the sizes given.
-QIcon builtInIcon(const QString &id, const QList<int> &sizes = BuiltInIconSizes);
+// The copy of the icon named id built into the program, in every size it is built in.
+QIcon builtInIcon(const QString &id);
 
 // The icon named id in the current icon theme; null where the theme has none (the program run
 // from its build folder).

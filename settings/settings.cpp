@@ -242,6 +242,13 @@ QString settingsFilePath(const Folders &folders)
     return QDir(folders.Preferences()).filePath(QLatin1String(SettingsFileName));
 }
 
+QString fileBesideSettings(const Folders &folders, const char *name)
+{
+    if (folders.Preferences().isEmpty())
+        return {};
+    return QDir(folders.Preferences()).filePath(QLatin1String(name));
+}
+
 void resetToStart()
 {
     for (const Setting &setting : Table)

@@ -119,6 +119,10 @@ QByteArray settingsText();
 qint32 readNumber(const QString &text);
 
 QString settingsFilePath(const Folders &folders);
+// A file of the program's own beside the settings file (the caller's game, the word list's
+// copy); empty without a preferences folder, so that such a file stays in memory rather than
+// land in whatever folder the program was started from.
+QString fileBesideSettings(const Folders &folders, const char *name);
 
 // Sets every setting from the settings file; a value the file does not hold takes its default.
 // Removes what an interrupted save left beside the file.

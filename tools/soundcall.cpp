@@ -13,6 +13,7 @@
 #include "platform/qtservices.h"
 #include "settings/settings.h"
 #include "settings/settingsmodel.h"
+#include "shell/menuitems.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -116,7 +117,7 @@ int main(int argc, char *argv[])
     app.start();
     Settings::model().setAsRead(Settings::Key::ClassSize, parser.value(classOption).toInt());
     Settings::model().setAsRead(Settings::Key::SpeakNumbers, 1);
-    app.route(QStringLiteral("FileBingoCaller"), app.openInstance<MainWindow>());
+    app.route(MenuItem::FileBingoCaller, app.openInstance<MainWindow>());
     CallerWindow *window = app.openInstance<CallerWindow>();
     if (!window) {
         std::fprintf(stderr, "vantrell_soundcall: the caller did not open\n");

@@ -28,11 +28,7 @@ WordListInUse &WordListInUse::instance()
 
 QString WordListInUse::copyPath(const Folders &folders)
 {
-    if (folders.Preferences().isEmpty())
-        return {};
-    return QFileInfo(Settings::settingsFilePath(folders))
-        .dir()
-        .filePath(QLatin1String(CopyFileName));
+    return Settings::fileBesideSettings(folders, CopyFileName);
 }
 
 bool WordListInUse::open(const QString &path, const Folders &folders, QString *error)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // the program itself ended as a session's end or kill ends it: TERM and HUP save its settings
 // and end the run cleanly, after a change typed into its window too
+#include "support/programprocess.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
 
@@ -15,8 +16,6 @@
 
 namespace
 {
-
-const QString Listening = QStringLiteral("the running copy, listening at ");
 
 // An X server of its own, on the first display number free: Xvfb says which.
 class XServer
@@ -53,58 +52,16 @@ private:
 };
 
 // The program in a home of its own, on the offscreen platform or on display.
-class Program
+// The program, offscreen or on display.
+class Program : public ProgramProcess
 {
 public:
     explicit Program(const QString &home, const QString &display = QString())
+        : ProgramProcess(home, display, QStringLiteral(VANTRELL_PROGRAM), {})
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home);
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
-        if (display.isEmpty()) {
-            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        } else {
-            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-            environment.insert(QStringLiteral("DISPLAY"), display);
-        }
-        environment.insert(QStringLiteral("QT_LOGGING_RULES"),
-                           QStringLiteral("vantrell.runningcopy.info=true"));
-        environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
-        m_process.setProcessEnvironment(environment);
-        m_process.start(QStringLiteral(VANTRELL_PROGRAM), QStringList());
-    }
-    ~Program()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
-    QString errors()
-    {
-        m_errors += QString::fromLocal8Bit(m_process.readAllStandardError());
-        return m_errors;
     }
     bool listening() { return errors().contains(Listening); }
-    bool finished() { return m_process.state() == QProcess::NotRunning; }
-    QProcess &process() { return m_process; }
-
-private:
-    QProcess m_process;
-    QString m_errors;
 };
-
-// A home as the program finds one: a settings folder and a runtime folder closed to others.
-QString makeHome(const QTemporaryDir &root)
-{
-    const QString home = root.filePath(QStringLiteral("teacher"));
-    QDir().mkpath(home + QStringLiteral("/.config"));
-    QDir().mkpath(home + QStringLiteral("/runtime"));
-    QFile::setPermissions(home + QStringLiteral("/runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return home;
-}
 
 // Runs xdotool against display; true when it did what it was told.
 bool xdotool(const QString &display, const QStringList &arguments, QString *output = nullptr)
@@ -143,7 +100,7 @@ void TestProgramEnd::endSignalSavesAndEndsTheRun()
 {
     QFETCH(int, signal);
     QTemporaryDir root;
-    const QString home = makeHome(root);
+    const QString home = makeHome(root, QStringLiteral("teacher"));
     const QString settings = home + QStringLiteral("/.config/vantrell.txt");
     writeFile(settings, "#ClassSize 30\n#BatchSize 5\n");
     Program program(home);
@@ -179,7 +136,7 @@ void TestProgramEnd::typedChangeSurvivesTerm()
     XServer server;
     QVERIFY(!server.display().isEmpty());
     QTemporaryDir root;
-    const QString home = makeHome(root);
+    const QString home = makeHome(root, QStringLiteral("teacher"));
     const QString settings = home + QStringLiteral("/.config/vantrell.txt");
     Program program(home, server.display());
     QTRY_VERIFY_WITH_TIMEOUT(program.listening() || program.finished(), 20000);

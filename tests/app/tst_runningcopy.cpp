@@ -3,6 +3,7 @@
 // and the program itself started twice
 #include "app/runningcopy.h"
 #include "platform/localsocket.h"
+#include "support/programprocess.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
 
@@ -41,6 +42,13 @@ struct UserFolders {
     {
         QDir().mkpath(runtime);
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    // Others may pass through the folders to the socket, though not look in them.
+    void letOthersPass() const
+    {
+        for (const QString &folder : {root.path(), runtime})
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                              QFile::ExeOther);
     }
 };
 
@@ -151,74 +159,32 @@ QMap<QString, QByteArray> filesBeside(const QString &folder)
 
 // The program, started as a teacher starts it, in a home of its own: what it says of the
 // running copy goes to its standard error.
-class Program
+// The program, as this test's user or another's.
+class Program : public ProgramProcess
 {
 public:
     // user: another user to run it as, by number; this test's own when empty.
     Program(const QString &home, const QStringList &arguments = {}, const QString &user = {})
+        : ProgramProcess(home, {}, user.isEmpty() ? program() : QStringLiteral("setpriv"),
+                         user.isEmpty() ? arguments : asUser(user) + arguments)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home);
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("QT_LOGGING_RULES"),
-                           QStringLiteral("vantrell.runningcopy.info=true"));
-        environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
-        m_process.setProcessEnvironment(environment);
-        const QString program = QStringLiteral(VANTRELL_PROGRAM);
-        if (user.isEmpty()) {
-            m_process.start(program, arguments);
-        } else {
-            // setpriv (util-linux) runs it as that user, with that user's group only; it runs
-            // the program in its own process, under the same process number.
-            m_process.start(
-                QStringLiteral("setpriv"),
-                QStringList{QStringLiteral("--reuid=") + user, QStringLiteral("--regid=") + user,
-                            QStringLiteral("--clear-groups"), QStringLiteral("--"), program} +
-                    arguments);
-        }
-        if (m_process.waitForStarted())
-            m_processId = m_process.processId();
+        if (process().waitForStarted())
+            m_processId = process().processId();
     }
-    ~Program()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
-    QString errors()
-    {
-        m_errors += QString::fromLocal8Bit(m_process.readAllStandardError());
-        return m_errors;
-    }
-    bool finished() { return m_process.state() == QProcess::NotRunning; }
     qint64 processId() const { return m_processId; }
-    QProcess &process() { return m_process; }
 
 private:
-    QProcess m_process;
-    QString m_errors;
+    static QString program() { return QStringLiteral(VANTRELL_PROGRAM); }
+    // setpriv (util-linux) runs it as that user, with that user's group only; it runs the
+    // program in its own process, under the same process number.
+    static QStringList asUser(const QString &user)
+    {
+        return {QStringLiteral("--reuid=") + user, QStringLiteral("--regid=") + user,
+                QStringLiteral("--clear-groups"), QStringLiteral("--"), program()};
+    }
+
     qint64 m_processId = 0;
 };
-
-// A home as the program finds one: its settings folder and its own runtime folder, owned by
-// owner.
-QString makeHome(const QTemporaryDir &root, const QString &name, uid_t owner = ::geteuid())
-{
-    const QString home = root.filePath(name);
-    for (const QString &folder :
-         {home, home + QStringLiteral("/.config"), home + QStringLiteral("/runtime")}) {
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (::chown(QFile::encodeName(folder).constData(), owner, owner) != 0)
-            return {};
-    }
-    return home;
-}
-
-const QString Listening = QStringLiteral("the running copy, listening at ");
 
 } // namespace
 
@@ -488,10 +454,7 @@ void TestRunningCopy::closedToOtherUsers()
         QSKIP("needs root, to connect as another user");
     // The socket itself, reachable past its folder, is this user's only.
     UserFolders folders;
-    QFile::setPermissions(folders.root.path(),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
-    QFile::setPermissions(folders.runtime,
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
+    folders.letOthersPass();
     Running first(folders);
     QCOMPARE(first.start(), Start::Running);
     first.serve();
@@ -508,10 +471,7 @@ void TestRunningCopy::otherUsersConnectionClosedUnread()
     // Were the socket opened to everyone, the running copy still takes nothing from another
     // user: it asks the system who is at the other end.
     UserFolders folders;
-    QFile::setPermissions(folders.root.path(),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
-    QFile::setPermissions(folders.runtime,
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
+    folders.letOthersPass();
     Running first(folders);
     QCOMPARE(first.start(), Start::Running);
     first.serve();

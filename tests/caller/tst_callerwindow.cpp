@@ -273,6 +273,7 @@ private slots:
     void spaceOnNewGameKeepsTheGame();
     void focusStaysWhenItsControlTurnsOff_data();
     void focusStaysWhenItsControlTurnsOff();
+    void focusLeavesTheControlsForFullScreen();
     void currentNumberIsAnnounced();
     void wordGameShowsCluesBoardAndCalls();
     void clueShowsWholeAsLargeAsFits_data();
@@ -1965,6 +1966,22 @@ void TestCallerWindow::focusStaysWhenItsControlTurnsOff()
     press(window, Qt::Key_Space);
     QCOMPARE(window->game().calledCount(), voiceGoes ? called + 1 : called);
     QVERIFY(!window->findChild<CheckCardWindow *>());
+}
+
+void TestCallerWindow::focusLeavesTheControlsForFullScreen()
+{
+    // Full screen hides the controls: the focus goes to the content area, and Space calls.
+    Harness h;
+    CallerWindow *window = h.open();
+    QVERIFY(window);
+    window->callNext();
+    while (QApplication::focusWidget() != window->newGameButton())
+        press(window, Qt::Key_Tab);
+    press(window, Qt::Key_F11);
+    QTRY_VERIFY(window->isFullScreen());
+    QCOMPARE(QApplication::focusWidget(), window->centralWidget());
+    press(window, Qt::Key_Space);
+    QCOMPARE(window->game().calledCount(), 2);
 }
 
 void TestCallerWindow::currentNumberIsAnnounced()

@@ -3,6 +3,7 @@
 // and Cancel
 #include "platform/qtservices.h"
 
+#include "support/dialogwatch.h"
 #include "support/testenv.h"
 
 #include <QApplication>
@@ -10,31 +11,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <functional>
-
-namespace
-{
-
-// Once the save dialog is up, runs answer on it; gives up after 10 s, closing it.
-void whenTheDialogShows(const std::function<void(QFileDialog *)> &answer)
-{
-    auto *timer = new QTimer;
-    auto ticks = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, ticks, answer] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog && ++*ticks < 500)
-            return;
-        timer->deleteLater();
-        if (dialog)
-            answer(dialog);
-        else if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    timer->start(20);
-}
-
-} // namespace
 
 class TestQtDialogs : public VantrellTest
 {
@@ -65,7 +42,7 @@ void TestQtDialogs::saveDialogProposesThePlaceAndName()
     const QString proposed = QDir(folder.path()).filePath(QStringLiteral("Vantrell Numbers.jpg"));
     QString shownFolder;
     QString shownName;
-    whenTheDialogShows([&](QFileDialog *dialog) {
+    whenTheDialogShows<QFileDialog>([&](QFileDialog *dialog) {
         shownFolder = dialog->directory().absolutePath();
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         if (name) {

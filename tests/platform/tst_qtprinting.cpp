@@ -4,6 +4,7 @@
 #include "platform/printergraphics.h"
 #include "platform/qtprinting.h"
 
+#include "support/dialogwatch.h"
 #include "support/pdfread.h"
 #include "support/testenv.h"
 
@@ -14,7 +15,6 @@
 #include <QPrinter>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -63,24 +63,6 @@ protected:
         return !choice.cancel;
     }
 };
-
-// Once the real print dialog is up, runs answer on it; gives up after 10 s, closing it.
-void whenTheDialogShows(const std::function<void(QPrintDialog *)> &answer)
-{
-    auto *timer = new QTimer;
-    auto ticks = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, ticks, answer] {
-        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
-        if (!dialog && ++*ticks < 500)
-            return;
-        timer->deleteLater();
-        if (dialog)
-            answer(dialog);
-        else if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    timer->start(20);
-}
 
 // One job through the dialog: a square on one page, sent; true when it printed.
 bool printSquare(Printing &printing, const QString &name, PrintJobControl *control = nullptr)
@@ -250,13 +232,13 @@ void TestQtPrinting::realDialogOpensWithTheLastFileAndPrinter()
         };
     };
 
-    whenTheDialogShows(answer(file));
+    whenTheDialogShows<QPrintDialog>(answer(file));
     PrintJobControl batch;
     batch.pages = 60;
     QVERIFY(printSquare(printing, QStringLiteral("Vantrell Bingo Cards"), &batch));
     QVERIFY(PrinterGraphics::isWholePdf(file));
     QVERIFY(QFile::remove(file));
-    whenTheDialogShows(answer(QString()));
+    whenTheDialogShows<QPrintDialog>(answer(QString()));
     QVERIFY(printSquare(printing, QStringLiteral("Vantrell Help")));
 
     QCOMPARE(seen.size(), 2);
